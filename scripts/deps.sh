@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Vantro needs, and nothing that is already there.
+# Usage: scripts/deps.sh GROUP...   groups: build, x11, browser, ui
+set -euo pipefail
+
+declare -A GROUPS_PACKAGES=(
+  [build]="cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev clang-format"
+  [x11]="libx11-dev libxtst-dev libxext-dev"
+  [browser]="xvfb chromium openbox x11-utils xdotool imagemagick fonts-dejavu-core"
+  [ui]="qt6-base-dev qt6-multimedia-dev"
+)
+
+wanted=()
+for group in "$@"; do
+  [[ -n "${GROUPS_PACKAGES[$group]:-}" ]] || { echo "deps.sh: unknown group '$group'" >&2; exit 2; }
+  read -r -a pkgs <<<"${GROUPS_PACKAGES[$group]}"
+  wanted+=("${pkgs[@]}")
+done
+
+missing=()
+for pkg in "${wanted[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$pkg")
+  fi
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+if [[ $(id -u) -ne 0 ]]; then
+  echo "Vantro needs these packages: ${missing[*]}" >&2
+  echo "Install them as root (apt-get install ${missing[*]}) and run again." >&2
+  exit 1
+fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
