@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/common/geometry.h"
+#include "core/image/bitmap.h"
+
+namespace vantro {
+
+// Names a top-level or child window of the desktop; 0 names none.
+using WindowHandle = std::uint64_t;
+
+// Physical mouse buttons. Which one is "primary" depends on buttonsSwapped().
+enum class MouseButton { Left, Right, Middle };
+
+struct ScreenSize {
+  int width = 0;
+  int height = 0;
+};
+
+// Everything the game-screen reader and the move executor ask of the desktop. One real
+// implementation per platform (X11 first) and an in-memory fake for tests. All coordinates are
+// screen pixels; all calls come from the user-interface thread.
+class Desktop {
+public:
+  virtual ~Desktop() = default;
+
+  // --- Windows -------------------------------------------------------------------------------
+  // Top-level windows in stacking order, topmost first.
+  virtual std::vector<WindowHandle> topLevelWindows() = 0;
+  // Child windows of a window, in no particular order.
+  virtual std::vector<WindowHandle> childWindows(WindowHandle parent) = 0;
+  // Whether the handle still names an existing window.
+  virtual bool isWindow(WindowHandle window) = 0;
+  virtual bool isVisible(WindowHandle window) = 0;
+  virtual bool isMinimised(WindowHandle window) = 0;
+  // The window's title as UTF-8; empty when it has none.
+  virtual std::string windowTitle(WindowHandle window) = 0;
+  // The window's class name (on X11 the class part of WM_CLASS, else its instance part).
+  virtual std::string windowClass(WindowHandle window) = 0;
+  // Windows that are part of the desktop's furniture rather than ordinary application windows
+  // (on X11: docks, desktops, toolbars, menus, splash screens, notifications).
+  virtual bool isDesktopFurniture(WindowHandle window) = 0;
+  // The outer rectangle, frame included, in screen pixels. As desktops report window rectangles,
+  // right and bottom lie one past the last pixel: the width is right - left.
+  virtual Rect windowRect(WindowHandle window) = 0;
+  virtual WindowHandle foregroundWindow() = 0;
+  virtual void setForegroundWindow(WindowHandle window) = 0;
+  // The top-level window visible at a screen point, 0 when none.
+  virtual WindowHandle windowFromPoint(int x, int y) = 0;
+
+  // --- Screen --------------------------------------------------------------------------------
+  virtual ScreenSize screenSize() = 0;
+  // The pixels of an inclusive screen rectangle as they are shown now. Parts of the rectangle
+  // that lie off the screen are black. An empty rectangle gives an empty bitmap.
+  virtual Bitmap captureScreen(const Rect& inclusive) = 0;
+
+  // --- Input ---------------------------------------------------------------------------------
+  virtual ScreenPoint cursorPosition() = 0;
+  // Moves the pointer to an absolute screen position.
+  virtual void moveMouseTo(int x, int y) = 0;
+  // Press and release act where the pointer stands.
+  virtual void pressButton(MouseButton button) = 0;
+  virtual void releaseButton(MouseButton button) = 0;
+  // Whether the physical button is held down now.
+  virtual bool isButtonDown(MouseButton button) = 0;
+  // Whether the user has swapped the left and right buttons.
+  virtual bool buttonsSwapped() = 0;
+  // Sends Ctrl+0 (reset page zoom) to the foreground window: Ctrl down, 0 down, 0 up, Ctrl up.
+  virtual void sendZoomResetChord() = 0;
+
+  // --- Waiting -------------------------------------------------------------------------------
+  // Waits the given time while the user interface's pending events keep being dispatched.
+  virtual void waitPumping(std::uint32_t milliseconds) = 0;
+};
+
+}  // namespace vantro
