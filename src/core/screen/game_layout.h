@@ -1,0 +1,166 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "core/common/geometry.h"
+#include "core/image/bitmap.h"
+
+// Where things are drawn in the game, relative to the anchor (X, Y), at the browser's default
+// zoom. Every offset the game screen uses lives here.
+namespace vantro::layout {
+
+// A rectangle given as offsets from the anchor; both edges inclusive.
+struct AnchorRect {
+  int left;
+  int top;
+  int right;
+  int bottom;
+
+  constexpr Rect at(ScreenPoint anchor) const {
+    return {anchor.x + left, anchor.y + top, anchor.x + right, anchor.y + bottom};
+  }
+};
+
+// --- Template ids of the game's artwork --------------------------------------------------------
+inline constexpr int TPL_PANEL_CORNER = 157;
+inline constexpr int TPL_GREEN_BUTTON = 166;
+inline constexpr int TPL_GREEN_BUTTON_BRIGHT = 167;
+inline constexpr int TPL_EDGE_DARK_YELLOW = 174;
+inline constexpr int TPL_SKIP_LETTERS = 188;
+inline constexpr int TPL_EDGE_PALE_YELLOW = 197;
+inline constexpr int TPL_FB_PLAY_AGAIN = 198;
+inline constexpr int TPL_FB_PLAY_AGAIN_BRIGHT = 199;
+inline constexpr int TPL_FB_PLAY_AGAIN_SLICE = 200;
+inline constexpr int TPL_EDGE_YELLOW_COPY = 201;
+inline constexpr int TPL_ITEM = 213;
+inline constexpr int TPL_FRAMED_OBJECT = 214;
+inline constexpr int TPL_FRAMED_CORNER = 215;
+inline constexpr int TPL_YELLOW_BUTTON_CORNER = 216;
+inline constexpr int TPL_LOWER_BUTTON = 217;
+inline constexpr int TPL_LOWER_BUTTON_BRIGHT = 218;
+
+// --- Anchor search -----------------------------------------------------------------------------
+// The orange left edge of a yellow button (the play-again button), in the order tried.
+inline constexpr std::array<int, 3> BUTTON_ANCHOR_TEMPLATES{998, 997, 996};
+inline constexpr int BUTTON_ANCHOR_TOLERANCE = 35;
+// Board anchors of the playing screen: a first group, then a looser second group.
+inline constexpr std::array<int, 3> BOARD_ANCHOR_TEMPLATES_FIRST{TPL_PANEL_CORNER, TPL_SKIP_LETTERS,
+                                                                 TPL_FRAMED_CORNER};
+inline constexpr int BOARD_ANCHOR_TOLERANCE_FIRST = 25;
+inline constexpr std::array<int, 3> BOARD_ANCHOR_TEMPLATES_SECOND{
+    TPL_EDGE_PALE_YELLOW, TPL_EDGE_YELLOW_COPY, TPL_EDGE_DARK_YELLOW};
+inline constexpr int BOARD_ANCHOR_TOLERANCE_SECOND = 30;
+
+// Half the side of the square searched around the last anchor match (phase 7).
+inline constexpr int ANCHOR_TRACK_RADIUS = 25;
+// Half the width of the central bands searched in phases 5 and 6.
+inline constexpr int CENTRAL_BAND_HALF = 30;
+inline constexpr int SEARCH_PHASE_COUNT = 6;
+inline constexpr int SEARCH_PHASE_TRACK = 7;
+
+// The button test: a dark label right of the orange edge, and the orange border below or above.
+inline constexpr AnchorRect BUTTON_LABEL_REGION{35, -8, 140, 10};
+inline constexpr std::uint32_t BUTTON_LABEL_GREY = rgb(33, 33, 33);
+inline constexpr std::uint32_t BUTTON_LABEL_BLACK = rgb(0, 0, 0);
+inline constexpr int BUTTON_LABEL_TOLERANCE = 5;
+inline constexpr int BUTTON_LABEL_MIN_PIXELS = 50;
+inline constexpr AnchorRect BUTTON_BORDER_BELOW{20, 12, 30, 28};
+inline constexpr AnchorRect BUTTON_BORDER_ABOVE{20, -23, 30, -7};
+inline constexpr std::uint32_t BUTTON_BORDER_ORANGE = rgb(255, 150, 0);
+inline constexpr int BUTTON_BORDER_MIN_PIXELS = 10;
+
+// --- Button rectangles and their detectors -----------------------------------------------------
+inline constexpr AnchorRect GREEN_BUTTON_RECT{372, -42, 532, -16};
+inline constexpr int GREEN_BUTTON_TOLERANCE = 25;
+
+inline constexpr AnchorRect PLAY_AGAIN_RECT{-101, -51, 227, 218};
+inline constexpr AnchorRect PLAY_AGAIN_RECT_FRAMED{99, -98, 193, -72};
+inline constexpr AnchorRect PLAY_AGAIN_BUTTON_SEARCH{-82, -66, 216, 86};
+// The body of the play-again button right of its orange edge, relative to the edge match.
+inline constexpr AnchorRect PLAY_AGAIN_BUTTON_BODY{30, -12, 152, 15};
+inline constexpr AnchorRect FB_PLAY_AGAIN_SEARCH{362, -45, 532, -12};
+inline constexpr std::array<int, 3> FB_PLAY_AGAIN_TEMPLATES{
+    TPL_FB_PLAY_AGAIN, TPL_FB_PLAY_AGAIN_BRIGHT, TPL_FB_PLAY_AGAIN_SLICE};
+// Relative to the lettering match.
+inline constexpr AnchorRect FB_PLAY_AGAIN_BODY{-65, -10, 65, 10};
+inline constexpr int PLAY_AGAIN_LETTERING_TOLERANCE = 25;
+inline constexpr AnchorRect YELLOW_CORNER_SEARCH{84, -98, 193, -72};
+inline constexpr AnchorRect YELLOW_CORNER_BUTTON{99, -98, 193, -72};
+
+inline constexpr AnchorRect LOWER_BUTTON_RECT{7, 8, 83, 33};
+inline constexpr AnchorRect LOWER_BUTTON_NARROWED{15, 8, 83, 33};
+
+// --- Board -------------------------------------------------------------------------------------
+// The strip through the top row in which balloon fragments are counted.
+inline constexpr AnchorRect TOP_ROW_STRIP{-322, -275, -16, -239};
+inline constexpr int FRAGMENT_TOLERANCE = 25;
+inline constexpr std::array<int, 5> LARGE_FRAGMENTS{203, 204, 205, 206, 207};
+inline constexpr std::array<int, 5> SMALL_FRAGMENTS{208, 209, 210, 211, 212};
+inline constexpr std::array<int, 3> FRAMED_OBJECT_MARK_RADII{12, 7, 2};
+inline constexpr int FRAGMENT_MARK_RADIUS = 2;
+
+inline constexpr int LARGE_PITCH = 45;
+inline constexpr int SMALL_PITCH = 35;
+// The grid origin when no fragment was seen.
+inline constexpr ScreenPoint DEFAULT_GRID_ORIGIN{-260, -265};
+// Cell centres lie this far below the fragment row.
+inline constexpr int CELL_CENTRE_DROP = 10;
+inline constexpr int SAMPLE_HALF = 10;  // sampling box: centre +- 10, 21 x 21 pixels
+
+struct CellColourTest {
+  std::uint32_t colour;
+  int tolerance;
+  std::int32_t balloonColour;  // 0 with isObject for the object colour
+  bool isObject;
+};
+inline constexpr std::array<CellColourTest, 6> CELL_COLOUR_TESTS{{
+    {rgb(71, 216, 81), 25, 3, false},
+    {rgb(0, 83, 185), 25, 1, false},
+    {rgb(202, 191, 69), 2, 4, false},
+    {rgb(179, 49, 47), 25, 2, false},
+    {rgb(152, 85, 234), 25, 5, false},
+    {rgb(222, 132, 41), 10, 0, true},
+}};
+
+inline constexpr AnchorRect ITEM_REGION{-315, -374, -26, 24};
+inline constexpr int ITEM_TOLERANCE = 25;
+inline constexpr int ITEM_MARK_RADIUS = 2;
+
+inline constexpr AnchorRect BOARD_PICTURE{-322, -276, -17, -16};
+inline constexpr AnchorRect BOARD_PICTURE_WITH_ITEMS{-315, -374, -26, 24};
+
+// --- Numbers of the result screen --------------------------------------------------------------
+inline constexpr std::uint32_t TEXT_GREEN = rgb(196, 245, 98);
+inline constexpr std::uint32_t TEXT_WHITE = rgb(255, 255, 255);
+inline constexpr std::uint32_t TEXT_BLACK = rgb(0, 0, 0);
+inline constexpr std::uint32_t TEXT_YELLOW = rgb(255, 255, 0);
+
+inline constexpr int FONT_SMALL_DIGITS = 2001;
+inline constexpr int FONT_LARGE_DIGITS = 2003;
+
+struct NumberPlace {
+  int font;
+  AnchorRect rect;
+  std::uint32_t textColour;
+  std::uint32_t otherColour;
+  int tolerance;
+};
+
+inline constexpr NumberPlace TOKENS_FACEBOOK{FONT_SMALL_DIGITS, {74, -321, 176, -291}, TEXT_GREEN,
+                                             TEXT_BLACK, 60};
+inline constexpr NumberPlace TOKENS_WHITE{FONT_SMALL_DIGITS, {-185, -145, -107, -123}, TEXT_WHITE,
+                                          TEXT_BLACK, 25};
+inline constexpr NumberPlace TOKENS_GREEN{FONT_SMALL_DIGITS, {170, -318, 260, -289}, TEXT_GREEN,
+                                          TEXT_BLACK, 60};
+inline constexpr NumberPlace TOKENS_DARK_ON_LIGHT{
+    FONT_SMALL_DIGITS, {133, -149, 194, -133}, TEXT_BLACK, TEXT_WHITE, 25};
+
+inline constexpr NumberPlace SCORE_FACEBOOK{FONT_LARGE_DIGITS, {153, -349, 271, -321}, TEXT_GREEN,
+                                            TEXT_YELLOW, 60};
+inline constexpr NumberPlace SCORE_WHITE{FONT_SMALL_DIGITS, {-175, -171, -107, -148}, TEXT_WHITE,
+                                         TEXT_BLACK, 25};
+inline constexpr NumberPlace SCORE_GREEN{FONT_LARGE_DIGITS, {152, -355, 266, -320}, TEXT_GREEN,
+                                         TEXT_BLACK, 60};
+
+}  // namespace vantro::layout

@@ -1,0 +1,123 @@
+#include "core/screen/move_executor.h"
+
+#include <cmath>
+
+#include "core/screen/primary_button.h"
+#include "core/screen/snapshot.h"
+
+namespace vantro {
+
+MoveExecutor::MoveExecutor(Desktop& desktop, Clock& clock, RandomSource& random,
+                           const LocatedGame& game)
+    : desktop_(desktop), clock_(clock), random_(random), game_(game) {}
+
+bool MoveExecutor::isPrimaryButtonDown() { return vantro::isPrimaryButtonDown(desktop_); }
+
+bool MoveExecutor::isGameInForeground() {
+  return game_.isGameReady() && desktop_.foregroundWindow() == game_.gameWindow;
+}
+
+MouseButton MoveExecutor::physicalButton(int button) {
+  const bool swapped = desktop_.buttonsSwapped();
+  switch (button) {
+    case PRIMARY_BUTTON:
+      return swapped ? MouseButton::Right : MouseButton::Left;
+    case SECONDARY_BUTTON:
+      return swapped ? MouseButton::Left : MouseButton::Right;
+    default:
+      return MouseButton::Middle;
+  }
+}
+
+bool MoveExecutor::playMoves(const MoveList& moves, ScreenPoint publishedMove,
+                             const PlayControls& controls) {
+  if (!game_.isGameReady() || isPrimaryButtonDown() || moves.empty()) return true;
+  for (std::size_t index = 0; index < moves.size(); ++index) {
+    const std::int32_t move = moves[index];
+    const bool playAgainAllowed =
+        move != POS_PLAY_AGAIN || controls.options.AlwaysPlayAgain || controls.singleMoveMode;
+    if (!controls.autoPlayOn || !playAgainAllowed || !isGameInForeground()) return true;
+
+    const WindowHandle window = game_.gameWindow;
+    if (move == ACT_AT_POINT) {
+      const int r = PUBLISHED_MOVE_RADIUS;
+      const ScreenPoint p = publishedMove;
+      if (isInsideWindow(window, p.x - r, p.y - r) && isInsideWindow(window, p.x + r, p.y + r)) {
+        clickInRect(window, p.x - r, p.y - r, p.x + r, p.y + r, PRIMARY_BUTTON, true, false,
+                    CLICK_DELAY_AFTER_MS, 0);
+      }
+    } else if (move >= 0 && move < SNAPSHOT_LENGTH) {
+      // Read now, not before the list started: a read made during a wait may have narrowed it.
+      const Rect rect = game_.positionRects[static_cast<std::size_t>(move)];
+      if (isInsideWindow(window, rect.left, rect.top) &&
+          isInsideWindow(window, rect.right, rect.bottom)) {
+        if (move == POS_PLAY_AGAIN && !controls.singleMoveMode) {
+          waitPumping(PLAY_AGAIN_EXTRA_WAIT_MS);
+        }
+        clickInRect(window, rect.left, rect.top, rect.right, rect.bottom, PRIMARY_BUTTON, true,
+                    false, CLICK_DELAY_AFTER_MS, 0);
+      }
+    }
+    if (index + 1 < moves.size()) {
+      const std::int32_t speed = controls.options.PlaySpeed;
+      waitPumping(static_cast<std::uint32_t>(speed < 0 ? 0 : speed) * MOVE_PAUSE_PER_SPEED_MS);
+    }
+  }
+  return true;
+}
+
+bool MoveExecutor::clickInRect(WindowHandle window, int left, int top, int right, int bottom,
+                               int button, bool restoreCursor, bool doubleClick,
+                               std::uint32_t delayAfter, std::uint32_t delayBefore) {
+  const MouseButton physical = physicalButton(button);
+  // An empty span would divide by zero; such a rectangle is clicked at its left or top edge.
+  const int spanX = right - left;
+  const int spanY = bottom - top;
+  const int x = left + (spanX > 0 ? random_.next() % spanX : 0);
+  const int y = top + (spanY > 0 ? random_.next() % spanY : 0);
+  if (!desktop_.isWindow(window)) return false;
+
+  const ScreenPoint remembered = restoreCursor ? desktop_.cursorPosition() : ScreenPoint{};
+  const ScreenPoint target = windowToScreen(window, {x, y});
+  moveMouseTo(target.x, target.y);
+  clock_.sleep(delayBefore);
+  for (int click = 0; click < (doubleClick ? 2 : 1); ++click) {
+    if (click > 0) clock_.sleep(DOUBLE_CLICK_GAP_MS);
+    desktop_.pressButton(physical);
+    clock_.sleep(CLICK_HOLD_MIN_MS + static_cast<std::uint32_t>(random_.next() % CLICK_HOLD_SPREAD));
+    desktop_.releaseButton(physical);
+  }
+  if (restoreCursor) {
+    clock_.sleep(delayAfter);
+    moveMouseTo(remembered.x, remembered.y);
+  }
+  return true;
+}
+
+void MoveExecutor::moveMouseTo(int x, int y) {
+  // The desktop positions the pointer in screen pixels; no normalised 0..65535 mapping applies.
+  desktop_.moveMouseTo(x, y);
+}
+
+ScreenPoint MoveExecutor::windowToScreen(WindowHandle window, ScreenPoint point) {
+  const Rect r = desktop_.windowRect(window);
+  return {point.x + r.left, point.y + r.top};
+}
+
+bool MoveExecutor::isInsideWindow(WindowHandle window, int x, int y) {
+  const Rect r = desktop_.windowRect(window);
+  return x >= 0 && x <= r.right - r.left && y >= 0 && y <= r.bottom - r.top;
+}
+
+void MoveExecutor::waitPumping(std::uint32_t milliseconds) {
+  if (milliseconds == 0) return;
+  desktop_.waitPumping(milliseconds);
+}
+
+float pointDistance(int x1, int y1, int x2, int y2) {
+  const long long dx = static_cast<long long>(x2) - x1;
+  const long long dy = static_cast<long long>(y2) - y1;
+  return static_cast<float>(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
+}
+
+}  // namespace vantro

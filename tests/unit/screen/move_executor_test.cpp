@@ -1,0 +1,214 @@
+#include "core/screen/move_executor.h"
+
+#include <gtest/gtest.h>
+
+#include "core/screen/snapshot.h"
+#include "platform/fake/fake_desktop.h"
+#include "fixed_random.h"
+
+namespace vantro {
+namespace {
+
+using Kind = FakeInput::Kind;
+
+class MoveExecutorTest : public ::testing::Test {
+protected:
+  MoveExecutorTest() {
+    FakeWindow w;
+    w.title = "Game";
+    w.className = "Chromium";
+    w.rect = {100, 50, 1300, 950};
+    window = desktop.addWindow(w);
+    desktop.setFocusedWindow(window);
+    desktop.setCursorPosition(7, 9);
+    game.gameWindow = window;
+    game.anchor = {500, 400};
+    game.positionRects[POS_PLAY_AGAIN] = {400, 350, 520, 380};
+    game.positionRects[POS_LOWER_BUTTON] = {515, 408, 583, 433};
+    game.positionRects[POS_GREEN_BUTTON] = {872, 358, 1032, 384};
+  }
+
+  std::vector<FakeInput> clicks() const {
+    std::vector<FakeInput> out;
+    for (const auto& in : desktop.inputs()) {
+      if (in.kind == Kind::Press || in.kind == Kind::Release) out.push_back(in);
+    }
+    return out;
+  }
+  bool play(const MoveList& moves, ScreenPoint published = {100, 200}) {
+    return executor.playMoves(moves, published, controls);
+  }
+
+  FakeDesktop desktop;
+  FixedRandom random{{5, 4, 3}};
+  LocatedGame game;
+  WindowHandle window = 0;
+  bool autoPlayOn = true;
+  bool singleMoveMode = false;
+  Options options;
+  PlayControls controls{autoPlayOn, singleMoveMode, options};
+  MoveExecutor executor{desktop, desktop.clock(), random, game};
+};
+
+TEST_F(MoveExecutorTest, PublishedMoveClickNearPointAndCursorRestored) {
+  ASSERT_TRUE(play({ACT_AT_POINT}, {100, 200}));
+  const auto& in = desktop.inputs();
+  ASSERT_EQ(in.size(), 4u);
+  // Random 5 and 4 over spans of 6: (97 + 5, 197 + 4) plus the window's corner.
+  EXPECT_EQ(in[0].kind, Kind::Move);
+  EXPECT_EQ(in[0].x, 100 + 102);
+  EXPECT_EQ(in[0].y, 50 + 201);
+  EXPECT_EQ(in[1].kind, Kind::Press);
+  EXPECT_EQ(in[1].button, MouseButton::Left);
+  EXPECT_EQ(in[2].kind, Kind::Release);
+  // Held 8 + (3 mod 8) ms.
+  EXPECT_EQ(in[2].tick - in[1].tick, 11u);
+  EXPECT_EQ(in[3].kind, Kind::Move);
+  EXPECT_EQ(in[3].tick - in[2].tick, CLICK_DELAY_AFTER_MS);
+  EXPECT_EQ(desktop.cursorPosition(), (ScreenPoint{7, 9}));
+}
+
+TEST_F(MoveExecutorTest, ClickPointsStayInsideRectangle) {
+  FixedRandom spread{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
+  MoveExecutor ex{desktop, desktop.clock(), spread, game};
+  for (int i = 0; i < 12; ++i) {
+    desktop.clearInputs();
+    ASSERT_TRUE(ex.clickInRect(window, 97, 197, 103, 203, PRIMARY_BUTTON, false, false, 0, 0));
+    const auto& move = desktop.inputs().front();
+    EXPECT_GE(move.x - 100, 97);
+    EXPECT_LE(move.x - 100, 102);
+    EXPECT_GE(move.y - 50, 197);
+    EXPECT_LE(move.y - 50, 202);
+  }
+}
+
+TEST_F(MoveExecutorTest, NothingPlayedCases) {
+  struct Case {
+    const char* name;
+    MoveList moves;
+    bool autoPlay;
+    bool buttonHeld;
+    bool gameReady;
+    bool foreground;
+    bool alwaysPlayAgain;
+  };
+  const std::vector<Case> cases = {
+      {"empty list", {}, true, false, true, true, true},
+      {"primary button held", {ACT_AT_POINT}, true, true, true, true, true},
+      {"game not located", {ACT_AT_POINT}, true, false, false, true, true},
+      {"auto-play off", {ACT_AT_POINT}, false, false, true, true, true},
+      {"game not in front", {ACT_AT_POINT}, true, false, true, false, true},
+      {"play again not allowed", {POS_PLAY_AGAIN}, true, false, true, true, false},
+  };
+  for (const auto& c : cases) {
+    desktop.clearInputs();
+    autoPlayOn = c.autoPlay;
+    desktop.setButtonDown(MouseButton::Left, c.buttonHeld);
+    game.anchor = c.gameReady ? ScreenPoint{500, 400} : ScreenPoint{0, 0};
+    desktop.setFocusedWindow(c.foreground ? window : 0);
+    options.AlwaysPlayAgain = c.alwaysPlayAgain;
+    EXPECT_TRUE(play(c.moves)) << c.name;
+    EXPECT_TRUE(desktop.inputs().empty()) << c.name;
+    EXPECT_TRUE(desktop.waits().empty()) << c.name;
+  }
+}
+
+TEST_F(MoveExecutorTest, PlayAgainWaitsUnlessSingleMove) {
+  for (bool single : {false, true}) {
+    FakeDesktop& d = desktop;
+    d.clearInputs();
+    singleMoveMode = single;
+    options.AlwaysPlayAgain = false;
+    const std::size_t waitsBefore = d.waits().size();
+    ASSERT_TRUE(play({POS_PLAY_AGAIN}));
+    EXPECT_EQ(clicks().size(), 2u);
+    const std::vector<std::uint32_t> waits(d.waits().begin() + static_cast<long>(waitsBefore),
+                                           d.waits().end());
+    EXPECT_EQ(waits, single ? std::vector<std::uint32_t>{}
+                            : std::vector<std::uint32_t>{PLAY_AGAIN_EXTRA_WAIT_MS});
+    // The click lands inside the play-again rectangle.
+    const auto& move = d.inputs().front();
+    EXPECT_GE(move.x - 100, 400);
+    EXPECT_LT(move.x - 100, 520);
+  }
+}
+
+TEST_F(MoveExecutorTest, PauseBetweenMovesOnly) {
+  options.PlaySpeed = 4;
+  ASSERT_TRUE(play({POS_GREEN_BUTTON, POS_LOWER_BUTTON}));
+  EXPECT_EQ(desktop.waits(), (std::vector<std::uint32_t>{1204}));
+  const auto c = clicks();
+  ASSERT_EQ(c.size(), 4u);
+  // Release of the first, 20 ms restore, 1204 ms pause, then the second click.
+  EXPECT_EQ(c[2].tick - c[1].tick, 20u + 1204u);
+}
+
+TEST_F(MoveExecutorTest, MoveOutsideWindowSkippedButPaused) {
+  game.positionRects[POS_GREEN_BUTTON] = {1100, 358, 1260, 384};  // window is 1200 wide
+  ASSERT_TRUE(play({POS_GREEN_BUTTON, POS_LOWER_BUTTON}));
+  EXPECT_EQ(desktop.waits(), (std::vector<std::uint32_t>{1204}));
+  EXPECT_EQ(clicks().size(), 2u);
+}
+
+TEST_F(MoveExecutorTest, AutoPlaySwitchedOffDuringPauseEndsList) {
+  desktop.setPumpCallback([this] { autoPlayOn = false; });
+  ASSERT_TRUE(play({POS_GREEN_BUTTON, POS_LOWER_BUTTON}));
+  EXPECT_EQ(clicks().size(), 2u);
+}
+
+TEST_F(MoveExecutorTest, SwappedButtonsSendRightForPrimary) {
+  desktop.setButtonsSwapped(true);
+  ASSERT_TRUE(play({ACT_AT_POINT}));
+  for (const auto& c : clicks()) EXPECT_EQ(c.button, MouseButton::Right);
+  // A held right button is the primary one now.
+  desktop.setButtonDown(MouseButton::Right, true);
+  EXPECT_TRUE(executor.isPrimaryButtonDown());
+  desktop.setButtonDown(MouseButton::Right, false);
+  desktop.setButtonDown(MouseButton::Left, true);
+  EXPECT_FALSE(executor.isPrimaryButtonDown());
+}
+
+TEST_F(MoveExecutorTest, ClickInRectDetails) {
+  // A vanished window: nothing sent.
+  desktop.removeWindow(window);
+  EXPECT_FALSE(executor.clickInRect(window, 0, 0, 10, 10, PRIMARY_BUTTON, true, false, 20, 0));
+  EXPECT_TRUE(desktop.inputs().empty());
+}
+
+TEST_F(MoveExecutorTest, DoubleClickAndMiddleButton) {
+  ASSERT_TRUE(executor.clickInRect(window, 0, 0, 10, 10, MIDDLE_BUTTON, false, true, 0, 0));
+  const auto c = clicks();
+  ASSERT_EQ(c.size(), 4u);
+  for (const auto& in : c) EXPECT_EQ(in.button, MouseButton::Middle);
+  EXPECT_EQ(c[2].tick - c[1].tick, DOUBLE_CLICK_GAP_MS);
+  // No restore: the pointer stays on the target.
+  EXPECT_EQ(desktop.inputs().back().kind, Kind::Release);
+}
+
+TEST_F(MoveExecutorTest, DegenerateRectangleDoesNotDivideByZero) {
+  ASSERT_TRUE(executor.clickInRect(window, 5, 6, 5, 6, PRIMARY_BUTTON, false, false, 0, 0));
+  EXPECT_EQ(desktop.inputs().front().x, 105);
+  EXPECT_EQ(desktop.inputs().front().y, 56);
+}
+
+TEST_F(MoveExecutorTest, WindowGeometryHelpers) {
+  struct Case {
+    int x, y;
+    bool inside;
+  };
+  // The window is 1200 x 900; both edges count as inside.
+  for (const Case c : std::vector<Case>{
+           {0, 0, true}, {1200, 900, true}, {-1, 0, false}, {1201, 5, false}, {5, 901, false}}) {
+    EXPECT_EQ(executor.isInsideWindow(window, c.x, c.y), c.inside) << c.x << "," << c.y;
+  }
+  EXPECT_EQ(executor.windowToScreen(window, {3, 4}), (ScreenPoint{103, 54}));
+}
+
+TEST(PointDistanceTest, Cases) {
+  EXPECT_FLOAT_EQ(pointDistance(0, 0, 3, 4), 5.0f);
+  EXPECT_FLOAT_EQ(pointDistance(10, 10, 10, 10), 0.0f);
+  EXPECT_FLOAT_EQ(pointDistance(-3, 0, 0, -4), 5.0f);
+}
+
+}  // namespace
+}  // namespace vantro
