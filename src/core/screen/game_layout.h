@@ -147,20 +147,20 @@ struct NumberPlace {
   int tolerance;
 };
 
-inline constexpr NumberPlace TOKENS_FACEBOOK{FONT_SMALL_DIGITS, {74, -321, 176, -291}, TEXT_GREEN,
-                                             TEXT_BLACK, 60};
-inline constexpr NumberPlace TOKENS_WHITE{FONT_SMALL_DIGITS, {-185, -145, -107, -123}, TEXT_WHITE,
-                                          TEXT_BLACK, 25};
-inline constexpr NumberPlace TOKENS_GREEN{FONT_SMALL_DIGITS, {170, -318, 260, -289}, TEXT_GREEN,
-                                          TEXT_BLACK, 60};
+inline constexpr NumberPlace TOKENS_FACEBOOK{
+    FONT_SMALL_DIGITS, {74, -321, 176, -291}, TEXT_GREEN, TEXT_BLACK, 60};
+inline constexpr NumberPlace TOKENS_WHITE{
+    FONT_SMALL_DIGITS, {-185, -145, -107, -123}, TEXT_WHITE, TEXT_BLACK, 25};
+inline constexpr NumberPlace TOKENS_GREEN{
+    FONT_SMALL_DIGITS, {170, -318, 260, -289}, TEXT_GREEN, TEXT_BLACK, 60};
 inline constexpr NumberPlace TOKENS_DARK_ON_LIGHT{
     FONT_SMALL_DIGITS, {133, -149, 194, -133}, TEXT_BLACK, TEXT_WHITE, 25};
 
-inline constexpr NumberPlace SCORE_FACEBOOK{FONT_LARGE_DIGITS, {153, -349, 271, -321}, TEXT_GREEN,
-                                            TEXT_YELLOW, 60};
-inline constexpr NumberPlace SCORE_WHITE{FONT_SMALL_DIGITS, {-175, -171, -107, -148}, TEXT_WHITE,
-                                         TEXT_BLACK, 25};
-inline constexpr NumberPlace SCORE_GREEN{FONT_LARGE_DIGITS, {152, -355, 266, -320}, TEXT_GREEN,
-                                         TEXT_BLACK, 60};
+inline constexpr NumberPlace SCORE_FACEBOOK{
+    FONT_LARGE_DIGITS, {153, -349, 271, -321}, TEXT_GREEN, TEXT_YELLOW, 60};
+inline constexpr NumberPlace SCORE_WHITE{
+    FONT_SMALL_DIGITS, {-175, -171, -107, -148}, TEXT_WHITE, TEXT_BLACK, 25};
+inline constexpr NumberPlace SCORE_GREEN{
+    FONT_LARGE_DIGITS, {152, -355, 266, -320}, TEXT_GREEN, TEXT_BLACK, 60};
 
 }  // namespace vantro::layout

@@ -20,9 +20,9 @@ struct WindowChoiceRecords {
 // What the anchor search keeps between calls. One instance lives for the whole run.
 struct LocateRecords {
   bool locatedLastTime = false;
-  int searchPhase = 0;              // 1..7 once a search ran; 7 scans around anchorMatch
-  ScreenPoint anchorMatch{0, 0};    // centre of the last anchor match (game-window coordinates)
-  Rect lastWindowRect{};            // outer rectangle of the game window at the previous call
+  int searchPhase = 0;            // 1..7 once a search ran; 7 scans around anchorMatch
+  ScreenPoint anchorMatch{0, 0};  // centre of the last anchor match (game-window coordinates)
+  Rect lastWindowRect{};          // outer rectangle of the game window at the previous call
   WindowHandle lastWindow = 0;
   std::uint32_t windowSeenTick = 0;  // when the current game window was first seen
   bool windowSeenTickSet = false;    // windowSeenTick is taken on the first call of the run

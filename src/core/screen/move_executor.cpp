@@ -11,7 +11,9 @@ MoveExecutor::MoveExecutor(Desktop& desktop, Clock& clock, RandomSource& random,
                            const LocatedGame& game)
     : desktop_(desktop), clock_(clock), random_(random), game_(game) {}
 
-bool MoveExecutor::isPrimaryButtonDown() { return vantro::isPrimaryButtonDown(desktop_); }
+bool MoveExecutor::isPrimaryButtonDown() {
+  return vantro::isPrimaryButtonDown(desktop_);
+}
 
 bool MoveExecutor::isGameInForeground() {
   return game_.isGameReady() && desktop_.foregroundWindow() == game_.gameWindow;
@@ -84,7 +86,8 @@ bool MoveExecutor::clickInRect(WindowHandle window, int left, int top, int right
   for (int click = 0; click < (doubleClick ? 2 : 1); ++click) {
     if (click > 0) clock_.sleep(DOUBLE_CLICK_GAP_MS);
     desktop_.pressButton(physical);
-    clock_.sleep(CLICK_HOLD_MIN_MS + static_cast<std::uint32_t>(random_.next() % CLICK_HOLD_SPREAD));
+    clock_.sleep(CLICK_HOLD_MIN_MS +
+                 static_cast<std::uint32_t>(random_.next() % CLICK_HOLD_SPREAD));
     desktop_.releaseButton(physical);
   }
   if (restoreCursor) {

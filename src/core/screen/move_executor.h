@@ -42,7 +42,7 @@ inline constexpr int MIDDLE_BUTTON = 2;
 // Plays moves the way a user does: moves the pointer onto the game window, clicks a random pixel
 // near the target and puts the pointer back.
 class MoveExecutor {
-public:
+ public:
   MoveExecutor(Desktop& desktop, Clock& clock, RandomSource& random, const LocatedGame& game);
 
   // Always true; the controller keeps it as its ready flag.
@@ -62,7 +62,7 @@ public:
   bool isPrimaryButtonDown();
   bool isGameInForeground();
 
-private:
+ private:
   MouseButton physicalButton(int button);
 
   Desktop& desktop_;

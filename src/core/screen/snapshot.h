@@ -33,10 +33,10 @@ bool isMarkerSet(const BoardSnapshot& snapshot, int pos);
 // What one read of the game screen saw, besides the marker text. One instance lives for the
 // whole run, owned by the application; the game-screen reader is its only writer.
 struct SnapshotRecords {
-  Board screenBoard;                     // 49 cells after every board read; empty before the first
-  std::vector<ScreenPoint> itemPoints;   // centres of item tiles, in the order they were found
-  Bitmap boardPicture;                   // the board area as it was at the last board read
-  Rect boardPictureRect{};               // where boardPicture was taken (game-window coordinates)
+  Board screenBoard;                    // 49 cells after every board read; empty before the first
+  std::vector<ScreenPoint> itemPoints;  // centres of item tiles, in the order they were found
+  Bitmap boardPicture;                  // the board area as it was at the last board read
+  Rect boardPictureRect{};              // where boardPicture was taken (game-window coordinates)
   std::array<std::optional<Bitmap>, SNAPSHOT_LENGTH> markerPictures{};  // first picture per button
 };
 

@@ -82,7 +82,7 @@ struct TitleFilter {
 // Decides which window shows the game. Works only through the desktop interface, so the rule
 // can be exercised against a list of fake windows.
 class WindowDiscovery {
-public:
+ public:
   // `ownWindow` is the program's own main window: never a candidate.
   WindowDiscovery(Desktop& desktop, WindowChoiceRecords& records, WindowHandle ownWindow = 0);
 
@@ -108,7 +108,7 @@ public:
   // A game-window point in screen coordinates.
   ScreenPoint windowPointToScreen(WindowHandle window, int x, int y);
 
-private:
+ private:
   bool isDescendantOf(WindowHandle ancestor, WindowHandle window, int depth);
 
   Desktop& desktop_;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/screen/snapshot.h"
-#include "platform/fake/fake_desktop.h"
 #include "fixed_random.h"
+#include "platform/fake/fake_desktop.h"
 
 namespace vantro {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 using Kind = FakeInput::Kind;
 
 class MoveExecutorTest : public ::testing::Test {
-protected:
+ protected:
   MoveExecutorTest() {
     FakeWindow w;
     w.title = "Game";
@@ -118,10 +118,11 @@ TEST_F(MoveExecutorTest, PlayAgainWaitsUnlessSingleMove) {
     FakeDesktop& d = desktop;
     d.clearInputs();
     singleMoveMode = single;
-    options.AlwaysPlayAgain = false;
+    // Single-move mode plays it even with "Always play again" off.
+    options.AlwaysPlayAgain = !single;
     const std::size_t waitsBefore = d.waits().size();
     ASSERT_TRUE(play({POS_PLAY_AGAIN}));
-    EXPECT_EQ(clicks().size(), 2u);
+    ASSERT_EQ(clicks().size(), 2u);
     const std::vector<std::uint32_t> waits(d.waits().begin() + static_cast<long>(waitsBefore),
                                            d.waits().end());
     EXPECT_EQ(waits, single ? std::vector<std::uint32_t>{}

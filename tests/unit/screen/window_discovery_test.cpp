@@ -17,7 +17,7 @@ FakeWindow browser(std::string title, Rect rect = {100, 50, 1300, 950},
 }
 
 class WindowDiscoveryTest : public ::testing::Test {
-protected:
+ protected:
   FakeDesktop desktop;
   WindowChoiceRecords records;
   WindowDiscovery discovery{desktop, records};
