@@ -1,0 +1,116 @@
+#include "core/screen/screen_capture.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "core/image/pixel_view.h"
+#include "core/screen/colour_counter.h"
+#include "core/screen/template_matcher.h"
+
+namespace vantro {
+
+namespace {
+
+// No screen is this large; a larger rectangle is a caller's arithmetic gone wrong, and
+// allocating it would be the failure.
+constexpr std::int64_t MAX_CUT_SIDE = 1 << 15;
+
+ScreenPoint centreOf(ScreenPoint topLeft, int width, int height) {
+  return {topLeft.x + width / 2, topLeft.y + height / 2};
+}
+
+}  // namespace
+
+ScreenCapture::ScreenCapture(Desktop& desktop) : desktop_(desktop) {}
+
+ScreenCapture::ScreenCapture(Desktop& desktop, TemplateStore templates)
+    : desktop_(desktop), templates_(std::move(templates)) {}
+
+void ScreenCapture::snapshotGameWindow(WindowHandle window) {
+  const Rect outer = desktop_.windowRect(window);
+  // The desktop's right and bottom lie one past the window; taken as inclusive edges they add
+  // one column and one row, as the game's layout constants expect.
+  windowSnapshot_ = desktop_.captureScreen(outer);
+}
+
+Bitmap ScreenCapture::captureRegion(int left, int top, int right, int bottom) const {
+  const std::int64_t width = std::int64_t{right} - left + 1;
+  const std::int64_t height = std::int64_t{bottom} - top + 1;
+  if (width <= 0 || height <= 0 || width > MAX_CUT_SIDE || height > MAX_CUT_SIDE) return {};
+  Bitmap cut(static_cast<int>(width), static_cast<int>(height));
+  const Bitmap& source = windowSnapshot_;
+  // The part of the rectangle that lies on the picture; the rest stays black.
+  const int fromX = std::max(left, 0), toX = std::min(right, source.width() - 1);
+  const int fromY = std::max(top, 0), toY = std::min(bottom, source.height() - 1);
+  if (fromX > toX || fromY > toY) return cut;
+  const auto bytes = static_cast<std::size_t>(toX - fromX + 1) * 3;
+  for (int y = fromY; y <= toY; ++y)
+    std::memcpy(cut.row(y - top) + 3 * (fromX - left), source.row(y) + 3 * fromX, bytes);
+  return cut;
+}
+
+bool ScreenCapture::matchTemplate(const Bitmap& image, const Bitmap& templ,
+                                  ScreenPoint& point) const {
+  const auto found = findTemplate(PixelView::of(image), PixelView::of(templ), matchTolerance_);
+  if (!found) return false;
+  point = centreOf(*found, templ.width(), templ.height());
+  return true;
+}
+
+bool ScreenCapture::matchTemplate(const CxImage& image, const CxImage& templ,
+                                  ScreenPoint& point) const {
+  const auto found =
+      (image.isIndexed() || templ.isIndexed())
+          ? findTemplateByColour(image, templ)
+          : findTemplate(PixelView::of(image), PixelView::of(templ), matchTolerance_);
+  if (!found) return false;
+  point = centreOf(*found, templ.width(), templ.height());
+  return true;
+}
+
+bool ScreenCapture::findTemplateInRegion(const Bitmap& templ, ScreenPoint& point, int left, int top,
+                                         int right, int bottom) const {
+  ScreenPoint found;
+  if (!matchTemplate(captureRegion(left, top, right, bottom), templ, found)) return false;
+  point = {found.x + left, found.y + top};
+  return true;
+}
+
+bool ScreenCapture::findResourceTemplate(int id, ScreenPoint& point, int left, int top, int right,
+                                         int bottom) {
+  const Bitmap* templ = templates_.find(id);
+  return templ != nullptr && findTemplateInRegion(*templ, point, left, top, right, bottom);
+}
+
+bool ScreenCapture::findResourceTemplateInBitmap(const Bitmap& bitmap, int id, ScreenPoint& point) {
+  const Bitmap* templ = templates_.find(id);
+  return templ != nullptr && matchTemplate(bitmap, *templ, point);
+}
+
+int ScreenCapture::countColourPixels(const Bitmap& bitmap, std::uint32_t colour, int tolerance) {
+  return vantro::countColourPixels(PixelView::of(bitmap), colour, tolerance);
+}
+
+int ScreenCapture::countColourInRegion(std::uint32_t colour, int left, int top, int right,
+                                       int bottom, int tolerance) const {
+  return countColourPixels(captureRegion(left, top, right, bottom), colour, tolerance);
+}
+
+void ScreenCapture::markFound(Bitmap& bitmap, int left, int top, int right, int bottom) {
+  if (left > right) std::swap(left, right);
+  if (top > bottom) std::swap(top, bottom);
+  // Only the part of the outline on the bitmap is drawn; the loops never leave it.
+  const int fromX = std::max(left, 0), toX = std::min(right, bitmap.width() - 1);
+  const int fromY = std::max(top, 0), toY = std::min(bottom, bitmap.height() - 1);
+  for (int x = fromX; x <= toX; ++x) {
+    bitmap.setPixel(x, top, MARK_COLOUR);
+    bitmap.setPixel(x, bottom, MARK_COLOUR);
+  }
+  for (int y = fromY; y <= toY; ++y) {
+    bitmap.setPixel(left, y, MARK_COLOUR);
+    bitmap.setPixel(right, y, MARK_COLOUR);
+  }
+}
+
+}  // namespace vantro

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/common/geometry.h"
+#include "core/image/bitmap.h"
+#include "core/image/cx_image.h"
+#include "core/platform/desktop.h"
+#include "core/screen/template_store.h"
+
+namespace vantro {
+
+// The colour of the outline markFound draws: pure green.
+inline constexpr std::uint32_t MARK_COLOUR = rgb(0, 255, 0);
+
+// The game-screen reader's eyes: a frozen picture of the game window taken once per read, cuts
+// of it, the template matcher with its tolerance, the colour counter and the marking of found
+// spots. All coordinates are game-window coordinates (pixel (0, 0) of the picture is the
+// top-left corner of the window's outer rectangle); rectangles are inclusive.
+//
+// Matches are reported as template centres: (left + w / 2, top + h / 2) for a w by h template.
+// A failed search leaves the out point as it was.
+class ScreenCapture {
+ public:
+  explicit ScreenCapture(Desktop& desktop);
+  ScreenCapture(Desktop& desktop, TemplateStore templates);
+
+  // --- The frozen window picture -------------------------------------------------------------
+  // Captures the window's outer rectangle taken as inclusive, so one pixel wider and higher
+  // than the window, and makes it the window picture.
+  void snapshotGameWindow(WindowHandle window);
+  void setWindowSnapshot(Bitmap picture) { windowSnapshot_ = std::move(picture); }
+  const Bitmap& windowSnapshot() const { return windowSnapshot_; }
+
+  // A copy of the inclusive rectangle of the window picture. Pixels beyond the picture are
+  // black. A rectangle with right < left or bottom < top, or one too large to be a cut of any
+  // screen, gives an empty bitmap.
+  Bitmap captureRegion(int left, int top, int right, int bottom) const;
+
+  // --- Matching ------------------------------------------------------------------------------
+  // The largest per-channel difference the matcher accepts; callers set it before a group of
+  // searches and back to 0 afterwards.
+  int matchTolerance() const { return matchTolerance_; }
+  void setMatchTolerance(int tolerance) { matchTolerance_ = tolerance; }
+
+  // Finds the template in the image: the topmost, then leftmost, place where every template
+  // pixel lies within matchTolerance of the image on blue, green and red.
+  bool matchTemplate(const Bitmap& image, const Bitmap& templ, ScreenPoint& point) const;
+  // The same on image buffers; when either has a palette the colours must be exactly equal and
+  // the tolerance is not used.
+  bool matchTemplate(const CxImage& image, const CxImage& templ, ScreenPoint& point) const;
+  // Matches in a cut of the window picture; the point is in window-picture coordinates.
+  bool findTemplateInRegion(const Bitmap& templ, ScreenPoint& point, int left, int top, int right,
+                            int bottom) const;
+  // The same with a carried template; fails when the template is missing.
+  bool findResourceTemplate(int id, ScreenPoint& point, int left, int top, int right, int bottom);
+  // Matches a carried template in the given bitmap; the point is in the bitmap's coordinates.
+  bool findResourceTemplateInBitmap(const Bitmap& bitmap, int id, ScreenPoint& point);
+
+  // --- Counting and marking ------------------------------------------------------------------
+  // Pixels within `tolerance` of a 0x00BBGGRR colour on every channel.
+  static int countColourPixels(const Bitmap& bitmap, std::uint32_t colour, int tolerance);
+  int countColourInRegion(std::uint32_t colour, int left, int top, int right, int bottom,
+                          int tolerance) const;
+  // Draws the closed 1-pixel outline of the inclusive rectangle in MARK_COLOUR, clipped to the
+  // bitmap, so that a search of the same bitmap does not find that spot again.
+  static void markFound(Bitmap& bitmap, int left, int top, int right, int bottom);
+
+  TemplateStore& templates() { return templates_; }
+
+ private:
+  Desktop& desktop_;
+  TemplateStore templates_;
+  Bitmap windowSnapshot_;
+  int matchTolerance_ = 0;
+};
+
+}  // namespace vantro

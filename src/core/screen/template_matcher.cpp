@@ -1,0 +1,159 @@
+#include "core/screen/template_matcher.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define VANTRO_MATCHER_SSE2 1
+#endif
+
+namespace vantro {
+
+namespace {
+
+bool sizesAllowMatch(const PixelView& image, const PixelView& templ, int tolerance) {
+  return !image.empty() && !templ.empty() && tolerance >= 0 && templ.width <= image.width &&
+         templ.height <= image.height;
+}
+
+inline bool byteWithin(std::uint8_t a, std::uint8_t b, std::uint8_t tolerance) {
+  const int difference = a > b ? a - b : b - a;
+  return difference <= tolerance;
+}
+
+#ifdef VANTRO_MATCHER_SSE2
+// 0xFF in every byte whose two inputs differ by at most the tolerance.
+inline __m128i bytesWithin(__m128i a, __m128i b, __m128i tolerance) {
+  const __m128i difference = _mm_or_si128(_mm_subs_epu8(a, b), _mm_subs_epu8(b, a));
+  return _mm_cmpeq_epi8(_mm_subs_epu8(difference, tolerance), _mm_setzero_si128());
+}
+inline __m128i load16(const std::uint8_t* p) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+inline std::uint64_t withinMask(const std::uint8_t* a, __m128i pattern, __m128i tolerance) {
+  return static_cast<std::uint32_t>(_mm_movemask_epi8(bytesWithin(load16(a), pattern, tolerance)));
+}
+#endif
+
+// True when the first `count` bytes of both rows pairwise lie within the tolerance.
+inline bool rowWithin(const std::uint8_t* a, const std::uint8_t* b, int count,
+                      std::uint8_t tolerance) {
+  int i = 0;
+#ifdef VANTRO_MATCHER_SSE2
+  const __m128i limit = _mm_set1_epi8(static_cast<char>(tolerance));
+  for (; i + 16 <= count; i += 16)
+    if (_mm_movemask_epi8(bytesWithin(load16(a + i), load16(b + i), limit)) != 0xFFFF) return false;
+#endif
+  for (; i < count; ++i)
+    if (!byteWithin(a[i], b[i], tolerance)) return false;
+  return true;
+}
+
+bool candidateMatches(const PixelView& image, const PixelView& templ, int x, int y,
+                      std::uint8_t tolerance) {
+  const int rowBytes = templ.width * 3;
+  for (int r = 0; r < templ.height; ++r)
+    if (!rowWithin(image.row(y + r) + 3 * x, templ.row(r), rowBytes, tolerance)) return false;
+  return true;
+}
+
+}  // namespace
+
+std::optional<ScreenPoint> findTemplate(const PixelView& image, const PixelView& templ,
+                                        int tolerance) {
+  if (!sizesAllowMatch(image, templ, tolerance)) return std::nullopt;
+  const auto limit = static_cast<std::uint8_t>(std::min(tolerance, 255));
+  const std::uint8_t* first = templ.row(0);
+  const int candidates = image.width - templ.width + 1;
+  const int lastTop = image.height - templ.height;
+
+#ifdef VANTRO_MATCHER_SSE2
+  // The template's first pixel repeated over 16 pixels (48 bytes, three vectors), so sixteen
+  // candidates are screened per step. Bit 3k of the 48-bit mask starts candidate k.
+  alignas(16) std::uint8_t repeated[48];
+  for (int i = 0; i < 48; ++i) repeated[i] = first[i % 3];
+  const __m128i pattern0 = load16(repeated), pattern1 = load16(repeated + 16),
+                pattern2 = load16(repeated + 32);
+  const __m128i limitVector = _mm_set1_epi8(static_cast<char>(limit));
+  constexpr std::uint64_t CANDIDATE_STARTS = 0x249249249249ull;  // bits 0, 3, ..., 45
+#endif
+
+  for (int y = 0; y <= lastTop; ++y) {
+    const std::uint8_t* row = image.row(y);
+    int x = 0;
+#ifdef VANTRO_MATCHER_SSE2
+    // 16 candidates read bytes up to 3 * (x + 16) <= 3 * candidates <= 3 * image.width.
+    for (; x + 16 <= candidates; x += 16) {
+      const std::uint8_t* p = row + 3 * x;
+      const std::uint64_t within = withinMask(p, pattern0, limitVector) |
+                                   (withinMask(p + 16, pattern1, limitVector) << 16) |
+                                   (withinMask(p + 32, pattern2, limitVector) << 32);
+      std::uint64_t hits = within & (within >> 1) & (within >> 2) & CANDIDATE_STARTS;
+      while (hits != 0) {
+        const int candidate = x + std::countr_zero(hits) / 3;
+        if (candidateMatches(image, templ, candidate, y, limit)) return ScreenPoint{candidate, y};
+        hits &= hits - 1;
+      }
+    }
+#endif
+    for (; x < candidates; ++x) {
+      const std::uint8_t* p = row + 3 * x;
+      if (byteWithin(p[0], first[0], limit) && byteWithin(p[1], first[1], limit) &&
+          byteWithin(p[2], first[2], limit) && candidateMatches(image, templ, x, y, limit))
+        return ScreenPoint{x, y};
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<ScreenPoint> findTemplatePlain(const PixelView& image, const PixelView& templ,
+                                             int tolerance) {
+  if (!sizesAllowMatch(image, templ, tolerance)) return std::nullopt;
+  for (int top = 0; top <= image.height - templ.height; ++top) {
+    for (int left = 0; left <= image.width - templ.width; ++left) {
+      bool matches = true;
+      for (int r = 0; r < templ.height && matches; ++r) {
+        for (int c = 0; c < templ.width; ++c) {
+          const std::uint8_t* i = image.row(top + r) + 3 * (left + c);
+          const std::uint8_t* t = templ.row(r) + 3 * c;
+          // Blue, then green, then red.
+          if (std::abs(i[0] - t[0]) > tolerance || std::abs(i[1] - t[1]) > tolerance ||
+              std::abs(i[2] - t[2]) > tolerance) {
+            matches = false;
+            break;
+          }
+        }
+      }
+      if (matches) return ScreenPoint{left, top};
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<ScreenPoint> findTemplateByColour(const CxImage& image, const CxImage& templ) {
+  if (image.empty() || templ.empty() || templ.width() > image.width() ||
+      templ.height() > image.height())
+    return std::nullopt;
+  const int imageTop = image.height() - 1, templTop = templ.height() - 1;
+  for (int top = 0; top <= image.height() - templ.height(); ++top) {
+    for (int left = 0; left <= image.width() - templ.width(); ++left) {
+      bool matches = true;
+      for (int r = 0; r < templ.height() && matches; ++r) {
+        for (int c = 0; c < templ.width(); ++c) {
+          const RgbQuad i = image.pixelColour(left + c, imageTop - top - r);
+          const RgbQuad t = templ.pixelColour(c, templTop - r);
+          if (i.red != t.red || i.green != t.green || i.blue != t.blue) {
+            matches = false;
+            break;
+          }
+        }
+      }
+      if (matches) return ScreenPoint{left, top};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace vantro

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "core/common/geometry.h"
+#include "core/image/cx_image.h"
+#include "core/image/pixel_view.h"
+
+namespace vantro {
+
+// The template search rule. Candidate positions are visited from the top row of the image down
+// and, within a row, from left to right; the first candidate whose every template pixel lies
+// within `tolerance` of the image pixel under it on blue, green and red wins. The answer is the
+// top-left corner of that candidate, or nothing. A template larger than the image in either
+// direction, an empty image or template, and a negative tolerance never match.
+//
+// This form scans rows of bytes: it filters candidates by the template's first pixel sixteen at a
+// time and checks the survivors row by row with early exit. Its answers are those of
+// findTemplatePlain, the same rule stated pixel by pixel.
+std::optional<ScreenPoint> findTemplate(const PixelView& image, const PixelView& templ,
+                                        int tolerance);
+
+// The rule written out pixel by pixel with no tricks; the yardstick for findTemplate.
+std::optional<ScreenPoint> findTemplatePlain(const PixelView& image, const PixelView& templ,
+                                             int tolerance);
+
+// The rule for images with a palette: pixel colours (through the palette) must be exactly equal
+// in red, green and blue; no tolerance. Rows are counted from the top here as well.
+std::optional<ScreenPoint> findTemplateByColour(const CxImage& image, const CxImage& templ);
+
+}  // namespace vantro
