@@ -18,6 +18,8 @@ struct Options {
   std::string SoundFile = "Quillet.wav";
   bool alwayspow = false;            // kept in the file; nothing depends on it
   std::int32_t numbersolve = 0;      // "Try for": 0 -> 0, 1 -> 5, 2 -> 10 balloons left
+
+  bool operator==(const Options&) const = default;
 };
 
 // The number of balloons the solver is content to leave for a "Try for" choice index.

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/config/config_location.h"
+#include "core/config/options.h"
+
+namespace vantro {
+
+// One key to write.
+struct ProfileWrite {
+  std::string_view section;
+  std::string_view key;
+  std::string value;
+};
+
+// The accessor of the configuration file "Quillet.ini". Made as a local object for each load or
+// save; it caches nothing, so every read and write goes straight to the file. Reads never create
+// the file and yield the default for a missing or unreadable file, section or key. Writes edit the
+// file in place (every other line, comments included, stays as it was) and replace it atomically;
+// a failed write leaves the old file untouched and returns false.
+class CConfig {
+ public:
+  // The file beside the executable, or in the user's configuration folder when the
+  // executable's folder cannot hold it (see chooseConfigLocation).
+  CConfig();
+  // The file at `path` (tools and tests).
+  explicit CConfig(std::string path);
+  explicit CConfig(ConfigLocation location);
+  virtual ~CConfig() = default;
+
+  CConfig(const CConfig&) = default;
+  CConfig& operator=(const CConfig&) = default;
+
+  const std::string& configPath() const { return location_.path; }
+
+  std::int32_t getInt(std::string_view section, std::string_view key, std::int32_t fallback) const;
+  std::string getString(std::string_view section, std::string_view key,
+                        std::string_view fallback) const;
+  bool writeInt(std::string_view section, std::string_view key, std::int32_t value);
+  bool writeString(std::string_view section, std::string_view key, std::string_view text);
+
+  // Fills `options` from the file, key by key, then applies the fix-ups of out-of-range values.
+  void loadOptions(Options& options) const;
+  // Writes the ten option keys from `values` (what the options dialog shows), in their order,
+  // as one replacement of the file: either all ten are kept or none.
+  bool saveOptions(const Options& values);
+
+ private:
+  std::string readText() const;
+  bool write(std::span<const ProfileWrite> writes);
+
+  ConfigLocation location_;
+};
+
+}  // namespace vantro

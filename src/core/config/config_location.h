@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vantro {
+
+// The name of the configuration file.
+inline constexpr std::string_view CONFIG_FILE_NAME = "Quillet.ini";
+
+// Where the configuration file is read and written.
+struct ConfigLocation {
+  std::string path;           // the file read and written
+  std::string seedPath;       // read instead while `path` does not exist yet; "" for none
+  bool createFolder = false;  // the folder of `path` is created by the first save
+};
+
+// The folder of the running executable, without a trailing separator ("/" for the root);
+// "" when it cannot be found out.
+std::string exeDirectory();
+
+// The user's own configuration folder for Vantro: "$XDG_CONFIG_HOME/vantro", else
+// "$HOME/.config/vantro"; "" when neither gives an absolute path. Arguments may be null.
+std::string userConfigFolder(const char* xdgConfigHome, const char* home);
+
+// Whether the program may keep (create or replace) `file` in `folder`.
+bool canKeepFileIn(const std::string& folder, const std::string& file);
+
+// The file beside the executable while it can be kept there; otherwise the file in the user's
+// configuration folder, which reads the file beside the executable until it is first saved.
+ConfigLocation chooseConfigLocation(const std::string& exeFolder, bool besideIsWritable,
+                                    const std::string& userFolder);
+
+// chooseConfigLocation for this process and its environment.
+ConfigLocation defaultConfigLocation();
+
+// `name` joined to `folder` with one separator.
+std::string joinPath(std::string_view folder, std::string_view name);
+
+}  // namespace vantro

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/config/config_location.h"
+#include "core/config/file_text.h"
+#include "core/config/sound_path.h"
+#include "unit/config/temp_folder.h"
+
+namespace vantro {
+namespace {
+
+using test_support::TempFolder;
+using test_support::writeFile;
+
+TEST(ConfigLocationTest, UserConfigFolderFollowsTheEnvironment) {
+  struct Case {
+    const char* xdg;
+    const char* home;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"/x/cfg", "/home/u", "/x/cfg/vantro"},
+      {"/x/cfg/", "/home/u", "/x/cfg/vantro"},
+      {"", "/home/u", "/home/u/.config/vantro"},
+      {nullptr, "/home/u", "/home/u/.config/vantro"},
+      {"relative/cfg", "/home/u", "/home/u/.config/vantro"},
+      {nullptr, nullptr, ""},
+      {nullptr, "relative", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    EXPECT_EQ(userConfigFolder(c.xdg, c.home), c.expected);
+  }
+}
+
+TEST(ConfigLocationTest, FileStaysBesideTheExecutableWhileItCan) {
+  struct Case {
+    const char* what;
+    std::string exeFolder;
+    bool writable;
+    std::string userFolder;
+    ConfigLocation expected;
+  };
+  const std::vector<Case> cases = {
+      {"writable", "/opt/v", true, "/h/.config/vantro", {"/opt/v/Quillet.ini", "", false}},
+      {"system-wide install",
+       "/opt/v",
+       false,
+       "/h/.config/vantro",
+       {"/h/.config/vantro/Quillet.ini", "/opt/v/Quillet.ini", true}},
+      {"no user folder known", "/opt/v", false, "", {"/opt/v/Quillet.ini", "", false}},
+      {"executable in the root", "/", true, "", {"/Quillet.ini", "", false}},
+      {"executable unknown", "", true, "/h/c/vantro", {"/h/c/vantro/Quillet.ini", "", true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ConfigLocation got = chooseConfigLocation(c.exeFolder, c.writable, c.userFolder);
+    EXPECT_EQ(got.path, c.expected.path);
+    EXPECT_EQ(got.seedPath, c.expected.seedPath);
+    EXPECT_EQ(got.createFolder, c.expected.createFolder);
+  }
+}
+
+TEST(ConfigLocationTest, WritabilityProbe) {
+  TempFolder folder;
+  EXPECT_TRUE(canKeepFileIn(folder.path(), folder.file("Quillet.ini")));
+  writeFile(folder.file("Quillet.ini"), "");
+  EXPECT_TRUE(canKeepFileIn(folder.path(), folder.file("Quillet.ini")));
+  EXPECT_FALSE(canKeepFileIn(folder.file("missing"), folder.file("missing/Quillet.ini")));
+  EXPECT_FALSE(canKeepFileIn("", "/Quillet.ini"));
+}
+
+TEST(ConfigLocationTest, ExeDirectoryIsTheRunningProgramsFolder) {
+  const std::string folder = exeDirectory();
+  ASSERT_FALSE(folder.empty());
+  EXPECT_NE(folder.back(), '/');
+  EXPECT_EQ(folder, std::filesystem::read_symlink("/proc/self/exe").parent_path().string());
+}
+
+TEST(ConfigLocationTest, SoundNamesResolveBelowTheExecutablesFolder) {
+  struct Case {
+    std::string_view base, name, expected;
+  };
+  const std::vector<Case> cases = {
+      {"/opt/v", "Quillet.wav", "/opt/v/Quillet.wav"},
+      {"/opt/v", "sounds/pop.wav", "/opt/v/sounds/pop.wav"},
+      {"/opt/v", "./pop.wav", "/opt/v/./pop.wav"},
+      {"/", "pop.wav", "/pop.wav"},
+      {"/opt/v", "/usr/share/pop.wav", "/usr/share/pop.wav"},
+      {"/opt/v", "C:\\Sounds\\pop.wav", "C:\\Sounds\\pop.wav"},
+      {"/opt/v", "d:pop.wav", "d:pop.wav"},
+      {"", "pop.wav", ""},
+      {"", "/abs/pop.wav", "/abs/pop.wav"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name));
+    EXPECT_EQ(resolveSoundPathIn(c.base, c.name), c.expected);
+  }
+  EXPECT_EQ(resolveSoundPath("Quillet.wav"), exeDirectory() + "/Quillet.wav");
+}
+
+TEST(ConfigLocationTest, ReadFileTextTellsMissingFromUnusable) {
+  TempFolder folder;
+  EXPECT_EQ(readFileText(folder.file("none")).status, FileReadStatus::Missing);
+  EXPECT_EQ(readFileText(folder.file("none/deeper")).status, FileReadStatus::Missing);
+  EXPECT_EQ(readFileText(folder.path()).status, FileReadStatus::Failed);
+  ASSERT_EQ(::mkfifo(folder.file("pipe").c_str(), 0600), 0);
+  EXPECT_EQ(readFileText(folder.file("pipe")).status, FileReadStatus::Failed);
+  const std::string text("a\0b\r\n", 5);
+  writeFile(folder.file("f"), text);
+  const FileText read = readFileText(folder.file("f"));
+  EXPECT_EQ(read.status, FileReadStatus::Ok);
+  EXPECT_EQ(read.text, text);
+}
+
+TEST(ConfigLocationTest, CreateFoldersMakesPrivateFolders) {
+  TempFolder folder;
+  const std::string deep = folder.file("a/b/c");
+  ASSERT_TRUE(createFolders(deep));
+  EXPECT_TRUE(createFolders(deep));  // already there
+  struct stat info {};
+  ASSERT_EQ(::stat(folder.file("a").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+  writeFile(folder.file("file"), "");
+  EXPECT_FALSE(createFolders(folder.file("file/sub")));
+  EXPECT_EQ(parentFolder("/a/b.ini"), "/a");
+  EXPECT_EQ(parentFolder("/b.ini"), "/");
+  EXPECT_EQ(parentFolder("b.ini"), "");
+}
+
+}  // namespace
+}  // namespace vantro

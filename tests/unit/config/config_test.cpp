@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/config/config.h"
+#include "unit/config/temp_folder.h"
+
+namespace vantro {
+namespace {
+
+using test_support::fileContents;
+using test_support::TempFolder;
+using test_support::writeFile;
+
+Options loaded(const CConfig& config) {
+  Options options;
+  options.PlaySpeed = -123;  // proves that every field is filled
+  options.SoundFile = "stale";
+  config.loadOptions(options);
+  return options;
+}
+
+std::vector<std::string> folderEntries(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  return names;
+}
+
+TEST(ConfigTest, MissingFileGivesDefaultsAndIsNotCreated) {
+  TempFolder folder;
+  const CConfig config(folder.file("Quillet.ini"));
+  EXPECT_EQ(loaded(config), Options{});
+  EXPECT_EQ(config.getString("SOUND", "SoundFile:", "x.wav"), "x.wav");
+  EXPECT_FALSE(std::filesystem::exists(config.configPath()));
+}
+
+TEST(ConfigTest, LoadOptionsReadsKeysAndAppliesFixUps) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::function<void(Options&)> expect;  // changes from the defaults
+  };
+  const std::vector<Case> cases = {
+      {"play speed 0", "[SPEED]\nPlaySpeed:=0\n", [](Options&) {}},
+      {"play speed 11", "[SPEED]\nPlaySpeed:=11\n", [](Options&) {}},
+      {"play speed 10", "[SPEED]\nPlaySpeed:=10\n", [](Options& o) { o.PlaySpeed = 10; }},
+      {"play speed 1", "[SPEED]\nPlaySpeed:=1\n", [](Options& o) { o.PlaySpeed = 1; }},
+      {"numbersolve 3", "[GAME]\nnumbersolve=3\n", [](Options&) {}},
+      {"numbersolve -1", "[GAME]\nnumbersolve=-1\n", [](Options&) {}},
+      {"numbersolve 2", "[GAME]\nnumbersolve=2\n", [](Options& o) { o.numbersolve = 2; }},
+      {"time limit forces play again", "[AUTO-PLAY]\nPlayTime:=2\nAlwaysPlayAgain:=0\n",
+       [](Options& o) { o.PlayTime = 2; }},
+      {"no time limit keeps play again off", "[AUTO-PLAY]\nPlayTime:=6\nAlwaysPlayAgain:=0\n",
+       [](Options& o) { o.AlwaysPlayAgain = false; }},
+      {"play time out of range is kept", "[AUTO-PLAY]\nPlayTime:=9\nAlwaysPlayAgain:=0\n",
+       [](Options& o) {
+         o.PlayTime = 9;
+         o.AlwaysPlayAgain = false;
+       }},
+      {"any non-zero value is true", "[GENERAL]\nAlwaysHint:=2\nMinimizeToTray:=-1\n",
+       [](Options& o) { o.MinimizeToTray = true; }},
+      {"key without its colon is not read", "[SPEED]\nPlaySpeed=7\n", [](Options&) {}},
+      {"unreadable numbers read as 0",
+       "[SPEED]\nPlaySpeed:=fast\n[GENERAL]\nAlwaysHint:=yes\n[AUTO-PLAY]\nPlayTime:=x\n"
+       "AlwaysPlayAgain:=no\n[GAME]\nnumbersolve=?\n",
+       [](Options& o) {
+         o.AlwaysHint = false;
+         o.PlayTime = 0;  // one hour, which forces play again back on
+       }},
+      {"empty values keep the defaults", "[SPEED]\nPlaySpeed:=\n[GENERAL]\nAlwaysHint:=\n",
+       [](Options&) {}},
+      {"every key, any letter case, Windows line ends",
+       "[speed]\r\nplayspeed:=2\r\n[general]\r\nalwayshint:=0\r\nminimizetotray:=1\r\n"
+       "alwaysontop:=0\r\n[auto-play]\r\nalwaysplayagain:=0\r\nplaytime:=6\r\n[sound]\r\n"
+       "playsoundonstart2:=1\r\nsoundfile:=\"C:\\Sounds\\ding.wav\"\r\n[game]\r\n"
+       "ALWAYSPOW=1\r\nNUMBERSOLVE=1\r\n",
+       [](Options& o) {
+         o.PlaySpeed = 2;
+         o.AlwaysHint = false;
+         o.MinimizeToTray = true;
+         o.AlwaysOnTop = false;
+         o.AlwaysPlayAgain = false;
+         o.PlaySoundOnStart2 = true;
+         o.SoundFile = "C:\\Sounds\\ding.wav";
+         o.alwayspow = true;
+         o.numbersolve = 1;
+       }},
+      {"truncated file", "[SPEED]\nPlaySpeed:=9\n[SOUND]\nSoundFile:=a.w",
+       [](Options& o) {
+         o.PlaySpeed = 9;
+         o.SoundFile = "a.w";
+       }},
+  };
+  TempFolder folder;
+  const CConfig config(folder.file("Quillet.ini"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeFile(config.configPath(), c.text);
+    Options expected;
+    c.expect(expected);
+    EXPECT_EQ(loaded(config), expected);
+  }
+}
+
+TEST(ConfigTest, UnusableFilesGiveDefaults) {
+  TempFolder folder;
+  std::string binary;
+  for (int i = 0; i < 4096; ++i) binary.push_back(static_cast<char>((i * 7919) & 0xff));
+  const std::string path = folder.file("Quillet.ini");
+
+  writeFile(path, binary);
+  EXPECT_EQ(loaded(CConfig(path)), Options{});
+
+  std::filesystem::remove(path);
+  std::filesystem::create_directory(path);
+  EXPECT_EQ(loaded(CConfig(path)), Options{});
+
+  std::filesystem::remove(path);
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);  // must not wait for a writer
+  EXPECT_EQ(loaded(CConfig(path)), Options{});
+}
+
+TEST(ConfigTest, SaveOptionsWritesTheTenKeysInOrder) {
+  TempFolder folder;
+  CConfig config(folder.file("Quillet.ini"));
+  Options values;
+  values.PlaySpeed = 7;
+  values.AlwaysHint = false;
+  values.PlayTime = 3;
+  values.SoundFile = "sounds/pop.wav";
+  values.numbersolve = 2;
+  ASSERT_TRUE(config.saveOptions(values));
+  EXPECT_EQ(fileContents(config.configPath()),
+            "[SPEED]\nPlaySpeed:=7\n"
+            "[GENERAL]\nAlwaysHint:=0\nMinimizeToTray:=0\nAlwaysOnTop:=1\n"
+            "[AUTO-PLAY]\nAlwaysPlayAgain:=1\nPlayTime:=3\n"
+            "[SOUND]\nPlaySoundOnStart2:=0\nSoundFile:=sounds/pop.wav\n"
+            "[GAME]\nalwayspow=0\nnumbersolve=2\n");
+  EXPECT_EQ(loaded(config), values);
+}
+
+TEST(ConfigTest, SaveKeepsEveryOtherLine) {
+  TempFolder folder;
+  CConfig config(folder.file("Quillet.ini"));
+  writeFile(config.configPath(),
+            "; Quillet settings\r\n[SPEED]\r\nPlaySpeed:=4\r\n\r\n[Mine]\r\nmy key=keep me\r\n"
+            "[GENERAL]\r\n; hint\r\nAlwaysHint:=1\r\n");
+  Options values;
+  values.PlaySpeed = 9;
+  ASSERT_TRUE(config.saveOptions(values));
+  EXPECT_EQ(fileContents(config.configPath()),
+            "; Quillet settings\r\n[SPEED]\r\nPlaySpeed:=9\r\n\r\n[Mine]\r\nmy key=keep me\r\n"
+            "[GENERAL]\r\n; hint\r\nAlwaysHint:=1\r\nMinimizeToTray:=0\r\nAlwaysOnTop:=1\r\n"
+            "[AUTO-PLAY]\r\nAlwaysPlayAgain:=1\r\nPlayTime:=6\r\n"
+            "[SOUND]\r\nPlaySoundOnStart2:=0\r\nSoundFile:=Quillet.wav\r\n"
+            "[GAME]\r\nalwayspow=0\r\nnumbersolve=0\r\n");
+  EXPECT_EQ(config.getString("mine", "MY KEY", ""), "keep me");
+}
+
+TEST(ConfigTest, SingleWritesReadBack) {
+  TempFolder folder;
+  CConfig config(folder.file("Quillet.ini"));
+  EXPECT_TRUE(config.writeInt("GAME", "numbersolve", -2));
+  EXPECT_TRUE(config.writeString("SOUND", "SoundFile:", "/usr/share/sounds/a b.wav"));
+  EXPECT_TRUE(config.writeInt("game", "NumberSolve", 1));
+  EXPECT_EQ(config.getInt("GAME", "numbersolve", 0), 1);
+  EXPECT_EQ(config.getString("SOUND", "SoundFile:", ""), "/usr/share/sounds/a b.wav");
+  EXPECT_EQ(fileContents(config.configPath()),
+            "[GAME]\nnumbersolve=1\n[SOUND]\nSoundFile:=/usr/share/sounds/a b.wav\n");
+}
+
+TEST(ConfigTest, FailedWritesLeaveTheOldFileUntouched) {
+  struct Case {
+    const char* what;
+    std::string before;
+    std::string soundFile;
+  };
+  const std::string utf16 = std::string("\xFF\xFE[\0S\0]\0", 8);
+  const std::vector<Case> cases = {
+      {"UTF-16 file", utf16, "a.wav"},
+      {"line break in the value", "[SPEED]\nPlaySpeed:=5\n", "a.wav\n[SPEED]\nPlaySpeed:=1"},
+  };
+  TempFolder folder;
+  CConfig config(folder.file("Quillet.ini"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeFile(config.configPath(), c.before);
+    Options values;
+    values.SoundFile = c.soundFile;
+    EXPECT_FALSE(config.saveOptions(values));
+    EXPECT_EQ(fileContents(config.configPath()), c.before);
+  }
+  EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"Quillet.ini"});
+}
+
+TEST(ConfigTest, FailedWritesCreateNothing) {
+  TempFolder folder;
+  CConfig inMissingFolder(folder.file("no/such/folder/Quillet.ini"));
+  EXPECT_FALSE(inMissingFolder.saveOptions(Options{}));
+
+  const std::string dirPath = folder.file("Quillet.ini");
+  std::filesystem::create_directory(dirPath);
+  CConfig atFolder(dirPath);
+  EXPECT_FALSE(atFolder.writeInt("SPEED", "PlaySpeed:", 5));
+  EXPECT_TRUE(std::filesystem::is_directory(dirPath));
+  EXPECT_TRUE(std::filesystem::is_empty(dirPath));
+  EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"Quillet.ini"});
+}
+
+TEST(ConfigTest, RewriteKeepsPermissionsAndLinks) {
+  TempFolder folder;
+  const std::string real = folder.file("real.ini");
+  const std::string link = folder.file("Quillet.ini");
+  writeFile(real, "[SPEED]\nPlaySpeed:=4\n");
+  ASSERT_EQ(::chmod(real.c_str(), 0640), 0);
+  ASSERT_EQ(::symlink("real.ini", link.c_str()), 0);
+
+  CConfig config(link);
+  ASSERT_TRUE(config.writeInt("SPEED", "PlaySpeed:", 8));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(fileContents(real), "[SPEED]\nPlaySpeed:=8\n");
+  struct stat info {};
+  ASSERT_EQ(::stat(real.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_EQ(folderEntries(folder.path()).size(), 2u);  // no temporary file left behind
+}
+
+TEST(ConfigTest, LongPathsAreSupported) {
+  TempFolder folder;
+  std::string deep = folder.path();
+  while (deep.size() < 600) deep += "/" + std::string(60, 'd');
+  std::filesystem::create_directories(deep);
+  CConfig config(deep + "/Quillet.ini");
+  ASSERT_GT(config.configPath().size(), 260u);
+  ASSERT_TRUE(config.writeString("SOUND", "SoundFile:", "long.wav"));
+  EXPECT_EQ(config.getString("SOUND", "SoundFile:", ""), "long.wav");
+}
+
+TEST(ConfigTest, UserFolderStartsFromTheFileBesideTheExecutable) {
+  TempFolder folder;
+  const std::string beside = folder.file("Quillet.ini");
+  const std::string userFile = folder.file("config/vantro/Quillet.ini");
+  writeFile(beside, "; shipped\n[SPEED]\nPlaySpeed:=2\n");
+  CConfig config(ConfigLocation{userFile, beside, true});
+
+  EXPECT_EQ(loaded(config).PlaySpeed, 2);
+  EXPECT_FALSE(std::filesystem::exists(userFile));
+
+  ASSERT_TRUE(config.writeInt("GAME", "numbersolve", 1));
+  EXPECT_EQ(fileContents(userFile), "; shipped\n[SPEED]\nPlaySpeed:=2\n[GAME]\nnumbersolve=1\n");
+  EXPECT_EQ(fileContents(beside), "; shipped\n[SPEED]\nPlaySpeed:=2\n");
+  struct stat info {};
+  ASSERT_EQ(::stat(folder.file("config/vantro").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+
+  writeFile(beside, "[SPEED]\nPlaySpeed:=3\n");  // the user's own file now wins
+  EXPECT_EQ(loaded(config).PlaySpeed, 2);
+}
+
+// Points the user's configuration folder into a temporary folder for one test.
+class ConfigEnvironmentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"XDG_CONFIG_HOME", "HOME"}) {
+      const char* value = std::getenv(name);
+      saved_.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
+    }
+    ::setenv("XDG_CONFIG_HOME", home_.file("xdg").c_str(), 1);
+    ::setenv("HOME", home_.path().c_str(), 1);
+  }
+  void TearDown() override {
+    for (const auto& [name, value] : saved_) {
+      if (value) {
+        ::setenv(name.c_str(), value->c_str(), 1);
+      } else {
+        ::unsetenv(name.c_str());
+      }
+    }
+  }
+  TempFolder home_;
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST_F(ConfigEnvironmentTest, DefaultFileIsBesideTheExecutableWhenThatFolderIsWritable) {
+  const std::string exeFolder = exeDirectory();
+  ASSERT_FALSE(exeFolder.empty());
+  if (!canKeepFileIn(exeFolder, exeFolder + "/Quillet.ini")) GTEST_SKIP() << "read-only build";
+  EXPECT_EQ(CConfig().configPath(), exeFolder + "/Quillet.ini");
+}
+
+}  // namespace
+}  // namespace vantro
