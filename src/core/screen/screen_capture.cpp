@@ -71,9 +71,22 @@ bool ScreenCapture::matchTemplate(const CxImage& image, const CxImage& templ,
 
 bool ScreenCapture::findTemplateInRegion(const Bitmap& templ, ScreenPoint& point, int left, int top,
                                          int right, int bottom) const {
-  ScreenPoint found;
-  if (!matchTemplate(captureRegion(left, top, right, bottom), templ, found)) return false;
-  point = {found.x + left, found.y + top};
+  const Bitmap& picture = windowSnapshot_;
+  const bool insidePicture = left >= 0 && top >= 0 && left <= right && top <= bottom &&
+                             right < picture.width() && bottom < picture.height();
+  if (!insidePicture) {
+    // The cut supplies the black beyond the picture.
+    ScreenPoint found;
+    if (!matchTemplate(captureRegion(left, top, right, bottom), templ, found)) return false;
+    point = {found.x + left, found.y + top};
+    return true;
+  }
+  // A rectangle on the picture is searched where it lies; a copy would hold the same pixels.
+  const PixelView region{picture.row(top) + 3 * left, picture.stride(), right - left + 1,
+                         bottom - top + 1};
+  const auto found = findTemplate(region, PixelView::of(templ), matchTolerance_);
+  if (!found) return false;
+  point = centreOf({found->x + left, found->y + top}, templ.width(), templ.height());
   return true;
 }
 

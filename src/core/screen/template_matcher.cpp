@@ -61,6 +61,26 @@ bool candidateMatches(const PixelView& image, const PixelView& templ, int x, int
 
 }  // namespace
 
+// The template pixel that differs most from the first one (the first of equals in reading
+// order): a second screen for candidates, so that areas which match the first pixel over and
+// over (a uniform panel under a template that starts with its colour) cost little.
+ScreenPoint secondProbe(const PixelView& templ) {
+  const std::uint8_t* first = templ.row(0);
+  ScreenPoint best{0, 0};
+  int bestDistance = -1;
+  for (int y = 0; y < templ.height; ++y)
+    for (int x = 0; x < templ.width; ++x) {
+      const std::uint8_t* p = templ.row(y) + 3 * x;
+      int distance = 0;
+      for (int c = 0; c < 3; ++c) distance = std::max(distance, std::abs(p[c] - first[c]));
+      if (distance > bestDistance) {
+        bestDistance = distance;
+        best = {x, y};
+      }
+    }
+  return best;
+}
+
 std::optional<ScreenPoint> findTemplate(const PixelView& image, const PixelView& templ,
                                         int tolerance) {
   if (!sizesAllowMatch(image, templ, tolerance)) return std::nullopt;
@@ -70,27 +90,41 @@ std::optional<ScreenPoint> findTemplate(const PixelView& image, const PixelView&
   const int lastTop = image.height - templ.height;
 
 #ifdef VANTRO_MATCHER_SSE2
-  // The template's first pixel repeated over 16 pixels (48 bytes, three vectors), so sixteen
-  // candidates are screened per step. Bit 3k of the 48-bit mask starts candidate k.
-  alignas(16) std::uint8_t repeated[48];
-  for (int i = 0; i < 48; ++i) repeated[i] = first[i % 3];
-  const __m128i pattern0 = load16(repeated), pattern1 = load16(repeated + 16),
-                pattern2 = load16(repeated + 32);
+  // A probe pixel repeated over 16 pixels (48 bytes, three vectors) screens sixteen candidates
+  // per step; bit 3k of the 48-bit mask starts candidate k. The first pixel screens first, the
+  // second probe only where the first let something through.
+  struct Probe {
+    __m128i pattern[3];
+    std::ptrdiff_t offset;  // from candidate's first byte in row y to the probe's in row y + dy
+    int dy;
+  };
+  auto makeProbe = [&](ScreenPoint at) {
+    alignas(16) std::uint8_t repeated[48];
+    const std::uint8_t* pixel = templ.row(at.y) + 3 * at.x;
+    for (int i = 0; i < 48; ++i) repeated[i] = pixel[i % 3];
+    return Probe{{load16(repeated), load16(repeated + 16), load16(repeated + 32)}, 3 * at.x, at.y};
+  };
+  const Probe probe0 = makeProbe({0, 0}), probe1 = makeProbe(secondProbe(templ));
   const __m128i limitVector = _mm_set1_epi8(static_cast<char>(limit));
-  constexpr std::uint64_t CANDIDATE_STARTS = 0x249249249249ull;  // bits 0, 3, ..., 45
+  auto screen = [&](const Probe& probe, int y, int x) {
+    // 16 candidates read bytes below 3 * (x + 16) + probe.offset <= 3 * image.width.
+    const std::uint8_t* p = image.row(y + probe.dy) + 3 * x + probe.offset;
+    const std::uint64_t within = withinMask(p, probe.pattern[0], limitVector) |
+                                 (withinMask(p + 16, probe.pattern[1], limitVector) << 16) |
+                                 (withinMask(p + 32, probe.pattern[2], limitVector) << 32);
+    constexpr std::uint64_t CANDIDATE_STARTS = 0x249249249249ull;  // bits 0, 3, ..., 45
+    return within & (within >> 1) & (within >> 2) & CANDIDATE_STARTS;
+  };
 #endif
 
   for (int y = 0; y <= lastTop; ++y) {
     const std::uint8_t* row = image.row(y);
     int x = 0;
 #ifdef VANTRO_MATCHER_SSE2
-    // 16 candidates read bytes up to 3 * (x + 16) <= 3 * candidates <= 3 * image.width.
     for (; x + 16 <= candidates; x += 16) {
-      const std::uint8_t* p = row + 3 * x;
-      const std::uint64_t within = withinMask(p, pattern0, limitVector) |
-                                   (withinMask(p + 16, pattern1, limitVector) << 16) |
-                                   (withinMask(p + 32, pattern2, limitVector) << 32);
-      std::uint64_t hits = within & (within >> 1) & (within >> 2) & CANDIDATE_STARTS;
+      std::uint64_t hits = screen(probe0, y, x);
+      if (hits == 0) continue;
+      hits &= screen(probe1, y, x);
       while (hits != 0) {
         const int candidate = x + std::countr_zero(hits) / 3;
         if (candidateMatches(image, templ, candidate, y, limit)) return ScreenPoint{candidate, y};

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "stub_desktop.h"
+#include "platform/fake/fake_desktop.h"
 
 namespace vantro {
 namespace {
@@ -28,21 +28,22 @@ Bitmap filled(int width, int height, std::uint32_t colour) {
 
 class ScreenCaptureTest : public ::testing::Test {
  protected:
-  StubDesktop desktop;
+  FakeDesktop desktop;
   ScreenCapture capture{desktop, TemplateStore::withoutFiles()};
 };
 
 TEST_F(ScreenCaptureTest, SnapshotTakesTheWindowRectangleAsInclusive) {
-  desktop.screen = numbered(100, 80);
-  desktop.rectOfWindow = {10, 20, 30, 40};  // 20 x 20 as the desktop counts
-  capture.snapshotGameWindow(1);
-  ASSERT_EQ(desktop.captures.size(), 1u);
-  EXPECT_EQ(desktop.captures[0], (Rect{10, 20, 30, 40}));
+  FakeWindow game;
+  game.rect = {10, 20, 30, 40};  // 20 x 20 as the desktop counts
+  game.picture = numbered(20, 20);
+  const WindowHandle window = desktop.addWindow(game);
+  capture.snapshotGameWindow(window);
   const Bitmap& picture = capture.windowSnapshot();
-  EXPECT_EQ(picture.width(), 21);
-  EXPECT_EQ(picture.height(), 21);
-  EXPECT_EQ(picture.pixel(0, 0), desktop.screen.pixel(10, 20));
-  EXPECT_EQ(picture.pixel(20, 20), desktop.screen.pixel(30, 40));
+  ASSERT_EQ(picture.width(), 21);
+  ASSERT_EQ(picture.height(), 21);
+  EXPECT_EQ(picture, desktop.captureScreen({10, 20, 30, 40}));
+  EXPECT_EQ(picture.pixel(0, 0), game.picture.pixel(0, 0));
+  EXPECT_EQ(picture.pixel(19, 19), game.picture.pixel(19, 19));
 }
 
 TEST_F(ScreenCaptureTest, RegionCutsAreBlackBeyondThePicture) {

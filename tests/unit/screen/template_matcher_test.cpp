@@ -10,7 +10,7 @@
 
 #include "core/image/cx_image.h"
 #include "core/screen/screen_capture.h"
-#include "stub_desktop.h"
+#include "platform/fake/fake_desktop.h"
 
 namespace vantro {
 namespace {
@@ -167,8 +167,45 @@ TEST(TemplateMatcherTest, RowScanAgreesWithThePlainRule) {
   EXPECT_GT(matches, 1000);  // the cases exercised both outcomes
 }
 
+// Region searches read the picture in place when the rectangle lies on it and through a cut
+// (black beyond the picture) otherwise; either way the answer is that of the plain rule on the cut.
+TEST(TemplateMatcherTest, RegionSearchesAgreeWithThePlainRuleOnTheCut) {
+  std::mt19937 random(77);
+  auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  FakeDesktop desktop;
+  ScreenCapture capture(desktop, TemplateStore::withoutFiles());
+  for (int round = 0; round < 600; ++round) {
+    const int width = 1 + below(70), height = 1 + below(20);
+    Bitmap picture(width, height);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        picture.setPixel(
+            x, y, below(4) == 0 ? 0 : rgb(static_cast<std::uint8_t>(100 + 30 * below(2)), 90, 90));
+    capture.setWindowSnapshot(picture);
+    const int left = below(width + 10) - 5, top = below(height + 6) - 3;
+    const int right = left + below(width + 5) - 2, bottom = top + below(height + 3) - 1;
+    const int tw = 1 + below(4), th = 1 + below(3);
+    Bitmap templ(tw, th);
+    for (int y = 0; y < th; ++y)
+      for (int x = 0; x < tw; ++x)
+        templ.setPixel(
+            x, y, below(3) == 0 ? 0 : rgb(static_cast<std::uint8_t>(100 + 30 * below(2)), 90, 90));
+    const int tolerance = below(3) == 0 ? 30 : 0;
+    capture.setMatchTolerance(tolerance);
+    const Bitmap cut = capture.captureRegion(left, top, right, bottom);
+    std::optional<ScreenPoint> expected =
+        findTemplatePlain(PixelView::of(cut), PixelView::of(templ), tolerance);
+    if (expected) *expected = {expected->x + left + tw / 2, expected->y + top + th / 2};
+    ScreenPoint point;
+    const bool found = capture.findTemplateInRegion(templ, point, left, top, right, bottom);
+    ASSERT_EQ(describe(found ? std::optional<ScreenPoint>(point) : std::nullopt),
+              describe(expected))
+        << "round " << round;
+  }
+}
+
 TEST(TemplateMatcherTest, CentreIsTruncated) {
-  StubDesktop desktop;
+  FakeDesktop desktop;
   ScreenCapture capture(desktop, TemplateStore::withoutFiles());
   for (const int width : {6, 7}) {
     SCOPED_TRACE(width);
@@ -182,7 +219,7 @@ TEST(TemplateMatcherTest, CentreIsTruncated) {
 }
 
 TEST(TemplateMatcherTest, FailedSearchLeavesThePointAlone) {
-  StubDesktop desktop;
+  FakeDesktop desktop;
   ScreenCapture capture(desktop, TemplateStore::withoutFiles());
   ScreenPoint point{5, 6};
   EXPECT_FALSE(capture.matchTemplate(filled(4, 4, 0), filled(2, 2, rgb(1, 1, 1)), point));
@@ -190,7 +227,7 @@ TEST(TemplateMatcherTest, FailedSearchLeavesThePointAlone) {
 }
 
 TEST(TemplateMatcherTest, IndexedImagesMatchExactColoursOnly) {
-  StubDesktop desktop;
+  FakeDesktop desktop;
   ScreenCapture capture(desktop, TemplateStore::withoutFiles());
   capture.setMatchTolerance(50);
   CxImage image;
