@@ -1,0 +1,139 @@
+#include "core/screen/board_reader.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/screen/capture_rects.h"
+#include "core/screen/game_layout.h"
+
+namespace vantro {
+
+using namespace layout;
+using namespace capture_rects;
+
+namespace {
+
+// Spoils a found spot so that the next search in the same bitmap passes it by.
+void markAround(Bitmap& bitmap, ScreenPoint centre, int radius) {
+  ScreenCapture::markFound(bitmap, centre.x - radius, centre.y - radius, centre.x + radius,
+                           centre.y + radius);
+}
+
+// A spot found again after marking means the mark did not spoil it (a template too close to the
+// marking green); ending the search there keeps the loop finite.
+bool wasSeen(const std::vector<ScreenPoint>& seen, ScreenPoint p) {
+  return std::find(seen.begin(), seen.end(), p) != seen.end();
+}
+
+}  // namespace
+
+BoardReader::BoardReader(ScreenCapture& capture, const LocatedGame& game, SnapshotRecords& records)
+    : capture_(capture), game_(game), records_(records) {}
+
+void BoardReader::readBoard() {
+  const ScreenPoint a = game_.anchor;
+  records_.screenBoard.clear();
+
+  const Rect stripRect = TOP_ROW_STRIP.at(a);
+  Bitmap strip = captureRect(capture_, stripRect);
+  capture_.setMatchTolerance(FRAGMENT_TOLERANCE);
+
+  int occupied = 0;
+  bool small = false;
+  ScreenPoint leftmost{};
+  std::vector<ScreenPoint> seen;
+  for (;;) {
+    ScreenPoint p;
+    int found = 0;
+    for (int id : LARGE_FRAGMENTS) {
+      if (capture_.findResourceTemplateInBitmap(strip, id, p)) {
+        found = id;
+        break;
+      }
+    }
+    if (found == 0 && capture_.findResourceTemplateInBitmap(strip, TPL_FRAMED_OBJECT, p)) {
+      found = TPL_FRAMED_OBJECT;
+    }
+    if (found == 0) {
+      for (int id : SMALL_FRAGMENTS) {
+        if (capture_.findResourceTemplateInBitmap(strip, id, p)) {
+          found = id;
+          small = true;
+          break;
+        }
+      }
+    }
+    if (found == 0 || wasSeen(seen, p)) break;
+    seen.push_back(p);
+
+    const ScreenPoint fragment{p.x + stripRect.left, p.y + stripRect.top};
+    if (occupied == 0 || fragment.x < leftmost.x) leftmost = fragment;
+    ++occupied;
+
+    if (found == TPL_FRAMED_OBJECT) {
+      for (int radius : FRAMED_OBJECT_MARK_RADII) markAround(strip, p, radius);
+    } else {
+      markAround(strip, p, FRAGMENT_MARK_RADIUS);
+    }
+  }
+  capture_.setMatchTolerance(0);
+
+  const int pitch = small ? SMALL_PITCH : LARGE_PITCH;
+  lastPitch_ = pitch;
+  const ScreenPoint origin =
+      occupied > 0 ? leftmost
+                   : ScreenPoint{a.x + DEFAULT_GRID_ORIGIN.x, a.y + DEFAULT_GRID_ORIGIN.y};
+  records_.screenBoard.reserve(BOARD_CELLS);
+  for (int row = 0; row < BOARD_ROWS; ++row) {
+    for (int column = 0; column < BOARD_COLUMNS; ++column) {
+      balloon cell;
+      const ScreenPoint centre{origin.x + pitch * column,
+                               origin.y + CELL_CENTRE_DROP + pitch * row};
+      if (column < occupied) sampleCell(cell, centre);
+      cell.point = centre;
+      records_.screenBoard.push_back(cell);
+    }
+  }
+}
+
+void BoardReader::sampleCell(balloon& cell, ScreenPoint centre) {
+  const Rect box{centre.x - SAMPLE_HALF, centre.y - SAMPLE_HALF, centre.x + SAMPLE_HALF,
+                 centre.y + SAMPLE_HALF};
+  for (const CellColourTest& test : CELL_COLOUR_TESTS) {
+    if (countColourIn(capture_, test.colour, box, test.tolerance) >= 1) {
+      cell.colour = test.balloonColour;
+      cell.isObject = test.isObject;
+      return;
+    }
+  }
+}
+
+void BoardReader::findItemPoints() {
+  records_.itemPoints.clear();
+  const Rect region = ITEM_REGION.at(game_.anchor);
+  Bitmap capture = captureRect(capture_, region);
+  capture_.setMatchTolerance(ITEM_TOLERANCE);
+  ScreenPoint p;
+  std::vector<ScreenPoint> seen;
+  while (capture_.findResourceTemplateInBitmap(capture, TPL_ITEM, p) && !wasSeen(seen, p)) {
+    seen.push_back(p);
+    records_.itemPoints.push_back({p.x + region.left, p.y + region.top});
+    markAround(capture, p, ITEM_MARK_RADIUS);
+  }
+  capture_.setMatchTolerance(0);
+}
+
+void BoardReader::captureBoardPicture(const Rect& rect) {
+  records_.boardPictureRect = rect;
+  records_.boardPicture = captureRect(capture_, rect);
+}
+
+void BoardReader::cacheMarkerPictures(const BoardSnapshot& text) {
+  for (std::size_t i = 0; i < records_.markerPictures.size() && i < text.size(); ++i) {
+    if (text[i] == MARK_SET && !records_.markerPictures[i]) {
+      records_.markerPictures[i] = captureRect(capture_, game_.positionRects[i]);
+    }
+  }
+}
+
+}  // namespace vantro

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/screen/game_screen_records.h"
+#include "core/screen/screen_capture.h"
+#include "core/screen/snapshot.h"
+
+namespace vantro {
+
+// Reads the 7 x 7 board, the item tiles and the pictures of the board and of the buttons from
+// the window picture of the current read.
+class BoardReader {
+ public:
+  BoardReader(ScreenCapture& capture, const LocatedGame& game, SnapshotRecords& records);
+
+  // Refills screenBoard with 49 cells.
+  void readBoard();
+  // Refills itemPoints.
+  void findItemPoints();
+  void captureBoardPicture(const Rect& rect);
+  // Fills the empty marker-picture slots of the positions set in `text`.
+  void cacheMarkerPictures(const BoardSnapshot& text);
+
+  // The pitch the last readBoard used (45, or 35 for small balloons).
+  int lastPitch() const { return lastPitch_; }
+
+ private:
+  // The colour tests of one cell, applied to its sampling box.
+  void sampleCell(balloon& cell, ScreenPoint centre);
+
+  ScreenCapture& capture_;
+  const LocatedGame& game_;
+  SnapshotRecords& records_;
+  int lastPitch_ = 0;
+};
+
+}  // namespace vantro

@@ -1,0 +1,82 @@
+#include "core/screen/button_markers.h"
+
+#include "core/screen/capture_rects.h"
+#include "core/screen/game_layout.h"
+#include "core/screen/snapshot.h"
+
+namespace vantro {
+
+using namespace layout;
+using namespace capture_rects;
+
+ButtonMarkers::ButtonMarkers(ScreenCapture& capture, GameArea& area,
+                             const WindowChoiceRecords& window, LocatedGame& game)
+    : capture_(capture), area_(area), window_(window), game_(game) {}
+
+bool ButtonMarkers::findFirst(std::initializer_list<int> ids, ScreenPoint& point,
+                              const Rect& area) {
+  for (int id : ids) {
+    if (findTemplateIn(capture_, id, point, area)) return true;
+  }
+  return false;
+}
+
+char ButtonMarkers::detectLowerButton() {
+  Rect& rect = game_.positionRects[POS_LOWER_BUTTON];
+  capture_.setMatchTolerance(0);
+  ScreenPoint p;
+  if (findFirst({TPL_LOWER_BUTTON, TPL_LOWER_BUTTON_BRIGHT}, p, rect)) {
+    rect = LOWER_BUTTON_NARROWED.at(game_.anchor);
+    return MARK_SET;
+  }
+  return MARK_CLEAR;
+}
+
+char ButtonMarkers::detectGreenButton() {
+  capture_.setMatchTolerance(GREEN_BUTTON_TOLERANCE);
+  ScreenPoint p;
+  const bool found = findFirst({TPL_GREEN_BUTTON, TPL_GREEN_BUTTON_BRIGHT}, p,
+                               game_.positionRects[POS_GREEN_BUTTON]);
+  capture_.setMatchTolerance(0);
+  return found ? MARK_SET : MARK_CLEAR;
+}
+
+char ButtonMarkers::detectPlayAgain() {
+  Rect& rect = game_.positionRects[POS_PLAY_AGAIN];
+  const ScreenPoint a = game_.anchor;
+  char result = MARK_CLEAR;
+  ScreenPoint p;
+  if (!window_.facebookHost) {
+    capture_.setMatchTolerance(BUTTON_ANCHOR_TOLERANCE);
+    rect = PLAY_AGAIN_BUTTON_SEARCH.at(a);
+    for (int id : BUTTON_ANCHOR_TEMPLATES) {
+      if (!findTemplateIn(capture_, id, p, rect)) continue;
+      // Only the first edge template that matches is put to the test.
+      if (area_.passesButtonTest(p)) {
+        rect = PLAY_AGAIN_BUTTON_BODY.at(p);
+        result = MARK_SET;
+      }
+      break;
+    }
+  }
+  if (result == MARK_CLEAR) {
+    capture_.setMatchTolerance(PLAY_AGAIN_LETTERING_TOLERANCE);
+    if (window_.facebookHost &&
+        findFirst({TPL_FB_PLAY_AGAIN, TPL_FB_PLAY_AGAIN_BRIGHT, TPL_FB_PLAY_AGAIN_SLICE}, p,
+                  FB_PLAY_AGAIN_SEARCH.at(a))) {
+      rect = FB_PLAY_AGAIN_BODY.at(p);
+      result = MARK_SET;
+    }
+  }
+  if (result == MARK_CLEAR) {
+    rect = YELLOW_CORNER_SEARCH.at(a);
+    if (findTemplateIn(capture_, TPL_YELLOW_BUTTON_CORNER, p, rect)) {
+      rect = YELLOW_CORNER_BUTTON.at(a);
+      result = MARK_SET;
+    }
+  }
+  capture_.setMatchTolerance(0);
+  return result;
+}
+
+}  // namespace vantro

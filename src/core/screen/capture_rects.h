@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/common/geometry.h"
+#include "core/screen/screen_capture.h"
+
+// The capture's operations with the game screen's inclusive rectangles.
+namespace vantro::capture_rects {
+
+inline Bitmap captureRect(const ScreenCapture& capture, const Rect& r) {
+  return capture.captureRegion(r.left, r.top, r.right, r.bottom);
+}
+
+inline bool findTemplateIn(ScreenCapture& capture, int id, ScreenPoint& point, const Rect& r) {
+  return capture.findResourceTemplate(id, point, r.left, r.top, r.right, r.bottom);
+}
+
+inline int countColourIn(const ScreenCapture& capture, std::uint32_t colour, const Rect& r,
+                         int tolerance) {
+  return capture.countColourInRegion(colour, r.left, r.top, r.right, r.bottom, tolerance);
+}
+
+}  // namespace vantro::capture_rects

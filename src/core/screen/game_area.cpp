@@ -1,0 +1,173 @@
+#include "core/screen/game_area.h"
+
+#include "core/screen/capture_rects.h"
+#include "core/screen/game_layout.h"
+#include "core/screen/primary_button.h"
+
+namespace vantro {
+
+using namespace layout;
+using namespace capture_rects;
+
+bool isZoomResetBrowser(std::string_view windowClass, bool hasEdgeChild) {
+  for (auto name : ZOOM_RESET_WINDOWS_CLASSES) {
+    if (containsText(windowClass, name, true)) return true;
+  }
+  if (containsText(windowClass, ZOOM_RESET_STORE_FRAME_CLASS, true) && hasEdgeChild) return true;
+  for (auto name : ZOOM_RESET_X11_CLASSES) {
+    if (containsText(windowClass, name, false)) return true;
+  }
+  return false;
+}
+
+GameArea::GameArea(Desktop& desktop, Clock& clock, ScreenCapture& capture,
+                   WindowDiscovery& discovery, LocateRecords& records, LocatedGame& game)
+    : desktop_(desktop),
+      clock_(clock),
+      capture_(capture),
+      discovery_(discovery),
+      records_(records),
+      game_(game) {}
+
+Rect GameArea::searchRect(int phase, int w, int h, ScreenPoint anchorMatch) {
+  switch (phase) {
+    case 1:
+      return {0, 0, w / 2, h / 2};
+    case 2:
+      return {w / 2, 0, w, h / 2};
+    case 3:
+      return {0, h / 2, w / 2, h};
+    case 4:
+      return {w / 2, h / 2, w, h};
+    case 5:
+      return {w / 2 - CENTRAL_BAND_HALF, 0, w / 2 + CENTRAL_BAND_HALF, h};
+    case 6:
+      return {0, h / 2 - CENTRAL_BAND_HALF, w, h / 2 + CENTRAL_BAND_HALF};
+    default:
+      return {anchorMatch.x - ANCHOR_TRACK_RADIUS, anchorMatch.y - ANCHOR_TRACK_RADIUS,
+              anchorMatch.x + ANCHOR_TRACK_RADIUS, anchorMatch.y + ANCHOR_TRACK_RADIUS};
+  }
+}
+
+void GameArea::resetZoomOfNewWindow() {
+  if (!records_.zoomResetPending || desktop_.foregroundWindow() != game_.gameWindow) return;
+  if (clock_.tickCount() - records_.windowSeenTick < ZOOM_RESET_DELAY_MS) return;
+  records_.zoomResetPending = false;
+  std::string windowClass = desktop_.windowClass(game_.gameWindow);
+  if (windowClass.size() > CLASS_NAME_LIMIT) windowClass.resize(CLASS_NAME_LIMIT);
+  bool hasEdgeChild = false;
+  if (containsText(windowClass, ZOOM_RESET_STORE_FRAME_CLASS, true)) {
+    const TitleFilter edge{{std::string(ZOOM_RESET_STORE_CHILD_TITLE)}, {}, false};
+    hasEdgeChild = discovery_.findChildByTitle(game_.gameWindow, edge) != 0;
+  }
+  if (isZoomResetBrowser(windowClass, hasEdgeChild)) desktop_.sendZoomResetChord();
+}
+
+bool GameArea::passesButtonTest(ScreenPoint edge) {
+  const Rect label = BUTTON_LABEL_REGION.at(edge);
+  const bool darkLabel = countColourIn(capture_, BUTTON_LABEL_GREY, label,
+                                       BUTTON_LABEL_TOLERANCE) >= BUTTON_LABEL_MIN_PIXELS ||
+                         countColourIn(capture_, BUTTON_LABEL_BLACK, label,
+                                       BUTTON_LABEL_TOLERANCE) >= BUTTON_LABEL_MIN_PIXELS;
+  if (!darkLabel) return false;
+  const int tolerance = capture_.matchTolerance();
+  return countColourIn(capture_, BUTTON_BORDER_ORANGE, BUTTON_BORDER_BELOW.at(edge), tolerance) >=
+             BUTTON_BORDER_MIN_PIXELS ||
+         countColourIn(capture_, BUTTON_BORDER_ORANGE, BUTTON_BORDER_ABOVE.at(edge), tolerance) >=
+             BUTTON_BORDER_MIN_PIXELS;
+}
+
+bool GameArea::findButtonAnchor(const Rect& area, int windowWidth) {
+  capture_.setMatchTolerance(BUTTON_ANCHOR_TOLERANCE);
+  records_.playAgainAtLeft = false;
+  for (int id : BUTTON_ANCHOR_TEMPLATES) {
+    ScreenPoint p;
+    if (!findTemplateIn(capture_, id, p, area)) continue;
+    records_.anchorMatch = p;
+    // Only the first edge template that matches is put to the test.
+    if (!passesButtonTest(p)) return false;
+    if (p.x < windowWidth / 3) records_.playAgainAtLeft = true;
+    return true;
+  }
+  return false;
+}
+
+bool GameArea::findBoardAnchor(const Rect& area) {
+  capture_.setMatchTolerance(BOARD_ANCHOR_TOLERANCE_FIRST);
+  for (int id : BOARD_ANCHOR_TEMPLATES_FIRST) {
+    ScreenPoint p;
+    if (findTemplateIn(capture_, id, p, area)) {
+      records_.anchorMatch = p;
+      if (id == TPL_FRAMED_CORNER) records_.framedLayout = true;
+      return true;
+    }
+  }
+  capture_.setMatchTolerance(BOARD_ANCHOR_TOLERANCE_SECOND);
+  for (int id : BOARD_ANCHOR_TEMPLATES_SECOND) {
+    ScreenPoint p;
+    if (findTemplateIn(capture_, id, p, area)) {
+      records_.anchorMatch = p;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool GameArea::locateGameArea() {
+  records_.framedLayout = false;
+  if (isPrimaryButtonDown(desktop_)) return records_.locatedLastTime;
+
+  if (!discovery_.findGameWindow(game_.gameWindow, game_.anchor)) {
+    records_.locatedLastTime = false;
+    game_.anchor = {0, 0};
+    return false;
+  }
+
+  const Rect r = desktop_.windowRect(game_.gameWindow);
+  const int w = r.right - r.left;
+  const int h = r.bottom - r.top;
+  const Rect& last = records_.lastWindowRect;
+  if (w != last.right - last.left || h != last.bottom - last.top) records_.locatedLastTime = false;
+  records_.lastWindowRect = r;
+
+  if (!records_.windowSeenTickSet) {
+    records_.windowSeenTick = clock_.tickCount();
+    records_.windowSeenTickSet = true;
+  }
+  if (game_.gameWindow != records_.lastWindow) {
+    records_.locatedLastTime = false;
+    records_.zoomResetPending = true;
+    records_.windowSeenTick = clock_.tickCount();
+  }
+  resetZoomOfNewWindow();
+
+  records_.lastWindow = game_.gameWindow;
+  records_.searchPhase =
+      records_.searchPhase + 1 >= SEARCH_PHASE_TRACK ? 1 : records_.searchPhase + 1;
+  if (records_.locatedLastTime) records_.searchPhase = SEARCH_PHASE_TRACK;
+  const Rect area = searchRect(records_.searchPhase, w, h, records_.anchorMatch);
+
+  capture_.snapshotGameWindow(game_.gameWindow);
+
+  const bool found = findButtonAnchor(area, w) || findBoardAnchor(area);
+  capture_.setMatchTolerance(0);
+  if (!found) {
+    game_.anchor = {0, 0};
+    records_.locatedLastTime = false;
+    return false;
+  }
+  game_.anchor = records_.anchorMatch;
+  setupPositionRects();
+  records_.locatedLastTime = true;
+  return true;
+}
+
+void GameArea::setupPositionRects() {
+  const ScreenPoint a = game_.anchor;
+  game_.positionRects[POS_GREEN_BUTTON] = GREEN_BUTTON_RECT.at(a);
+  game_.positionRects[POS_PLAY_AGAIN] =
+      records_.framedLayout ? PLAY_AGAIN_RECT_FRAMED.at(a) : PLAY_AGAIN_RECT.at(a);
+  game_.positionRects[POS_LOWER_BUTTON] = LOWER_BUTTON_RECT.at(a);
+}
+
+}  // namespace vantro

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/platform/clock.h"
+#include "core/platform/desktop.h"
+#include "core/screen/game_screen_records.h"
+#include "core/screen/screen_capture.h"
+#include "core/screen/window_discovery.h"
+
+namespace vantro {
+
+// The window classes of the browsers in which Ctrl+0 resets the page zoom. Windows class names
+// are tested case-sensitively; the X11 WM_CLASS names of common browsers case-insensitively.
+inline constexpr std::string_view ZOOM_RESET_WINDOWS_CLASSES[] = {"IEFrame", "Chrome_WidgetWin_1",
+                                                                  "MozillaWindowClass"};
+inline constexpr std::string_view ZOOM_RESET_STORE_FRAME_CLASS = "ApplicationFrameWindow";
+inline constexpr std::string_view ZOOM_RESET_STORE_CHILD_TITLE = "Microsoft Edge";
+inline constexpr std::string_view ZOOM_RESET_X11_CLASSES[] = {
+    "chromium", "chrome", "firefox", "microsoft-edge", "msedge", "brave", "vivaldi", "opera"};
+// A newly seen window gets its zoom reset once it has been in front this long after it was seen.
+inline constexpr std::uint32_t ZOOM_RESET_DELAY_MS = 3000;
+
+// Whether Ctrl+0 is known to reset the page zoom in windows of this class. `hasEdgeChild` is
+// asked only for the store-app frame class.
+bool isZoomResetBrowser(std::string_view windowClass, bool hasEdgeChild);
+
+// Finds the game area inside the chosen window: the anchor (X, Y), the button rectangles and
+// the layout; takes the window picture that the rest of a read cuts its regions from.
+class GameArea {
+ public:
+  GameArea(Desktop& desktop, Clock& clock, ScreenCapture& capture, WindowDiscovery& discovery,
+           LocateRecords& records, LocatedGame& game);
+
+  // True when the game window is known and the anchor was found now (or, while the primary
+  // button is held, when the previous call succeeded).
+  bool locateGameArea();
+  void setupPositionRects();
+
+  // The rectangle the anchor search scans in a phase (game-window coordinates, inclusive) for a
+  // window of w x h pixels.
+  static Rect searchRect(int phase, int w, int h, ScreenPoint anchorMatch);
+  // The label and border test that tells the play-again button's orange edge from look-alikes.
+  // Uses the capture's current match tolerance for the border colour.
+  bool passesButtonTest(ScreenPoint edge);
+
+ private:
+  void resetZoomOfNewWindow();
+  bool findButtonAnchor(const Rect& area, int windowWidth);
+  bool findBoardAnchor(const Rect& area);
+
+  Desktop& desktop_;
+  Clock& clock_;
+  ScreenCapture& capture_;
+  WindowDiscovery& discovery_;
+  LocateRecords& records_;
+  LocatedGame& game_;
+};
+
+}  // namespace vantro

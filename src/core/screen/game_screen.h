@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/platform/clock.h"
+#include "core/platform/desktop.h"
+#include "core/screen/board_reader.h"
+#include "core/screen/button_markers.h"
+#include "core/screen/game_area.h"
+#include "core/screen/game_screen_records.h"
+#include "core/screen/move_executor.h"
+#include "core/screen/random_source.h"
+#include "core/screen/screen_capture.h"
+#include "core/screen/snapshot.h"
+#include "core/screen/template_store.h"
+#include "core/screen/window_discovery.h"
+
+namespace vantro {
+
+// The game as the program sees and plays it: finds the browser window that shows the game,
+// locates the game area, reads the button markers, the board, the items and the pictures into
+// the snapshot records, and turns moves into mouse clicks.
+class GameScreen {
+ public:
+  // The records are the application's single instances; `ownWindow` is the program's own main
+  // window, never taken for the game.
+  GameScreen(Desktop& desktop, Clock& clock, RandomSource& random, GameScreenRecords& records,
+             SnapshotRecords& snapshot, WindowHandle ownWindow = 0,
+             TemplateStore templates = TemplateStore());
+  GameScreen(const GameScreen&) = delete;
+  GameScreen& operator=(const GameScreen&) = delete;
+
+  // One read: locates the game and returns the marker text (BLANK_SNAPSHOT when not located),
+  // refreshing the board records when the playing screen is shown.
+  BoardSnapshot readSnapshot();
+
+  bool locateGameArea() { return area_.locateGameArea(); }
+  bool hasGameWindow() const { return game_.hasGameWindow(); }
+  bool isGameReady() const { return game_.isGameReady(); }
+  bool isGameInForeground() { return executor_.isGameInForeground(); }
+  void bringGameToForeground() { desktop_.setForegroundWindow(game_.gameWindow); }
+
+  bool playMoves(const MoveList& moves, ScreenPoint publishedMove, const PlayControls& controls) {
+    return executor_.playMoves(moves, publishedMove, controls);
+  }
+  bool isPrimaryButtonDown() { return executor_.isPrimaryButtonDown(); }
+  void waitPumping(std::uint32_t milliseconds) { executor_.waitPumping(milliseconds); }
+
+  void setOwnWindow(WindowHandle window) { discovery_.setOwnWindow(window); }
+
+  WindowHandle gameWindow() const { return game_.gameWindow; }
+  ScreenPoint anchor() const { return game_.anchor; }
+  const LocatedGame& located() const { return game_; }
+  const LocateRecords& locateRecords() const { return records_.locate; }
+  bool facebookHost() const { return records_.window.facebookHost; }
+  int lastPitch() const { return board_.lastPitch(); }
+
+  ScreenCapture& capture() { return capture_; }
+  WindowDiscovery& discovery() { return discovery_; }
+  GameArea& area() { return area_; }
+  ButtonMarkers& markers() { return markers_; }
+  BoardReader& board() { return board_; }
+  MoveExecutor& executor() { return executor_; }
+
+ private:
+  Desktop& desktop_;
+  GameScreenRecords& records_;
+  SnapshotRecords& snapshot_;
+  LocatedGame game_;
+  ScreenCapture capture_;
+  WindowDiscovery discovery_;
+  GameArea area_;
+  ButtonMarkers markers_;
+  BoardReader board_;
+  MoveExecutor executor_;
+};
+
+}  // namespace vantro

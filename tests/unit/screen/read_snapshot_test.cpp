@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include "core/screen/game_layout.h"
+#include "game_screen_fixture.h"
+
+namespace vantro::testing {
+namespace {
+
+constexpr ScreenPoint ANCHOR{700, 620};
+constexpr ScreenPoint ORIGIN{ANCHOR.x - 310, ANCHOR.y - 262};
+
+CellGrid someBoard() {
+  CellGrid cells;
+  for (int i = 0; i < 49; ++i) cells[static_cast<std::size_t>(i)].colour = i % 5 + 1;
+  return cells;
+}
+
+class ReadSnapshotTest : public GameScreenFixture {
+ protected:
+  void locate() {
+    for (int i = 0; i < 6 && !screen.isGameReady(); ++i) screen.readSnapshot();
+    ASSERT_TRUE(screen.isGameReady());
+  }
+  std::string setPositions(const BoardSnapshot& text) {
+    std::string out;
+    for (int i = 0; i < 71; ++i) {
+      if (text[static_cast<std::size_t>(i)] == 'X') out += std::to_string(i) + " ";
+    }
+    return out;
+  }
+};
+
+TEST_F(ReadSnapshotTest, BeforeTheGameIsFoundEverythingStaysEmpty) {
+  show();
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(screen.readSnapshot(), BLANK_SNAPSHOT);
+  EXPECT_TRUE(snapshot.screenBoard.empty());
+  EXPECT_TRUE(snapshot.itemPoints.empty());
+  for (const auto& p : snapshot.markerPictures) EXPECT_FALSE(p.has_value());
+  EXPECT_FALSE(records.storedText.has_value());
+}
+
+TEST_F(ReadSnapshotTest, ButtonMarkers) {
+  struct Case {
+    const char* name;
+    std::function<void(SyntheticGame&)> draw;
+    std::string expected;
+    bool facebook = false;
+  };
+  const ScreenPoint a = ANCHOR;
+  const std::vector<Case> cases = {
+      {"nothing", [](SyntheticGame&) {}, ""},
+      {"lower button",
+       [a](SyntheticGame& g) {
+         g.paste(217, {a.x + 30, a.y + 20});
+       },
+       "59 "},
+      {"lower button bright",
+       [a](SyntheticGame& g) {
+         g.paste(218, {a.x + 60, a.y + 25});
+       },
+       "59 "},
+      {"lower button one level off",
+       [a](SyntheticGame& g) {
+         g.paste(217, {a.x + 30, a.y + 20});
+         const auto c = g.picture().pixel(a.x + 27, a.y + 16);
+         g.picture().setPixel(a.x + 27, a.y + 16, c + 1);
+       },
+       ""},
+      {"green button",
+       [a](SyntheticGame& g) {
+         g.paste(166, {a.x + 450, a.y - 29});
+       },
+       "49 "},
+      {"green button bright",
+       [a](SyntheticGame& g) {
+         g.paste(167, {a.x + 450, a.y - 29});
+       },
+       "49 "},
+      {"yellow corner",
+       [a](SyntheticGame& g) {
+         g.paste(216, {a.x + 120, a.y - 85});
+       },
+       "55 "},
+      {"green and play again",
+       [a](SyntheticGame& g) {
+         g.paste(166, {a.x + 450, a.y - 29});
+         g.paste(216, {a.x + 120, a.y - 85});
+       },
+       "49 55 "},
+      {"facebook lettering",
+       [a](SyntheticGame& g) {
+         g.paste(199, {a.x + 450, a.y - 28});
+       },
+       "55 ", true},
+      {"facebook lettering on the ordinary layout",
+       [a](SyntheticGame& g) {
+         g.paste(199, {a.x + 450, a.y - 28});
+       },
+       ""},
+  };
+  for (const auto& c : cases) {
+    GameScreenRecords fresh;
+    SnapshotRecords snap;
+    GameScreen gs{desktop, desktop.clock(), random, fresh, snap, 0, syntheticTemplates()};
+    SyntheticGame g{WIDTH, HEIGHT, templates};
+    g.putBoardAnchor(ANCHOR);
+    c.draw(g);
+    desktop.window(window).picture = g.picture();
+    FakeWindow fb;
+    fb.title = "Pogo Games on Facebook";
+    fb.rect = {0, 0, 50, 50};
+    const WindowHandle fbWindow = c.facebook ? desktop.addWindow(fb) : 0;
+    BoardSnapshot text;
+    for (int i = 0; i < 6 && !gs.isGameReady(); ++i) text = gs.readSnapshot();
+    EXPECT_EQ(setPositions(text), c.expected) << c.name;
+    if (fbWindow != 0) desktop.removeWindow(fbWindow);
+  }
+}
+
+TEST_F(ReadSnapshotTest, NarrowedButtonRectangles) {
+  game.putBoardAnchor(ANCHOR);
+  game.paste(217, {ANCHOR.x + 30, ANCHOR.y + 20});
+  game.paste(216, {ANCHOR.x + 120, ANCHOR.y - 85});
+  show();
+  locate();
+  const auto& rects = screen.located().positionRects;
+  EXPECT_EQ(rects[59], (Rect{ANCHOR.x + 15, ANCHOR.y + 8, ANCHOR.x + 83, ANCHOR.y + 33}));
+  EXPECT_EQ(rects[55], (Rect{ANCHOR.x + 99, ANCHOR.y - 98, ANCHOR.x + 193, ANCHOR.y - 72}));
+}
+
+TEST_F(ReadSnapshotTest, PlayAgainButtonKeepsTheLastBoard) {
+  game.putBoardAnchor(ANCHOR);
+  game.putBoard(ORIGIN, someBoard(), false);
+  show();
+  locate();
+  ASSERT_EQ(snapshot.screenBoard.size(), 49u);
+  const Board before = snapshot.screenBoard;
+
+  // The result screen: the play-again button becomes the anchor.
+  SyntheticGame result{WIDTH, HEIGHT, templates};
+  const ScreenPoint edge{640, 500};
+  result.putPlayAgainButton(edge);
+  desktop.window(window).picture = result.picture();
+  BoardSnapshot text;
+  for (int i = 0; i < 8 && text[55] != 'X'; ++i) text = screen.readSnapshot();
+  ASSERT_EQ(text[55], 'X');
+  EXPECT_EQ(screen.anchor(), edge);
+  EXPECT_EQ(screen.located().positionRects[55],
+            (Rect{edge.x + 30, edge.y - 12, edge.x + 152, edge.y + 15}));
+  ASSERT_EQ(snapshot.screenBoard.size(), 49u);
+  for (std::size_t i = 0; i < 49; ++i) {
+    EXPECT_EQ(snapshot.screenBoard[i].colour, before[i].colour);
+    EXPECT_EQ(snapshot.screenBoard[i].point, before[i].point);
+  }
+  // The button's first picture is kept, even when its look changes.
+  ASSERT_TRUE(snapshot.markerPictures[55].has_value());
+  const Bitmap first = *snapshot.markerPictures[55];
+  EXPECT_EQ(first.width(), 123);
+  EXPECT_EQ(first.height(), 28);
+  result.fill({edge.x + 40, edge.y - 12, edge.x + 150, edge.y - 9}, rgb(250, 250, 250));
+  desktop.window(window).picture = result.picture();
+  ASSERT_EQ(screen.readSnapshot()[55], 'X');
+  EXPECT_EQ(*snapshot.markerPictures[55], first);
+}
+
+TEST_F(ReadSnapshotTest, HeldPrimaryButtonReturnsPreviousText) {
+  game.putBoardAnchor(ANCHOR);
+  game.paste(217, {ANCHOR.x + 30, ANCHOR.y + 20});
+  show();
+  locate();
+  const BoardSnapshot before = screen.readSnapshot();
+  ASSERT_EQ(before[59], 'X');
+  SyntheticGame changed{WIDTH, HEIGHT, templates};
+  changed.putBoardAnchor(ANCHOR);
+  changed.paste(166, {ANCHOR.x + 450, ANCHOR.y - 29});
+  desktop.window(window).picture = changed.picture();
+  desktop.setButtonDown(MouseButton::Left, true);
+  EXPECT_EQ(screen.readSnapshot(), before);
+  desktop.setButtonDown(MouseButton::Left, false);
+  const BoardSnapshot after = screen.readSnapshot();
+  EXPECT_EQ(setPositions(after), "49 ");
+}
+
+TEST_F(ReadSnapshotTest, FramedLayoutSuppressesTheBoard) {
+  game.putBoardAnchor(ANCHOR, 215);
+  game.putBoard(ORIGIN, someBoard(), false);
+  show();
+  locate();
+  EXPECT_TRUE(records.locate.framedLayout);
+  EXPECT_TRUE(snapshot.screenBoard.empty());
+}
+
+TEST_F(ReadSnapshotTest, UnusedPositionsAlwaysClear) {
+  game.putBoardAnchor(ANCHOR);
+  game.paste(217, {ANCHOR.x + 30, ANCHOR.y + 20});
+  game.paste(166, {ANCHOR.x + 450, ANCHOR.y - 29});
+  game.paste(216, {ANCHOR.x + 120, ANCHOR.y - 85});
+  show();
+  locate();
+  const BoardSnapshot text = screen.readSnapshot();
+  ASSERT_EQ(text.size(), 71u);
+  EXPECT_EQ(setPositions(text), "49 55 59 ");
+}
+
+}  // namespace
+}  // namespace vantro::testing
