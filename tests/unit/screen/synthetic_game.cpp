@@ -1,5 +1,6 @@
 #include "synthetic_game.h"
 
+#include <algorithm>
 #include <span>
 #include <stdexcept>
 
@@ -101,8 +102,15 @@ SyntheticGame::SyntheticGame(int width, int height, TemplateStore& templates)
 }
 
 void SyntheticGame::fill(const Rect& r, std::uint32_t colour) {
-  for (int y = r.top; y <= r.bottom; ++y) {
-    for (int x = r.left; x <= r.right; ++x) picture_.setPixel(x, y, colour);
+  const int left = std::max(r.left, 0);
+  const int right = std::min(r.right, picture_.width() - 1);
+  for (int y = std::max(r.top, 0); y <= std::min(r.bottom, picture_.height() - 1); ++y) {
+    std::uint8_t* p = picture_.row(y) + left * 3;
+    for (int x = left; x <= right; ++x, p += 3) {
+      p[0] = blueOf(colour);
+      p[1] = greenOf(colour);
+      p[2] = redOf(colour);
+    }
   }
 }
 
