@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,6 +26,37 @@ inline Bitmap bitmapFromArt(const std::vector<std::string>& rows, std::uint32_t 
     }
   }
   return bitmap;
+}
+
+using Art = std::vector<std::string>;
+
+// Two drawings side by side, the last `overlap` columns of `left` laid over the first ones of
+// `right` ('#' wins). Both must have the same number of rows.
+inline Art besideArt(const Art& left, const Art& right, std::size_t overlap = 0) {
+  Art joined = left;
+  for (std::size_t y = 0; y < joined.size(); ++y) {
+    std::string& row = joined[y];
+    const std::size_t start = row.size() - overlap;
+    for (std::size_t x = 0; x < right[y].size(); ++x) {
+      if (start + x < row.size()) {
+        if (right[y][x] == '#') row[start + x] = '#';
+      } else {
+        row += right[y][x];
+      }
+    }
+  }
+  return joined;
+}
+
+// The drawing with blank rows above and below and blank columns left and right.
+inline Art paddedArt(const Art& art, std::size_t top, std::size_t bottom, std::size_t left = 0,
+                     std::size_t right = 0) {
+  const std::size_t width = (art.empty() ? 0 : art.front().size()) + left + right;
+  Art padded(top, std::string(width, '.'));
+  for (const std::string& row : art)
+    padded.push_back(std::string(left, '.') + row + std::string(right, '.'));
+  padded.insert(padded.end(), bottom, std::string(width, '.'));
+  return padded;
 }
 
 // The first '1' of font 2001: 12 rows, 6 pixels wide, a blank column on each side.

@@ -73,6 +73,10 @@ TEST_F(GlyphMatcherTest, MismatchLimitsDecideAgainstTheGivenOnes) {
       // is one value mismatch and the two extra runs one row mismatch.
       {"2001 row mismatch and its prefix", true,
        inserted(describedAs(test::ONE_2001_PATTERN, {{4, 1}, {5, 1}, {6, 2}}), 7, {1, 1}), '1'},
+      {"2001 row mismatch prefix counts toward the value limit", true,
+       inserted(describedAs(test::ONE_2001_PATTERN, {{0, 6}, {4, 1}, {5, 1}, {6, 2}, {9, 5}}), 7,
+                {1, 1}),
+       '.'},
       {"one row more than the pattern", true, inserted(one2001, one2001.size() - 1, {4, 1, 1, 0}),
        '.'},
       {"one row fewer than the pattern", true, erased(one2001, 0, 4), '.'},
