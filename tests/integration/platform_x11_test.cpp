@@ -142,10 +142,12 @@ TEST_P(X11DesktopTest, SyntheticClickLandsOnThePage) {
   EXPECT_EQ(desktop_->cursorPosition(), (ScreenPoint{PAGE_X + 600, PAGE_Y + 500}));
   EXPECT_FALSE(desktop_->buttonsSwapped());
   desktop_->pressButton(MouseButton::Left);
-  EXPECT_TRUE(desktop_->isButtonDown(MouseButton::Left));
+  // A window manager may hold pointer events for a moment (it grabs clicks on unfocused
+  // windows), so the reported button state can lag behind the synthetic input.
+  EXPECT_TRUE(waitUntil([&] { return desktop_->isButtonDown(MouseButton::Left); }));
   EXPECT_FALSE(desktop_->isButtonDown(MouseButton::Right));
   desktop_->releaseButton(MouseButton::Left);
-  EXPECT_FALSE(desktop_->isButtonDown(MouseButton::Left));
+  EXPECT_TRUE(waitUntil([&] { return !desktop_->isButtonDown(MouseButton::Left); }));
   EXPECT_TRUE(waitUntil([&] { return pagePixel(600, 500) == CLICKED; }));
   EXPECT_TRUE(waitUntil([&] { return desktop_->windowTitle(browser_) == CLICKED_TITLE; }));
 }
