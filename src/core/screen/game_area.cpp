@@ -149,9 +149,14 @@ bool GameArea::locateGameArea() {
 
   capture_.snapshotGameWindow(game_.gameWindow);
 
-  const bool found = findButtonAnchor(area, w) || findBoardAnchor(area);
+  records_.anchorKind = AnchorKind::None;
+  if (findButtonAnchor(area, w)) {
+    records_.anchorKind = AnchorKind::PlayAgainButton;
+  } else if (findBoardAnchor(area)) {
+    records_.anchorKind = records_.framedLayout ? AnchorKind::FramedPanel : AnchorKind::BoardPanel;
+  }
   capture_.setMatchTolerance(0);
-  if (!found) {
+  if (records_.anchorKind == AnchorKind::None) {
     game_.anchor = {0, 0};
     records_.locatedLastTime = false;
     return false;

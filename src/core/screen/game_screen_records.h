@@ -17,6 +17,9 @@ struct WindowChoiceRecords {
   bool facebookHost = false;          // a shown window's title names the Facebook-hosted game
 };
 
+// Which kind of anchor the last successful locate found.
+enum class AnchorKind { None, PlayAgainButton, BoardPanel, FramedPanel };
+
 // What the anchor search keeps between calls. One instance lives for the whole run.
 struct LocateRecords {
   bool locatedLastTime = false;
@@ -29,6 +32,7 @@ struct LocateRecords {
   bool zoomResetPending = false;     // a newly seen window still waits for its zoom reset
   bool framedLayout = false;         // this locate's anchor is the framed-panel corner
   bool playAgainAtLeft = false;      // the button anchor lies in the left third of the window
+  AnchorKind anchorKind = AnchorKind::None;
 };
 
 // Where the game is now: the window, the anchor (X, Y) and the rectangles of the buttons.

@@ -1,0 +1,60 @@
+#include "read_report.h"
+
+#include <sstream>
+
+#include "core/screen/game_layout.h"
+
+namespace vantro {
+
+bool readUntilLocated(GameScreen& screen, BoardSnapshot& text) {
+  // Six phases cover the whole window; one more call lets a game found at the last one settle.
+  for (int call = 0; call < layout::SEARCH_PHASE_COUNT + 1; ++call) {
+    text = screen.readSnapshot();
+    if (screen.isGameReady()) return true;
+  }
+  return false;
+}
+
+std::string boardText(const Board& board) {
+  std::string out;
+  for (const balloon& cell : board) {
+    out += cell.isObject ? 'o' : static_cast<char>('0' + cell.colour);
+  }
+  return out;
+}
+
+namespace {
+
+const char* layoutName(AnchorKind kind) {
+  switch (kind) {
+    case AnchorKind::PlayAgainButton:
+      return "button";
+    case AnchorKind::FramedPanel:
+      return "framed";
+    default:
+      return "board";
+  }
+}
+
+}  // namespace
+
+std::string describeRead(const GameScreen& screen, const GameScreenRecords& records,
+                         const SnapshotRecords& snapshot, const BoardSnapshot& text,
+                         bool boardRead) {
+  std::ostringstream out;
+  out << "anchor=" << screen.anchor().x << ',' << screen.anchor().y << '\n';
+  out << "layout=" << layoutName(records.locate.anchorKind) << '\n';
+  out << "snapshot=" << text << '\n';
+  if (boardRead) {
+    out << "pitch=" << screen.lastPitch() << '\n';
+    out << "board=" << boardText(snapshot.screenBoard) << '\n';
+    out << "items=";
+    for (std::size_t i = 0; i < snapshot.itemPoints.size(); ++i) {
+      out << (i > 0 ? ";" : "") << snapshot.itemPoints[i].x << ',' << snapshot.itemPoints[i].y;
+    }
+    out << '\n';
+  }
+  return out.str();
+}
+
+}  // namespace vantro

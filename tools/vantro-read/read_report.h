@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "core/screen/game_screen.h"
+
+namespace vantro {
+
+// Reads the game as repeated calls of the controller would: one read per search phase until
+// the game is located (at most a full round of phases). True when it was located.
+bool readUntilLocated(GameScreen& screen, BoardSnapshot& text);
+
+// The lines vantro-read prints for a located read: anchor, layout, snapshot, and for a board
+// read pitch, board and items.
+std::string describeRead(const GameScreen& screen, const GameScreenRecords& records,
+                         const SnapshotRecords& snapshot, const BoardSnapshot& text,
+                         bool boardRead);
+
+// One character per cell: the colour 0..5, or 'o' for an object.
+std::string boardText(const Board& board);
+
+}  // namespace vantro
