@@ -46,6 +46,10 @@ int readAndReport(Desktop& desktop, Clock& clock) {
     return fail(screen.hasGameWindow() ? "no game found in the window" : "no game window found");
   }
   std::cout << describeRead(screen, records, snapshot, text, boardWasRead(records, text));
+  if (text[POS_PLAY_AGAIN] == MARK_SET) {
+    std::cout << "tokens=" << screen.readTokensWon() << '\n';
+    std::cout << "score=" << screen.readScore() << '\n';
+  }
   return 0;
 }
 

@@ -16,7 +16,9 @@ GameScreen::GameScreen(Desktop& desktop, Clock& clock, RandomSource& random,
       area_(desktop, clock, capture_, discovery_, records.locate, game_),
       markers_(capture_, area_, records.window, game_),
       board_(capture_, game_, snapshot),
-      executor_(desktop, clock, random, game_) {}
+      executor_(desktop, clock, random, game_),
+      textReader_(recog_, capture_),
+      numbers_(textReader_, game_, records.window) {}
 
 BoardSnapshot GameScreen::readSnapshot() {
   if (!area_.locateGameArea()) return BLANK_SNAPSHOT;

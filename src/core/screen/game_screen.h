@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ocr/text_recog.h"
 #include "core/platform/clock.h"
 #include "core/platform/desktop.h"
 #include "core/screen/board_reader.h"
@@ -7,6 +8,7 @@
 #include "core/screen/game_area.h"
 #include "core/screen/game_screen_records.h"
 #include "core/screen/move_executor.h"
+#include "core/screen/number_readers.h"
 #include "core/screen/random_source.h"
 #include "core/screen/screen_capture.h"
 #include "core/screen/snapshot.h"
@@ -41,6 +43,10 @@ class GameScreen {
   bool playMoves(const MoveList& moves, ScreenPoint publishedMove, const PlayControls& controls) {
     return executor_.playMoves(moves, publishedMove, controls);
   }
+  // The tokens won and the score on the result screen; 0 when nothing could be read.
+  std::int32_t readTokensWon() { return numbers_.readTokensWon(); }
+  std::int32_t readScore() { return numbers_.readScore(); }
+
   bool isPrimaryButtonDown() { return executor_.isPrimaryButtonDown(); }
   void waitPumping(std::uint32_t milliseconds) { executor_.waitPumping(milliseconds); }
 
@@ -71,6 +77,9 @@ class GameScreen {
   ButtonMarkers markers_;
   BoardReader board_;
   MoveExecutor executor_;
+  TextRecog recog_;
+  RecogTextReader textReader_;
+  NumberReaders numbers_;
 };
 
 }  // namespace vantro

@@ -1,0 +1,48 @@
+#include "core/screen/number_readers.h"
+
+#include "core/ocr/parse_number.h"
+
+namespace vantro {
+
+using namespace layout;
+
+namespace {
+constexpr int GLYPH_GAP = 1;
+constexpr bool TIGHTEN_GLYPHS = true;
+}  // namespace
+
+std::string RecogTextReader::readText(int font, const Rect& rect, std::uint32_t textColour,
+                                      std::uint32_t otherColour, int tolerance) {
+  recog_.setContext(capture_, font);
+  return recog_.readText(rect, textColour, otherColour, tolerance, GLYPH_GAP, TIGHTEN_GLYPHS);
+}
+
+NumberReaders::NumberReaders(DigitTextReader& reader, const LocatedGame& game,
+                             const WindowChoiceRecords& window)
+    : reader_(reader), game_(game), window_(window) {}
+
+std::int32_t NumberReaders::readAt(const NumberPlace& place) {
+  return parseNumber(reader_.readText(place.font, place.rect.at(game_.anchor), place.textColour,
+                                      place.otherColour, place.tolerance));
+}
+
+// A result of 0 sends the reader on to its next place, so a real 0 costs every attempt.
+std::int32_t NumberReaders::readTokensWon() {
+  std::int32_t tokens = 0;
+  if (window_.facebookHost) {
+    tokens = readAt(TOKENS_FACEBOOK);
+  } else {
+    tokens = readAt(TOKENS_WHITE);
+    if (tokens == 0) tokens = readAt(TOKENS_GREEN);
+  }
+  if (tokens == 0) tokens = readAt(TOKENS_DARK_ON_LIGHT);
+  return tokens;
+}
+
+std::int32_t NumberReaders::readScore() {
+  if (window_.facebookHost) return readAt(SCORE_FACEBOOK);
+  const std::int32_t score = readAt(SCORE_WHITE);
+  return score != 0 ? score : readAt(SCORE_GREEN);
+}
+
+}  // namespace vantro
