@@ -179,6 +179,15 @@ TEST_P(X11DesktopTest, ForegroundAndWindowFromPointFollowActivation) {
            pagePixel(300, 300) == rgb(0x30, 0x30, 0x30);
   })) << "the covering window did not come up on top";
   EXPECT_EQ(desktop_->windowFromPoint(1000, 800), browser_);
+  if (!withWindowManager()) {
+    // With the focus following the pointer, the foreground window is the one under it.
+    XSetInputFocus(session_->display(), PointerRoot, RevertToPointerRoot, CurrentTime);
+    XSync(session_->display(), False);
+    desktop_->moveMouseTo(300, 300);
+    EXPECT_EQ(desktop_->foregroundWindow(), cover.id());
+    desktop_->moveMouseTo(1000, 800);
+    EXPECT_EQ(desktop_->foregroundWindow(), browser_);
+  }
 
   desktop_->setForegroundWindow(browser_);
   EXPECT_TRUE(waitUntil([&] {

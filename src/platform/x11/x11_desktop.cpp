@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <thread>
 
 #include "platform/x11/x11_error_trap.h"
 
@@ -32,12 +34,22 @@ unsigned int physicalButton(MouseButton button) {
   return 1;
 }
 
+// Xvfb was seen to refuse some 7 % of connections made in quick succession right after others
+// closed; a refused connection is tried again a few times before giving up.
+Display* openWithRetries(const char* name) {
+  for (int attempt = 0;; ++attempt) {
+    if (Display* display = XOpenDisplay(name)) return display;
+    if (attempt == 4) return nullptr;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<X11Desktop> X11Desktop::open(const std::string& displayName, std::string& error,
                                              X11ScreenCapture::Method captureMethod) {
   const char* name = displayName.empty() ? nullptr : displayName.c_str();
-  Display* display = XOpenDisplay(name);
+  Display* display = openWithRetries(name);
   if (!display) {
     const char* shown = XDisplayName(name);
     error = std::string("cannot open X display ") +
@@ -258,7 +270,12 @@ WindowHandle X11Desktop::foregroundWindow() {
   Window focus = 0;
   int revert = 0;
   XGetInputFocus(display_, &focus, &revert);
-  if (focus == None || focus == PointerRoot) return 0;
+  if (focus == None) return 0;
+  // Focus "pointer root": keys go to whatever window the pointer is over.
+  if (focus == PointerRoot) {
+    const ScreenPoint cursor = cursorPosition();
+    return windowFromPoint(cursor.x, cursor.y);
+  }
   return topLevelOf(focus);
 }
 

@@ -52,6 +52,7 @@ class X11Desktop final : public Desktop {
   std::string windowClass(WindowHandle window) override;
   bool isDesktopFurniture(WindowHandle window) override;
   Rect windowRect(WindowHandle window) override;
+  // The manager's active window; without one, the top-level window holding the input focus.
   WindowHandle foregroundWindow() override;
   // Asks the window manager to activate the window (as a pager would, so it is not refused);
   // without one, raises it and gives it the input focus. The window manager acts a little later.

@@ -76,7 +76,9 @@ bool XSession::startServer(const XSessionOptions& options, std::string& whyNot) 
     return false;
   }
   displayName_ = ":" + number.substr(0, number.find('\n'));
-  display_ = XOpenDisplay(displayName_.c_str());
+  // A fresh server now and then refuses a connection; try again for a moment.
+  waitUntil([&] { return (display_ = XOpenDisplay(displayName_.c_str())) != nullptr; },
+            std::chrono::seconds(2));
   std::string error;
   desktop_ = X11Desktop::open(displayName_, error);
   if (!display_ || !desktop_) {
