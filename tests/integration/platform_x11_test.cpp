@@ -247,8 +247,11 @@ TEST_P(X11DesktopTest, ClosedWindowIsNoLongerAWindow) {
   EXPECT_FALSE(desktop_->isMinimised(browser_));
   EXPECT_TRUE(desktop_->childWindows(browser_).empty());
   desktop_->setForegroundWindow(browser_);
-  const auto windows = desktop_->topLevelWindows();
-  EXPECT_EQ(std::find(windows.begin(), windows.end(), browser_), windows.end());
+  // A window manager updates its client list a moment after the window went.
+  EXPECT_TRUE(waitUntil([&] {
+    const auto windows = desktop_->topLevelWindows();
+    return std::find(windows.begin(), windows.end(), browser_) == windows.end();
+  }));
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManager, X11DesktopTest, ::testing::Values(false, true),

@@ -76,7 +76,7 @@ class XSession {
   // Starts Chromium on the URL (with a fresh profile); false with the reason when not installed.
   bool startChromium(const std::string& url, std::string& whyNot,
                      const ChromiumOptions& options = {});
-  // Ends every Chromium started so far.
+  // Ends every Chromium started so far and waits until their windows are gone.
   void stopChromium();
   // The first visible top-level window whose title contains the text, 0 after the timeout.
   WindowHandle waitForWindow(const std::string& titlePart,
