@@ -61,6 +61,11 @@ class CxImage {
   // False, with lastError set and the image empty, for a truncated or malformed file.
   bool decodeBmp(std::span<const std::uint8_t> file);
   bool loadBmpFile(const std::filesystem::path& path);
+  // Reads a non-interlaced PNG file of any colour type and depth into a 24-bit image; alpha is
+  // dropped. False, with lastError set and the image empty, for a damaged or unsupported file.
+  bool decodePng(std::span<const std::uint8_t> file);
+  // Reads a .bmp or a PNG file, told apart by their signatures.
+  bool loadImageFile(const std::filesystem::path& path);
   // The image as a .bmp file: the 14-byte file header followed by the block. Empty if the image
   // is empty.
   std::vector<std::uint8_t> encodeBmp() const;

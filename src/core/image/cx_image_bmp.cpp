@@ -2,8 +2,6 @@
 // device-independent bitmap, which is the image's own block.
 #include <bit>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "core/image/cx_image.h"
@@ -179,18 +177,6 @@ bool CxImage::decodeBmp(std::span<const std::uint8_t> file) {
   return true;
 }
 
-bool CxImage::loadBmpFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    destroy();
-    lastError_ = "CxImage::loadBmpFile : cannot open " + path.string();
-    return false;
-  }
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                        std::istreambuf_iterator<char>()};
-  return decodeBmp(bytes);
-}
-
 std::vector<std::uint8_t> CxImage::encodeBmp() const {
   if (empty()) return {};
   std::uint8_t header[dib::FILE_HEADER_SIZE] = {'B', 'M'};
@@ -199,14 +185,6 @@ std::vector<std::uint8_t> CxImage::encodeBmp() const {
   std::vector<std::uint8_t> file(header, header + dib::FILE_HEADER_SIZE);
   file.insert(file.end(), block_.begin(), block_.end());
   return file;
-}
-
-bool CxImage::saveBmpFile(const std::filesystem::path& path) const {
-  const std::vector<std::uint8_t> file = encodeBmp();
-  if (file.empty()) return false;
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-  return static_cast<bool>(out);
 }
 
 }  // namespace vantro
