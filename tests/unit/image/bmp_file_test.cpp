@@ -198,9 +198,8 @@ TEST(BmpFileTest, WrittenFilesOfEveryDepthReadBackTheSame) {
 }
 
 TEST(BmpFileTest, FilesOnDiskAndAMissingFile) {
-  const auto dir =
-      std::filesystem::temp_directory_path() /
-      ("vantro-bmp-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("vantro-bmp-" + std::to_string(std::random_device{}()));
   std::filesystem::create_directories(dir);
   CxImage image;
   ASSERT_TRUE(image.decodeBmp(buildBmp(twoByTwo24())));

@@ -302,7 +302,8 @@ TEST(PngFileTest, UnknownRowFilterIsRefused) {
 }
 
 TEST(PngFileTest, LoadImageFileTellsTheFormatsApart) {
-  const auto dir = std::filesystem::temp_directory_path() / "vantro-png-test";
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("vantro-png-" + std::to_string(std::random_device{}()));
   std::filesystem::create_directories(dir);
   const std::vector<std::uint8_t> png = buildPng(rgbParts(3));
   std::ofstream(dir / "a.png", std::ios::binary)
