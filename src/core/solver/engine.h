@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "core/config/options.h"
+#include "core/platform/clock.h"
+#include "core/screen/snapshot.h"
+#include "core/solver/decision_state.h"
+#include "core/solver/pseudo_random.h"
+#include "core/solver/search.h"
+#include "core/solver/solver_state.h"
+
+namespace vantro {
+
+// At most one action code: a snapshot position whose button to click (POS_GREEN_BUTTON,
+// POS_PLAY_AGAIN, POS_LOWER_BUTTON), or ACT_AT_POINT to click at the published move.
+using MoveList = std::vector<std::int32_t>;
+
+// Runs `body` on a new thread and lets it go; false when no thread could be started.
+using SearchThreadStarter = std::function<bool(std::function<void()> body)>;
+bool startDetachedThread(std::function<void()> body);
+
+// The solver's entry point: a snapshot goes in, a move list comes out. Starts the background
+// search when the board has changed and stops one whose board is no longer on the screen.
+class Engine {
+ public:
+  Engine(SolverState& solver, DecisionState& decision, const SnapshotRecords& records,
+         const Options& options, Clock& clock, PseudoRandom& callerRandom,
+         SearchSettings settings = {}, SearchThreadStarter startThread = startDetachedThread);
+  // Tells a running search to stop and waits until it has finished, so the search thread never
+  // outlives what it reads.
+  virtual ~Engine();
+
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The move for `snapshot` (whose board, items and markers are those of the records). When
+  // `searchRunning` is set after the call, the answer is provisional: poll `searchRunning` and
+  // then act on `publishedMove`. Throws std::invalid_argument for a snapshot too short to hold
+  // the button markers.
+  MoveList decide(const BoardSnapshot& snapshot);
+
+ private:
+  void startSearch();
+  void searchThreadMain();
+
+  SolverState& solver_;
+  DecisionState& decision_;
+  const SnapshotRecords& records_;
+  const Options& options_;
+  Clock& clock_;
+  PseudoRandom& callerRandom_;
+  const SearchSettings settings_;
+  const SearchThreadStarter startThread_;
+};
+
+}  // namespace vantro
