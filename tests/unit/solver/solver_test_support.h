@@ -4,9 +4,9 @@
 
 #include <atomic>
 #include <cstdint>
-#include <initializer_list>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "core/platform/clock.h"
 #include "core/solver/balloon.h"
@@ -15,7 +15,7 @@
 namespace vantro::test {
 
 // A board from its seven rows, top row first ("1" to "5" colours, "0" empty, "o" object).
-inline Board boardOf(std::initializer_list<const char*> rows) {
+inline Board boardOf(const std::vector<const char*>& rows) {
   std::string text;
   for (const char* row : rows) text += row;
   std::string error;
