@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "core/solver/board_rules.h"
+#include "core/solver/engine.h"
+#include "unit/solver/solver_test_support.h"
+
+namespace vantro {
+namespace {
+
+using test::boardOf;
+
+// A board no playout can clear: its only purple balloon has no partner.
+Board unclearableBoard() {
+  return boardOf({"1122334", "1122334", "5112233", "1122334", "0000000", "0000000", "0000000"});
+}
+
+// Polls the running flag as the controller does, for at most `limit`.
+bool waitForSearchEnd(const SolverState& solver, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (solver.searchRunning.load(std::memory_order_acquire)) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+// The search on its own detached thread, as the application runs it.
+struct ThreadedRig {
+  SolverState solver;
+  DecisionState decision;
+  SnapshotRecords records;
+  Options options;
+  test::SteppingClock clock{0};  // time stands still: only the goal or an abort ends a search
+  PseudoRandom callerRandom{3};
+  std::unique_ptr<Engine> engine =
+      std::make_unique<Engine>(solver, decision, records, options, clock, callerRandom);
+};
+
+TEST(EngineConcurrencyTest, PublishedMoveIsReadAfterTheSearchEnds) {
+  ThreadedRig rig;
+  rig.records.screenBoard =
+      boardOf({"1100000", "2200000", "0000000", "0000000", "0000000", "0000000", "0000000"});
+  // The search may end before the call returns; then the call already answers with its move.
+  const MoveList first = rig.engine->decide(BLANK_SNAPSHOT);
+  EXPECT_TRUE(first == MoveList{} || first == MoveList{ACT_AT_POINT});
+  ASSERT_TRUE(waitForSearchEnd(rig.solver, std::chrono::seconds(10)));
+  const ScreenPoint move = rig.solver.publishedMove.load(std::memory_order_acquire);
+  EXPECT_GE(groupSize(rig.records.screenBoard, textBoardCellAt(move), false), 2);
+  EXPECT_EQ(rig.engine->decide(BLANK_SNAPSHOT), MoveList{ACT_AT_POINT});
+}
+
+TEST(EngineConcurrencyTest, ChangedScreenStopsARunningSearch) {
+  ThreadedRig rig;
+  rig.records.screenBoard = unclearableBoard();
+  rig.engine->decide(BLANK_SNAPSHOT);
+  ASSERT_TRUE(rig.solver.searchRunning.load());
+  rig.records.screenBoard[0].colour = COLOUR_PURPLE;
+  EXPECT_EQ(rig.engine->decide(BLANK_SNAPSHOT), MoveList{});
+  EXPECT_TRUE(rig.solver.searchAbort.load());
+  ASSERT_TRUE(waitForSearchEnd(rig.solver, std::chrono::seconds(10)));
+  EXPECT_EQ(rig.solver.publishedMove.load(), NO_POINT);
+  EXPECT_EQ(rig.solver.goalRemaining.load(), 0);
+  // The next call sees the new board and searches it.
+  rig.engine->decide(BLANK_SNAPSHOT);
+  EXPECT_FALSE(boardsDiffer(rig.solver.engineBoard, rig.records.screenBoard));
+}
+
+TEST(EngineConcurrencyTest, DestroyingTheEngineWaitsForItsSearch) {
+  ThreadedRig rig;
+  rig.records.screenBoard = unclearableBoard();
+  rig.engine->decide(BLANK_SNAPSHOT);
+  ASSERT_TRUE(rig.solver.searchRunning.load());
+  rig.engine.reset();
+  EXPECT_FALSE(rig.solver.searchRunning.load());
+  EXPECT_EQ(rig.solver.publishedMove.load(), NO_POINT);
+}
+
+// A whole game as the application plays it: decide, poll, play the published move, read again.
+TEST(EngineConcurrencyTest, PlaysAGameToTheEndThroughDecisionsAndPolls) {
+  ThreadedRig rig;
+  rig.clock.setStep(20);  // every search runs out of time after about fifty playouts
+  std::mt19937 generator(11);
+  rig.records.screenBoard = test::randomBoard(generator, {3, 0.0, 0.0});
+  int moves = 0;
+  while (countGroups(rig.records.screenBoard) > 0 && moves < 40) {
+    MoveList answer = rig.engine->decide(BLANK_SNAPSHOT);
+    if (rig.solver.searchRunning.load(std::memory_order_acquire)) {
+      ASSERT_TRUE(waitForSearchEnd(rig.solver, std::chrono::seconds(10)));
+      answer = rig.engine->decide(BLANK_SNAPSHOT);
+    }
+    ASSERT_EQ(answer, MoveList{ACT_AT_POINT});
+    const int cell = textBoardCellAt(rig.solver.publishedMove.load(std::memory_order_acquire));
+    ASSERT_GE(groupSize(rig.records.screenBoard, cell, false), 2);
+    popGroup(rig.records.screenBoard, cell);
+    placeOnTextGrid(rig.records.screenBoard);
+    ++moves;
+  }
+  EXPECT_EQ(countGroups(rig.records.screenBoard), 0);
+  EXPECT_GT(moves, 3);
+}
+
+}  // namespace
+}  // namespace vantro
