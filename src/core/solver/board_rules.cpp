@@ -1,7 +1,7 @@
 #include "core/solver/board_rules.h"
 
 #include <algorithm>
-#include <vector>
+#include <array>
 
 namespace vantro {
 namespace {
@@ -17,14 +17,12 @@ bool sameRow(std::int32_t a, std::int32_t b) {
 // One outermost group walk: its visited list and reference colour live only as long as it does.
 class GroupWalk {
  public:
-  GroupWalk(Board& board, std::int32_t start) : board_(board), colour_(cell(start).colour) {
-    visited_.reserve(BOARD_CELLS);
-  }
+  GroupWalk(Board& board, std::int32_t start) : board_(board), colour_(cell(start).colour) {}
 
   // Depth first in the order right, below, left, above; every examined index enters the visited
   // list, matching or not, so no cell is examined twice.
   std::int32_t walk(std::int32_t index, bool mark, bool setVisited) {
-    visited_.push_back(index);
+    visited_[visitedCount_++] = index;
     balloon& here = cell(index);
     if (colour_ == COLOUR_NONE || here.colour != colour_) return 0;
     if (mark) here.doomed = true;
@@ -46,12 +44,15 @@ class GroupWalk {
  private:
   balloon& cell(std::int32_t index) { return board_[static_cast<std::size_t>(index)]; }
   bool unseen(std::int32_t index) const {
-    return std::find(visited_.begin(), visited_.end(), index) == visited_.end();
+    const auto end = visited_.begin() + visitedCount_;
+    return std::find(visited_.begin(), end, index) == end;
   }
 
   Board& board_;
   std::int32_t colour_;
-  std::vector<std::int32_t> visited_;
+  // Each cell enters at most once, so 49 entries always suffice.
+  std::array<std::int32_t, BOARD_CELLS> visited_;
+  std::size_t visitedCount_ = 0;
 };
 
 bool validCell(const Board& board, std::int32_t cell) {

@@ -84,13 +84,15 @@ class BasicPackedBoard {
   // The collapse: removes the cells of `doomed`, lets the cells below rise, and closes emptied
   // columns from the right.
   void removeCells(std::uint64_t doomed) {
-    // Bottom-most first, so the cells still to remove keep their places.
+    // A row at a time, bottom row first, so the cells still to remove keep their places; the
+    // cells of one row lie in different columns and rise independently.
     while (doomed != 0) {
-      const int bit = 63 - std::countl_zero(doomed);
-      doomed ^= std::uint64_t{1} << bit;
-      const std::uint64_t column = PACKED_COLUMN_0 << (bit & (PACKED_ROW_BITS - 1));
-      const std::uint64_t fromHere = column & (~std::uint64_t{0} << bit);
-      const std::uint64_t below = fromHere & ~(std::uint64_t{1} << bit);
+      const int row = (63 - std::countl_zero(doomed)) / PACKED_ROW_BITS;
+      const std::uint64_t inRow = doomed & (PACKED_TOP_ROW << (row * PACKED_ROW_BITS));
+      doomed ^= inRow;
+      // Copies of the row's cells in every row below (spilling harmlessly past the board).
+      const std::uint64_t fromHere = inRow * PACKED_COLUMN_0;
+      const std::uint64_t below = fromHere ^ inRow;
       for (auto& cells : layer) cells = (cells & ~fromHere) | ((cells & below) >> PACKED_ROW_BITS);
     }
     closeColumns();
@@ -122,9 +124,13 @@ using TracedPackedBoard = BasicPackedBoard<6>;
 // The poppable groups of a packed board, in the order of their lowest cells.
 struct PackedGroups {
   std::int32_t count = 0;
-  std::uint64_t grouped = 0;  // every cell that belongs to a group
-  std::array<std::uint64_t, MAX_GROUPS> cells{};
-  std::array<std::int8_t, MAX_GROUPS> firstCell{};  // lowest cell index of each group
+  std::uint64_t grouped = 0;                    // every cell that belongs to a group
+  std::array<std::uint64_t, MAX_GROUPS> cells;  // the first `count` are set
+
+  // The lowest cell index of group g: the group's name.
+  std::int32_t firstCell(std::int32_t g) const {
+    return cellOfPackedBit(std::countr_zero(cells[static_cast<std::size_t>(g)]));
+  }
 
   // Index of the group holding `cell`, -1 when it holds none.
   std::int32_t groupHolding(int cell) const {
@@ -139,55 +145,53 @@ struct PackedGroups {
 
 namespace packed_detail {
 
-inline std::uint64_t neighbours(std::uint64_t cells) {
-  return (cells << 1) | (cells >> 1) | (cells << PACKED_ROW_BITS) | (cells >> PACKED_ROW_BITS);
-}
+// Which neighbours share a colour: bit i of `right` says cells i and i + 1 do, bit i of `down`
+// that cells i and i + 8 do. With these a group grows without looking at colours again.
+struct SameColourLinks {
+  std::uint64_t right = 0;
+  std::uint64_t down = 0;
 
-// Cells that have a neighbour of their own colour: exactly the cells of groups of two or more.
-template <int T>
-std::uint64_t groupedCells(const BasicPackedBoard<T>& board,
-                           std::array<std::uint64_t, PACKED_COLOURS>& byColour) {
-  std::uint64_t all = 0;
-  for (std::size_t c = 0; c < PACKED_COLOURS; ++c) {
-    const std::uint64_t cells = board.layer[c];
-    byColour[c] = cells & neighbours(cells);
-    all |= byColour[c];
+  template <int T>
+  explicit SameColourLinks(const BasicPackedBoard<T>& board) {
+    for (std::size_t c = 0; c < PACKED_COLOURS; ++c) {
+      const std::uint64_t cells = board.layer[c];
+      right |= cells & (cells >> 1);
+      down |= cells & (cells >> PACKED_ROW_BITS);
+    }
   }
-  return all;
-}
 
-inline std::uint64_t floodFrom(std::uint64_t seed, std::uint64_t within) {
-  std::uint64_t group = seed;
-  for (;;) {
-    const std::uint64_t grown = (group | neighbours(group)) & within;
-    if (grown == group) return group;
-    group = grown;
+  std::uint64_t linkedCells() const {
+    return right | (right << 1) | down | (down << PACKED_ROW_BITS);
   }
-}
 
-inline std::uint64_t colourOf(std::uint64_t bit,
-                              const std::array<std::uint64_t, PACKED_COLOURS>& byColour) {
-  std::size_t c = 0;
-  while ((byColour[c] & bit) == 0) ++c;
-  return byColour[c];
-}
+  std::uint64_t grow(std::uint64_t group) const {
+    return group | ((group & right) << 1) | ((group >> 1) & right) |
+           ((group & down) << PACKED_ROW_BITS) | ((group >> PACKED_ROW_BITS) & down);
+  }
+
+  // Two steps before the first test: most groups lie within two steps of their lowest cell,
+  // so the test usually ends the growth at once.
+  std::uint64_t groupOf(std::uint64_t seed) const {
+    std::uint64_t group = grow(grow(seed));
+    for (;;) {
+      const std::uint64_t grown = grow(group);
+      if (grown == group) return group;
+      group = grow(grown);
+    }
+  }
+};
 
 }  // namespace packed_detail
 
 template <int T>
 void findGroups(const BasicPackedBoard<T>& board, PackedGroups& groups) {
-  std::array<std::uint64_t, PACKED_COLOURS> byColour;
-  std::uint64_t left = packed_detail::groupedCells(board, byColour);
+  const packed_detail::SameColourLinks links(board);
+  std::uint64_t left = links.linkedCells();
   groups.grouped = left;
   std::int32_t count = 0;
   while (left != 0) {
-    const std::uint64_t seed = left & (~left + 1);
-    const std::uint64_t group =
-        packed_detail::floodFrom(seed, packed_detail::colourOf(seed, byColour));
-    groups.cells[static_cast<std::size_t>(count)] = group;
-    groups.firstCell[static_cast<std::size_t>(count)] =
-        static_cast<std::int8_t>(cellOfPackedBit(std::countr_zero(seed)));
-    ++count;
+    const std::uint64_t group = links.groupOf(left & (~left + 1));
+    groups.cells[static_cast<std::size_t>(count++)] = group;
     left &= ~group;
   }
   groups.count = count;
@@ -195,12 +199,11 @@ void findGroups(const BasicPackedBoard<T>& board, PackedGroups& groups) {
 
 template <int T>
 std::int32_t countPackedGroups(const BasicPackedBoard<T>& board) {
-  std::array<std::uint64_t, PACKED_COLOURS> byColour;
-  std::uint64_t left = packed_detail::groupedCells(board, byColour);
+  const packed_detail::SameColourLinks links(board);
+  std::uint64_t left = links.linkedCells();
   std::int32_t count = 0;
   while (left != 0) {
-    const std::uint64_t seed = left & (~left + 1);
-    left &= ~packed_detail::floodFrom(seed, packed_detail::colourOf(seed, byColour));
+    left &= ~links.groupOf(left & (~left + 1));
     ++count;
   }
   return count;

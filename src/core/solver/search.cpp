@@ -1,7 +1,6 @@
 #include "core/solver/search.h"
 
 namespace vantro {
-
 bool playPlayout(PackedBoard& board, PseudoRandom& random, const std::vector<std::int32_t>& plan,
                  std::size_t planStart, bool followPlan, const std::atomic<bool>& abort,
                  PlayoutMoves& moves) {
@@ -11,9 +10,9 @@ bool playPlayout(PackedBoard& board, PseudoRandom& random, const std::vector<std
   findGroups(board, groups);
   while (groups.count > 0) {
     if (abort.load(std::memory_order_relaxed)) return false;
-    const std::int32_t drawn = random.next() % groups.count;
+    const std::int32_t drawn = groupForDraw(random.next(), groups.count);
     std::int32_t move = drawn;
-    std::int32_t cell = groups.firstCell[static_cast<std::size_t>(drawn)];
+    std::int32_t cell = groups.firstCell(drawn);
     if (followPlan && planEntry < plan.size()) {
       const std::int32_t planned = plan[planEntry];
       const std::int32_t plannedGroup =

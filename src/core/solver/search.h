@@ -25,6 +25,21 @@ struct SearchSettings {
   std::uint32_t budgetOverrideMs = 0;  // 0: the budget follows the target
 };
 
+// The group a draw picks: draw mod count, computed with a multiplication by a reciprocal, since a
+// division is the slowest step of a move. With 32 fraction bits the quotient is exact for every
+// draw of the generator (below 2^15) and every count up to MAX_GROUPS.
+inline constexpr std::int32_t groupForDraw(std::int32_t draw, std::int32_t groupCount) {
+  constexpr auto reciprocals = [] {
+    std::array<std::uint64_t, MAX_GROUPS + 1> factor{};
+    for (std::size_t g = 1; g <= MAX_GROUPS; ++g) factor[g] = (std::uint64_t{1} << 32) / g + 1;
+    return factor;
+  }();
+  static_assert(PseudoRandom::MAX_VALUE < (1 << 15));
+  const auto quotient = static_cast<std::int32_t>(
+      (static_cast<std::uint64_t>(draw) * reciprocals[static_cast<std::size_t>(groupCount)]) >> 32);
+  return draw - quotient * groupCount;
+}
+
 // The cells one playout popped, each taken on the board as it was before that move.
 struct PlayoutMoves {
   std::int32_t count = 0;

@@ -45,7 +45,7 @@ void expectSameGroups(Board& record, const TracedPackedBoard& traced, const Pack
   std::uint64_t grouped = 0;
   for (int k = 1; k <= count; ++k) {
     const int first = nthGroupCell(record, k);
-    ASSERT_EQ(groups.firstCell[static_cast<std::size_t>(k - 1)], first) << where << " group " << k;
+    ASSERT_EQ(groups.firstCell(k - 1), first) << where << " group " << k;
     EXPECT_EQ(groups.cells[static_cast<std::size_t>(k - 1)], recordGroupCells(record, first))
         << where << " group " << k;
     grouped |= groups.cells[static_cast<std::size_t>(k - 1)];

@@ -242,6 +242,14 @@ TEST(SearchTest, PlayoutStopsBeforeAMoveWhenAborted) {
   EXPECT_EQ(packed.countBalloons(), 2);
 }
 
+TEST(SearchTest, GroupForDrawIsTheDrawModuloTheCount) {
+  for (std::int32_t count = 1; count <= MAX_GROUPS; ++count) {
+    for (std::int32_t draw = 0; draw <= PseudoRandom::MAX_VALUE; ++draw) {
+      ASSERT_EQ(groupForDraw(draw, count), draw % count) << draw << " " << count;
+    }
+  }
+}
+
 TEST(SearchTest, BudgetFollowsTheTarget) {
   EXPECT_EQ(searchBudgetMs(0), 1000u);
   EXPECT_EQ(searchBudgetMs(5), 750u);
