@@ -1,0 +1,89 @@
+// The vantro-solve program, run as a user runs it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace vantro {
+namespace {
+
+struct ToolRun {
+  int exitCode = -1;
+  std::string output;  // standard output and standard error together
+};
+
+const std::string TOOL = std::string(VANTRO_BINARY_DIR) + "/bin/vantro-solve";
+
+ToolRun runTool(const std::string& arguments, const std::string& input) {
+  const std::string inputPath = testing::TempDir() + "vantro_solve_input.txt";
+  std::ofstream(inputPath) << input;
+  ToolRun run;
+  FILE* pipe = popen((TOOL + " " + arguments + " < " + inputPath + " 2>&1").c_str(), "r");
+  if (pipe == nullptr) return run;
+  char buffer[256];
+  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
+  const int status = pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+const std::string BOARDS =
+    "# two boards\n"
+    "3241151351521144121541512515541215234251535215523\n"
+    "\n"
+    "1245000355300025510004544000441400041210002421000\n";
+
+class SolveToolTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(TOOL)) GTEST_SKIP() << "vantro-solve is not built";
+  }
+};
+
+TEST_F(SolveToolTest, PrintsTheFirstMoveOfEveryBoard) {
+  const ToolRun run = runTool("--seed 5 --budget-playouts 200", BOARDS);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("board=1 line=2 move="), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("board=2 line=4 move="), std::string::npos) << run.output;
+}
+
+TEST_F(SolveToolTest, PlaysBoardsToTheEndWithAFixedSignature) {
+  const ToolRun first = runTool("--play --seed 5 --budget-playouts 300", BOARDS);
+  const ToolRun second = runTool("--play --seed 5 --budget-playouts 300", BOARDS);
+  EXPECT_EQ(first.exitCode, 0) << first.output;
+  EXPECT_NE(first.output.find("boards=2 mean_left="), std::string::npos) << first.output;
+  EXPECT_EQ(first.output, second.output);
+}
+
+TEST_F(SolveToolTest, MalformedLinesAreNamedAndTheRestStillRuns) {
+  const ToolRun run =
+      runTool("--seed 5 --budget-playouts 50",
+              "123\n" + BOARDS + "12345x2222222222222222222222222222222222222222222\n");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.output.find("line 1: a board needs 49 cells"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("line 6: cell 6 is 'x'"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("board=2 line=5"), std::string::npos) << run.output;
+}
+
+TEST_F(SolveToolTest, BadOptionsExitWithTwo) {
+  const std::vector<std::string> bad = {"--target 3",
+                                        "--budget-ms",
+                                        "--budget-ms 0",
+                                        "--seed x",
+                                        "--frobnicate",
+                                        "--budget-ms 5 --budget-playouts 5",
+                                        "--play --playouts-per-second"};
+  for (const std::string& arguments : bad) {
+    const ToolRun run = runTool(arguments, BOARDS);
+    EXPECT_EQ(run.exitCode, 2) << arguments;
+    EXPECT_NE(run.output.find("vantro-solve: "), std::string::npos) << arguments;
+  }
+  EXPECT_EQ(runTool("--help", "").exitCode, 0);
+}
+
+}  // namespace
+}  // namespace vantro

@@ -1,0 +1,213 @@
+// vantro-solve: runs the solver on boards given as text, to try it, measure it and fix its
+// signature. `--help` tells how.
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <iostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "command_line.h"
+#include "core/solver/board_rules.h"
+#include "core/solver/board_text.h"
+#include "core/solver/engine.h"
+#include "core/solver/packed_board.h"
+#include "core/solver/search.h"
+#include "tool_clock.h"
+
+namespace vantro::solve_tool {
+namespace {
+
+struct NumberedBoard {
+  int line;
+  Board board;
+};
+
+// Reads every board of standard input; a malformed line is reported and left out.
+std::vector<NumberedBoard> readBoards(std::istream& in, bool& malformed) {
+  std::vector<NumberedBoard> boards;
+  std::string text;
+  for (int line = 1; std::getline(in, text); ++line) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos || text[first] == '#') continue;
+    std::string error;
+    auto board = parseBoardText(text, error);
+    if (!board) {
+      std::cerr << "vantro-solve: line " << line << ": " << error << "\n";
+      malformed = true;
+      continue;
+    }
+    boards.push_back({line, std::move(*board)});
+  }
+  return boards;
+}
+
+std::int32_t numbersolveFor(std::int32_t target) {
+  return target == 10 ? 2 : target == 5 ? 1 : 0;
+}
+
+SearchSettings searchSettings(const Settings& settings) {
+  return {settings.budgetPlayouts != 0 ? settings.budgetPlayouts : settings.budgetMs};
+}
+
+void printFirstMoves(const std::vector<NumberedBoard>& boards, const Settings& settings) {
+  ToolClock clock(settings.seed, settings.budgetPlayouts != 0);
+  int index = 0;
+  for (const NumberedBoard& numbered : boards) {
+    SolverState solver;
+    solver.engineBoard = numbered.board;
+    solver.targetRemaining = settings.target;
+    solver.goalRemaining = settings.target;
+    const ScreenPoint move = runSearch(solver, clock, searchSettings(settings));
+    std::cout << "board=" << ++index << " line=" << numbered.line;
+    const std::int32_t cell = textBoardCellAt(move);
+    if (cell < 0) {
+      std::cout << " move=none";
+    } else {
+      std::cout << " move=" << cell << " row=" << cell / BOARD_COLUMNS
+                << " column=" << cell % BOARD_COLUMNS;
+    }
+    std::cout << " best_left=" << solver.goalRemaining.load() << "\n";
+  }
+}
+
+// Plays one board to the end as the application does: decide; while the search runs, poll its
+// flag; click the published move; read the board again.
+struct GameResult {
+  std::int32_t left = 0;
+  int moves = 0;
+  bool stuck = false;
+};
+
+GameResult playBoard(Board board, const Settings& settings, Clock& clock, PseudoRandom& random) {
+  SolverState solver;
+  DecisionState decision;
+  SnapshotRecords records;
+  Options options;
+  options.numbersolve = numbersolveFor(settings.target);
+  Engine engine(solver, decision, records, options, clock, random, searchSettings(settings));
+  GameResult result;
+  int movesWithoutAnswer = 0;
+  while (countGroups(board) > 0) {
+    records.screenBoard = board;
+    MoveList answer = engine.decide(BLANK_SNAPSHOT);
+    if (solver.searchRunning.load(std::memory_order_acquire)) {
+      while (solver.searchRunning.load(std::memory_order_acquire)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      const ScreenPoint published = solver.publishedMove.load(std::memory_order_acquire);
+      answer = published.x > -1 && published.y > -1 ? MoveList{ACT_AT_POINT} : MoveList{};
+    }
+    const std::int32_t cell =
+        answer == MoveList{ACT_AT_POINT} ? textBoardCellAt(solver.publishedMove.load()) : -1;
+    if (cell < 0 || groupSize(board, cell, false) < 2) {
+      // A board with a group always yields a move; give up rather than loop if it does not.
+      if (++movesWithoutAnswer > 3) {
+        result.stuck = true;
+        break;
+      }
+      continue;
+    }
+    movesWithoutAnswer = 0;
+    popGroup(board, cell);
+    placeOnTextGrid(board);  // the next read of the screen
+    ++result.moves;
+  }
+  result.left = countBalloons(board);
+  return result;
+}
+
+bool playAll(const std::vector<NumberedBoard>& boards, const Settings& settings) {
+  ToolClock clock(settings.seed, settings.budgetPlayouts != 0);
+  PseudoRandom random(static_cast<std::uint32_t>(clock.calendarSeconds()));
+  std::int64_t totalLeft = 0;
+  int cleared = 0;
+  bool allPlayed = true;
+  for (const NumberedBoard& numbered : boards) {
+    const GameResult result = playBoard(numbered.board, settings, clock, random);
+    std::cout << "left=" << result.left << " moves=" << result.moves << std::endl;
+    if (result.stuck) {
+      std::cerr << "vantro-solve: line " << numbered.line << ": the solver gave no move\n";
+      allPlayed = false;
+    }
+    totalLeft += result.left;
+    if (result.left == 0) ++cleared;
+  }
+  const double mean =
+      boards.empty() ? 0.0 : static_cast<double>(totalLeft) / static_cast<double>(boards.size());
+  char meanText[32];
+  std::snprintf(meanText, sizeof meanText, "%.2f", mean);
+  std::cout << "boards=" << boards.size() << " mean_left=" << meanText << " cleared=" << cleared
+            << "\n";
+  return allPlayed;
+}
+
+void measurePlayouts(const std::vector<NumberedBoard>& boards, const Settings& settings) {
+  std::vector<PackedBoard> packed;
+  for (const NumberedBoard& numbered : boards) packed.push_back(packBoard(numbered.board));
+  ToolClock clock(settings.seed, false);
+  PseudoRandom random(static_cast<std::uint32_t>(clock.calendarSeconds()));
+  const std::vector<std::int32_t> noPlan;
+  const std::atomic<bool> abort{false};
+  PlayoutMoves moves;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  const std::clock_t startCpu = std::clock();
+  std::int64_t playouts = 0;
+  std::int64_t balloonsLeft = 0;
+  while (std::chrono::steady_clock::now() < end) {
+    for (int i = 0; i < 1024; ++i) {
+      PackedBoard board = packed[static_cast<std::size_t>(playouts) % packed.size()];
+      playPlayout(board, random, noPlan, 0, false, abort, moves);
+      balloonsLeft += board.countBalloons();
+      ++playouts;
+    }
+  }
+  // Processor time of this one-threaded program: the rate other processes' load leaves alone.
+  const double seconds = static_cast<double>(std::clock() - startCpu) / CLOCKS_PER_SEC;
+  std::cout << "playouts_per_second="
+            << static_cast<std::int64_t>(static_cast<double>(playouts) / seconds) << "\n";
+  std::cerr << "(" << playouts << " playouts, " << balloonsLeft / playouts
+            << " balloons left on average)\n";
+}
+
+int run(const std::vector<std::string>& args) {
+  std::string error;
+  const auto settings = parseCommandLine(args, error);
+  if (!settings) {
+    std::cerr << "vantro-solve: " << error << "\nTry 'vantro-solve --help'.\n";
+    return 2;
+  }
+  if (settings->mode == Mode::Help) {
+    std::cout << USAGE;
+    return 0;
+  }
+  bool malformed = false;
+  const std::vector<NumberedBoard> boards = readBoards(std::cin, malformed);
+  bool ok = true;
+  switch (settings->mode) {
+    case Mode::FirstMove:
+      printFirstMoves(boards, *settings);
+      break;
+    case Mode::Play:
+      ok = playAll(boards, *settings);
+      break;
+    case Mode::PlayoutsPerSecond:
+      if (boards.empty()) {
+        std::cerr << "vantro-solve: no boards to play\n";
+        return 1;
+      }
+      measurePlayouts(boards, *settings);
+      break;
+    case Mode::Help:
+      break;
+  }
+  return malformed || !ok ? 1 : 0;
+}
+
+}  // namespace
+}  // namespace vantro::solve_tool
+
+int main(int argc, char** argv) {
+  return vantro::solve_tool::run(std::vector<std::string>(argv + 1, argv + argc));
+}
