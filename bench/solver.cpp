@@ -124,10 +124,17 @@ class CountingClock final : public Clock {
   SystemClock system_;
 };
 
-// A whole search as the decision starts it, with a goal no playout reaches (target 0 on full
-// five-colour boards is rarely met), so it runs its budget: 1000 ms, or the argument.
+// A whole search as the decision starts it for a perfect clear, on boards that cannot be cleared
+// (their one purple balloon has no partner), so it runs its whole budget: 1000 ms, or the
+// argument.
 void BM_WholeSearch(benchmark::State& state) {
-  const auto& pool = boardPool();
+  std::vector<Board> pool = boardPool();
+  for (Board& board : pool) {
+    for (balloon& cell : board) {
+      if (cell.colour == COLOUR_PURPLE) cell.colour = COLOUR_BLUE;
+    }
+    board[24].colour = COLOUR_PURPLE;
+  }
   CountingClock clock;
   std::size_t next = 0;
   std::int64_t searches = 0;
