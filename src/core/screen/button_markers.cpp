@@ -13,8 +13,7 @@ ButtonMarkers::ButtonMarkers(ScreenCapture& capture, GameArea& area,
                              const WindowChoiceRecords& window, LocatedGame& game)
     : capture_(capture), area_(area), window_(window), game_(game) {}
 
-bool ButtonMarkers::findFirst(std::initializer_list<int> ids, ScreenPoint& point,
-                              const Rect& area) {
+bool ButtonMarkers::findFirst(std::span<const int> ids, ScreenPoint& point, const Rect& area) {
   for (int id : ids) {
     if (findTemplateIn(capture_, id, point, area)) return true;
   }
@@ -25,7 +24,7 @@ char ButtonMarkers::detectLowerButton() {
   Rect& rect = game_.positionRects[POS_LOWER_BUTTON];
   capture_.setMatchTolerance(0);
   ScreenPoint p;
-  if (findFirst({TPL_LOWER_BUTTON, TPL_LOWER_BUTTON_BRIGHT}, p, rect)) {
+  if (findFirst(LOWER_BUTTON_TEMPLATES, p, rect)) {
     rect = LOWER_BUTTON_NARROWED.at(game_.anchor);
     return MARK_SET;
   }
@@ -35,8 +34,7 @@ char ButtonMarkers::detectLowerButton() {
 char ButtonMarkers::detectGreenButton() {
   capture_.setMatchTolerance(GREEN_BUTTON_TOLERANCE);
   ScreenPoint p;
-  const bool found = findFirst({TPL_GREEN_BUTTON, TPL_GREEN_BUTTON_BRIGHT}, p,
-                               game_.positionRects[POS_GREEN_BUTTON]);
+  const bool found = findFirst(GREEN_BUTTON_TEMPLATES, p, game_.positionRects[POS_GREEN_BUTTON]);
   capture_.setMatchTolerance(0);
   return found ? MARK_SET : MARK_CLEAR;
 }
@@ -61,9 +59,7 @@ char ButtonMarkers::detectPlayAgain() {
   }
   if (result == MARK_CLEAR) {
     capture_.setMatchTolerance(PLAY_AGAIN_LETTERING_TOLERANCE);
-    if (window_.facebookHost &&
-        findFirst({TPL_FB_PLAY_AGAIN, TPL_FB_PLAY_AGAIN_BRIGHT, TPL_FB_PLAY_AGAIN_SLICE}, p,
-                  FB_PLAY_AGAIN_SEARCH.at(a))) {
+    if (window_.facebookHost && findFirst(FB_PLAY_AGAIN_TEMPLATES, p, FB_PLAY_AGAIN_SEARCH.at(a))) {
       rect = FB_PLAY_AGAIN_BODY.at(p);
       result = MARK_SET;
     }

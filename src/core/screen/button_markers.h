@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "core/screen/game_area.h"
 #include "core/screen/game_screen_records.h"
 #include "core/screen/screen_capture.h"
@@ -18,7 +20,8 @@ class ButtonMarkers {
   char detectPlayAgain();
 
  private:
-  bool findFirst(std::initializer_list<int> ids, ScreenPoint& point, const Rect& area);
+  // The first of the templates, in order, that matches in the area.
+  bool findFirst(std::span<const int> ids, ScreenPoint& point, const Rect& area);
 
   ScreenCapture& capture_;
   GameArea& area_;

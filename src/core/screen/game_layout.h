@@ -71,6 +71,8 @@ inline constexpr std::uint32_t BUTTON_BORDER_ORANGE = rgb(255, 150, 0);
 inline constexpr int BUTTON_BORDER_MIN_PIXELS = 10;
 
 // --- Button rectangles and their detectors -----------------------------------------------------
+inline constexpr std::array<int, 2> GREEN_BUTTON_TEMPLATES{TPL_GREEN_BUTTON,
+                                                           TPL_GREEN_BUTTON_BRIGHT};
 inline constexpr AnchorRect GREEN_BUTTON_RECT{372, -42, 532, -16};
 inline constexpr int GREEN_BUTTON_TOLERANCE = 25;
 
@@ -88,6 +90,8 @@ inline constexpr int PLAY_AGAIN_LETTERING_TOLERANCE = 25;
 inline constexpr AnchorRect YELLOW_CORNER_SEARCH{84, -98, 193, -72};
 inline constexpr AnchorRect YELLOW_CORNER_BUTTON{99, -98, 193, -72};
 
+inline constexpr std::array<int, 2> LOWER_BUTTON_TEMPLATES{TPL_LOWER_BUTTON,
+                                                           TPL_LOWER_BUTTON_BRIGHT};
 inline constexpr AnchorRect LOWER_BUTTON_RECT{7, 8, 83, 33};
 inline constexpr AnchorRect LOWER_BUTTON_NARROWED{15, 8, 83, 33};
 

@@ -204,3 +204,36 @@ TEST_F(ReadSnapshotTest, UnusedPositionsAlwaysClear) {
 
 }  // namespace
 }  // namespace vantro::testing
+
+namespace vantro::testing {
+namespace {
+
+constexpr ScreenPoint ANCHOR_HOST{700, 620};
+class PlayAgainHostTest : public GameScreenFixture {};
+
+TEST_F(PlayAgainHostTest, FacebookHostNeverTriesTheOrangeEdgeButton) {
+  for (bool facebook : {false, true}) {
+    GameScreenRecords fresh;
+    SnapshotRecords snap;
+    GameScreen gs{desktop, desktop.clock(), random, fresh, snap, 0, syntheticTemplates()};
+    SyntheticGame g{WIDTH, HEIGHT, templates};
+    g.putBoardAnchor(ANCHOR_HOST);
+    desktop.window(window).picture = g.picture();
+    for (int i = 0; i < 6 && !gs.isGameReady(); ++i) gs.readSnapshot();
+    ASSERT_TRUE(gs.isGameReady());
+    // The button appears beside the tracked anchor, outside the square the locate searches.
+    g.putPlayAgainButton({ANCHOR_HOST.x + 100, ANCHOR_HOST.y + 50});
+    desktop.window(window).picture = g.picture();
+    FakeWindow host;
+    host.title = "Pogo Games on Facebook";
+    host.rect = {0, 0, 50, 50};
+    const WindowHandle hostWindow = facebook ? desktop.addWindow(host) : 0;
+    const BoardSnapshot text = gs.readSnapshot();
+    EXPECT_EQ(gs.anchor(), ANCHOR_HOST);
+    EXPECT_EQ(text[POS_PLAY_AGAIN], facebook ? MARK_CLEAR : MARK_SET) << facebook;
+    if (hostWindow != 0) desktop.removeWindow(hostWindow);
+  }
+}
+
+}  // namespace
+}  // namespace vantro::testing
