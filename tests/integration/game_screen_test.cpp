@@ -71,6 +71,21 @@ class GameScreenIntegrationTest : public ::testing::TestWithParam<bool> {
     if (window == 0) return 0;
     // The title carries the state once the page has drawn its first screen.
     waitUntil([&] { return !state(window)["board"].empty(); }, std::chrono::seconds(10));
+    // The title can change before the frame reaches the screen: wait until a throwaway reader
+    // finds the game, so that the reader under test starts on a painted page.
+    waitUntil(
+        [&] {
+          GameScreenRecords records;
+          SnapshotRecords snapshot;
+          GameScreen probe(*desktop_, clock_, random_, records, snapshot);
+          BoardSnapshot text;
+          for (int call = 0; call < 7; ++call) {
+            text = probe.readSnapshot();
+            if (probe.isGameReady()) return true;
+          }
+          return false;
+        },
+        std::chrono::seconds(10));
     records_ = std::make_unique<GameScreenRecords>();
     snapshot_ = std::make_unique<SnapshotRecords>();
     screen_ = std::make_unique<GameScreen>(*desktop_, clock_, random_, *records_, *snapshot_);
