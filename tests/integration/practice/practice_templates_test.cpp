@@ -1,0 +1,177 @@
+// The carried artwork templates against the practice page they were cut from: each is found
+// where the page draws it, the ones searched in a marking loop cannot match a marked spot, and
+// cutting them again from the unchanged page gives the same files.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/screen/screen_capture.h"
+#include "core/screen/template_store.h"
+#include "platform/fake/fake_desktop.h"
+#include "practice/practice_page.h"
+
+namespace vantro::testing {
+namespace {
+
+constexpr int AX = PRACTICE_ANCHOR.x;
+constexpr int AY = PRACTICE_ANCHOR.y;
+
+// Top rows the fragments are cut from; the same boards as tools/practice/cut-templates.sh.
+const std::string LARGE_BOARD = "31452o3" + std::string(42, '1');
+const std::string SMALL_BOARD = "2341512" + std::string(42, '1');
+
+struct Placement {
+  int id;
+  std::string query;
+  int tolerance;  // the tolerance the reader searches it with
+  Rect region;    // where the reader searches it
+  ScreenPoint centre;
+};
+
+void PrintTo(const Placement& p, std::ostream* os) {
+  *os << p.id << " in " << p.query;
+}
+
+const Rect WHOLE{0, 0, PRACTICE_WIDTH - 1, PRACTICE_HEIGHT - 1};
+const Rect STRIP{AX - 322, AY - 275, AX - 16, AY - 239};
+const Rect GREEN_BUTTON{AX + 372, AY - 42, AX + 532, AY - 16};
+const Rect LOWER_BUTTON{AX + 7, AY + 8, AX + 83, AY + 33};
+const Rect FACEBOOK_LETTERING{AX + 362, AY - 45, AX + 532, AY - 12};
+const Rect FRAMED_BUTTON{AX + 84, AY - 98, AX + 193, AY - 72};
+
+int largeX(int column) {
+  return AX - 297 + 45 * column;
+}
+int smallX(int column) {
+  return AX - 267 + 35 * column;
+}
+constexpr int FRAGMENT_Y = AY - 257;
+
+class PracticeTemplateTest : public ::testing::TestWithParam<Placement> {
+ protected:
+  void SetUp() override {
+    if (!page.available()) GTEST_SKIP() << page.missing();
+  }
+  PracticePage page;
+  FakeDesktop desktop;
+  ScreenCapture capture{desktop};
+};
+
+// The first match in the region the reader searches is the place the page drew the template.
+TEST_P(PracticeTemplateTest, FoundWhereThePageDrawsIt) {
+  const Placement& p = GetParam();
+  const PracticeRender render = page.render(p.query);
+  ASSERT_FALSE(render.picture.empty());
+  capture.setWindowSnapshot(render.picture);
+  ASSERT_TRUE(capture.templates().has(p.id)) << capture.templates().problem(p.id);
+  capture.setMatchTolerance(p.tolerance);
+  ScreenPoint found;
+  ASSERT_TRUE(capture.findResourceTemplate(p.id, found, p.region.left, p.region.top, p.region.right,
+                                           p.region.bottom));
+  EXPECT_EQ(found, p.centre);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Artwork, PracticeTemplateTest,
+    ::testing::Values(
+        Placement{157, "seed=1", 25, WHOLE, {AX, AY}},
+        Placement{188, "seed=1&anchor=188", 25, WHOLE, {AX, AY}},
+        Placement{197, "seed=1&anchor=197", 30, WHOLE, {AX, AY}},
+        Placement{201, "seed=1&anchor=201", 30, WHOLE, {AX, AY}},
+        Placement{174, "seed=1&anchor=174", 30, WHOLE, {AX, AY}},
+        Placement{215, "seed=1&layout=framed", 25, WHOLE, {AX, AY}},
+        Placement{998, "seed=1&screen=result", 35, WHOLE, {AX, AY}},
+        Placement{996, "seed=1&screen=result", 35, WHOLE, {AX, AY + 1}},
+        Placement{166, "seed=1&buttons=green", 25, GREEN_BUTTON, {AX + 443, AY - 29}},
+        Placement{167, "seed=1&buttons=green&hover=green", 25, GREEN_BUTTON, {AX + 443, AY - 29}},
+        Placement{217, "seed=1&buttons=lower", 0, LOWER_BUTTON, {AX + 15, AY + 18}},
+        Placement{218, "seed=1&buttons=lower&hover=lower", 0, LOWER_BUTTON, {AX + 15, AY + 18}},
+        Placement{198,
+                  "seed=1&layout=facebook&screen=result",
+                  25,
+                  FACEBOOK_LETTERING,
+                  {AX + 442, AY - 29}},
+        Placement{199,
+                  "seed=1&layout=facebook&screen=result&hover=fb",
+                  25,
+                  FACEBOOK_LETTERING,
+                  {AX + 442, AY - 29}},
+        Placement{200,
+                  "seed=1&layout=facebook&screen=result",
+                  25,
+                  FACEBOOK_LETTERING,
+                  {AX + 466, AY - 29}},
+        Placement{
+            216, "seed=1&layout=framed&screen=result", 25, FRAMED_BUTTON, {AX + 103, AY - 93}},
+        Placement{203, "board=" + LARGE_BOARD, 25, STRIP, {largeX(0), FRAGMENT_Y}},
+        Placement{204, "board=" + LARGE_BOARD, 25, STRIP, {largeX(1), FRAGMENT_Y}},
+        Placement{205, "board=" + LARGE_BOARD, 25, STRIP, {largeX(2), FRAGMENT_Y}},
+        Placement{206, "board=" + LARGE_BOARD, 25, STRIP, {largeX(3), FRAGMENT_Y}},
+        Placement{207, "board=" + LARGE_BOARD, 25, STRIP, {largeX(4), FRAGMENT_Y}},
+        Placement{214, "board=" + LARGE_BOARD, 25, STRIP, {largeX(5), FRAGMENT_Y}},
+        Placement{208, "size=small&board=" + SMALL_BOARD, 25, STRIP, {smallX(0), FRAGMENT_Y}},
+        Placement{209, "size=small&board=" + SMALL_BOARD, 25, STRIP, {smallX(1), FRAGMENT_Y}},
+        Placement{210, "size=small&board=" + SMALL_BOARD, 25, STRIP, {smallX(2), FRAGMENT_Y}},
+        Placement{211, "size=small&board=" + SMALL_BOARD, 25, STRIP, {smallX(3), FRAGMENT_Y}},
+        Placement{212, "size=small&board=" + SMALL_BOARD, 25, STRIP, {smallX(4), FRAGMENT_Y}}),
+    [](const ::testing::TestParamInfo<Placement>& param) {
+      return "Template" + std::to_string(param.param.id);
+    });
+
+// A marked spot is a ring of pure green two pixels around the match's centre; every template
+// searched in a marking loop differs from that green by more than 25 somewhere on that ring.
+TEST(PracticeTemplateRingTest, MarkedSpotNeverMatchesAgain) {
+  TemplateStore store;
+  for (int id = 203; id <= 214; ++id) {
+    SCOPED_TRACE("template " + std::to_string(id));
+    const Bitmap* t = store.find(id);
+    ASSERT_NE(t, nullptr) << store.problem(id);
+    const int cx = t->width() / 2;
+    const int cy = t->height() / 2;
+    int largest = 0;
+    for (int y = cy - 2; y <= cy + 2; ++y) {
+      for (int x = cx - 2; x <= cx + 2; ++x) {
+        const bool onRing = y == cy - 2 || y == cy + 2 || x == cx - 2 || x == cx + 2;
+        if (!onRing || x < 0 || y < 0 || x >= t->width() || y >= t->height()) continue;
+        const std::uint32_t c = t->pixel(x, y);
+        largest = std::max(
+            {largest, std::abs(redOf(c) - 0), std::abs(greenOf(c) - 255), std::abs(blueOf(c) - 0)});
+      }
+    }
+    EXPECT_GT(largest, 25);
+  }
+}
+
+std::vector<char> fileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Cutting the templates again from the unchanged page reproduces the carried files byte for byte.
+TEST(PracticeTemplateCutTest, CuttingAgainGivesTheSameFiles) {
+  PracticePage page;
+  if (!page.available()) GTEST_SKIP() << page.missing();
+  const std::filesystem::path root(VANTRO_SOURCE_DIR);
+  const std::filesystem::path out = page.folder() / "cut";
+  const std::string command = "bash '" + (root / "tools/practice/cut-templates.sh").string() +
+                              "' '" + out.string() + "' >/dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  const std::vector<int> ids = {157, 166, 167, 188, 198, 199, 200, 203, 204, 205, 206, 207,
+                                208, 209, 210, 211, 212, 213, 214, 215, 216, 217, 218};
+  for (const int id : ids) {
+    const std::string name = std::to_string(id) + ".bmp";
+    const std::vector<char> carried = fileBytes(root / "resources/templates" / name);
+    EXPECT_FALSE(carried.empty()) << name;
+    EXPECT_EQ(fileBytes(out / name), carried) << name;
+  }
+}
+
+}  // namespace
+}  // namespace vantro::testing
