@@ -123,7 +123,8 @@ PracticeRender PracticePage::render(const std::string& query, const std::string&
   const std::filesystem::path png = folder_ / "page.png";
   const std::filesystem::path bmp = folder_ / "page.bmp";
   std::filesystem::remove(png);
-  chromium("--screenshot=" + quoted(png.string()) + " " + url);
+  // One browser run gives both the screenshot and the page's DOM after its script ran.
+  const std::string dom = chromium("--screenshot=" + quoted(png.string()) + " --dump-dom " + url);
   if (!std::filesystem::exists(png)) {
     ADD_FAILURE() << "Chromium made no screenshot of " << url;
     return result;
@@ -146,7 +147,6 @@ PracticeRender PracticePage::render(const std::string& query, const std::string&
     std::filesystem::copy_file(png, review / (reviewName + ".png"),
                                std::filesystem::copy_options::overwrite_existing);
   }
-  const std::string dom = chromium("--dump-dom " + url);
   std::smatch m;
   if (!std::regex_search(dom, m, std::regex("<pre id=\"vantro-state\">([^<]*)</pre>"))) {
     ADD_FAILURE() << "no state in the page's DOM for " << url;

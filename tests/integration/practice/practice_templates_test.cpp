@@ -29,14 +29,20 @@ const std::string SMALL_BOARD = "2341512" + std::string(42, '1');
 
 struct Placement {
   int id;
-  std::string query;
   int tolerance;  // the tolerance the reader searches it with
   Rect region;    // where the reader searches it
   ScreenPoint centre;
 };
 
-void PrintTo(const Placement& p, std::ostream* os) {
-  *os << p.id << " in " << p.query;
+// One screen of the page and the templates drawn on it.
+struct ScreenPlacements {
+  const char* name;
+  std::string query;
+  std::vector<Placement> placements;
+};
+
+void PrintTo(const ScreenPlacements& s, std::ostream* os) {
+  *os << s.query;
 }
 
 const Rect WHOLE{0, 0, PRACTICE_WIDTH - 1, PRACTICE_HEIGHT - 1};
@@ -54,7 +60,7 @@ int smallX(int column) {
 }
 constexpr int FRAGMENT_Y = AY - 257;
 
-class PracticeTemplateTest : public ::testing::TestWithParam<Placement> {
+class PracticeTemplateTest : public ::testing::TestWithParam<ScreenPlacements> {
  protected:
   void SetUp() override {
     if (!page.available()) GTEST_SKIP() << page.missing();
@@ -65,64 +71,71 @@ class PracticeTemplateTest : public ::testing::TestWithParam<Placement> {
 };
 
 // The first match in the region the reader searches is the place the page drew the template.
-TEST_P(PracticeTemplateTest, FoundWhereThePageDrawsIt) {
-  const Placement& p = GetParam();
-  const PracticeRender render = page.render(p.query);
+TEST_P(PracticeTemplateTest, FoundWhereThePageDrawsThem) {
+  const ScreenPlacements& screen = GetParam();
+  const PracticeRender render = page.render(screen.query);
   ASSERT_FALSE(render.picture.empty());
   capture.setWindowSnapshot(render.picture);
-  ASSERT_TRUE(capture.templates().has(p.id)) << capture.templates().problem(p.id);
-  capture.setMatchTolerance(p.tolerance);
-  ScreenPoint found;
-  ASSERT_TRUE(capture.findResourceTemplate(p.id, found, p.region.left, p.region.top, p.region.right,
-                                           p.region.bottom));
-  EXPECT_EQ(found, p.centre);
+  for (const Placement& p : screen.placements) {
+    SCOPED_TRACE("template " + std::to_string(p.id));
+    ASSERT_TRUE(capture.templates().has(p.id)) << capture.templates().problem(p.id);
+    capture.setMatchTolerance(p.tolerance);
+    ScreenPoint found;
+    EXPECT_TRUE(capture.findResourceTemplate(p.id, found, p.region.left, p.region.top,
+                                             p.region.right, p.region.bottom));
+    EXPECT_EQ(found, p.centre);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Artwork, PracticeTemplateTest,
     ::testing::Values(
-        Placement{157, "seed=1", 25, WHOLE, {AX, AY}},
-        Placement{188, "seed=1&anchor=188", 25, WHOLE, {AX, AY}},
-        Placement{197, "seed=1&anchor=197", 30, WHOLE, {AX, AY}},
-        Placement{201, "seed=1&anchor=201", 30, WHOLE, {AX, AY}},
-        Placement{174, "seed=1&anchor=174", 30, WHOLE, {AX, AY}},
-        Placement{215, "seed=1&layout=framed", 25, WHOLE, {AX, AY}},
-        Placement{998, "seed=1&screen=result", 35, WHOLE, {AX, AY}},
-        Placement{996, "seed=1&screen=result", 35, WHOLE, {AX, AY + 1}},
-        Placement{166, "seed=1&buttons=green", 25, GREEN_BUTTON, {AX + 443, AY - 29}},
-        Placement{167, "seed=1&buttons=green&hover=green", 25, GREEN_BUTTON, {AX + 443, AY - 29}},
-        Placement{217, "seed=1&buttons=lower", 0, LOWER_BUTTON, {AX + 15, AY + 18}},
-        Placement{218, "seed=1&buttons=lower&hover=lower", 0, LOWER_BUTTON, {AX + 15, AY + 18}},
-        Placement{198,
-                  "seed=1&layout=facebook&screen=result",
-                  25,
-                  FACEBOOK_LETTERING,
-                  {AX + 442, AY - 29}},
-        Placement{199,
-                  "seed=1&layout=facebook&screen=result&hover=fb",
-                  25,
-                  FACEBOOK_LETTERING,
-                  {AX + 442, AY - 29}},
-        Placement{200,
-                  "seed=1&layout=facebook&screen=result",
-                  25,
-                  FACEBOOK_LETTERING,
-                  {AX + 466, AY - 29}},
-        Placement{
-            216, "seed=1&layout=framed&screen=result", 25, FRAMED_BUTTON, {AX + 103, AY - 93}},
-        Placement{203, "board=" + LARGE_BOARD, 25, STRIP, {largeX(0), FRAGMENT_Y}},
-        Placement{204, "board=" + LARGE_BOARD, 25, STRIP, {largeX(1), FRAGMENT_Y}},
-        Placement{205, "board=" + LARGE_BOARD, 25, STRIP, {largeX(2), FRAGMENT_Y}},
-        Placement{206, "board=" + LARGE_BOARD, 25, STRIP, {largeX(3), FRAGMENT_Y}},
-        Placement{207, "board=" + LARGE_BOARD, 25, STRIP, {largeX(4), FRAGMENT_Y}},
-        Placement{214, "board=" + LARGE_BOARD, 25, STRIP, {largeX(5), FRAGMENT_Y}},
-        Placement{208, "size=small&board=" + SMALL_BOARD, 25, STRIP, {smallX(0), FRAGMENT_Y}},
-        Placement{209, "size=small&board=" + SMALL_BOARD, 25, STRIP, {smallX(1), FRAGMENT_Y}},
-        Placement{210, "size=small&board=" + SMALL_BOARD, 25, STRIP, {smallX(2), FRAGMENT_Y}},
-        Placement{211, "size=small&board=" + SMALL_BOARD, 25, STRIP, {smallX(3), FRAGMENT_Y}},
-        Placement{212, "size=small&board=" + SMALL_BOARD, 25, STRIP, {smallX(4), FRAGMENT_Y}}),
-    [](const ::testing::TestParamInfo<Placement>& param) {
-      return "Template" + std::to_string(param.param.id);
+        ScreenPlacements{"Play", "seed=1", {{157, 25, WHOLE, {AX, AY}}}},
+        ScreenPlacements{"Skip", "seed=1&anchor=188", {{188, 25, WHOLE, {AX, AY}}}},
+        ScreenPlacements{"Tab197", "seed=1&anchor=197", {{197, 30, WHOLE, {AX, AY}}}},
+        ScreenPlacements{"Tab201", "seed=1&anchor=201", {{201, 30, WHOLE, {AX, AY}}}},
+        ScreenPlacements{"Tab174", "seed=1&anchor=174", {{174, 30, WHOLE, {AX, AY}}}},
+        ScreenPlacements{"Framed", "seed=1&layout=framed", {{215, 25, WHOLE, {AX, AY}}}},
+        ScreenPlacements{"Result",
+                         "seed=1&screen=result",
+                         {{998, 35, WHOLE, {AX, AY}}, {996, 35, WHOLE, {AX, AY + 1}}}},
+        ScreenPlacements{"Buttons",
+                         "seed=1&buttons=green,lower",
+                         {{166, 25, GREEN_BUTTON, {AX + 443, AY - 29}},
+                          {217, 0, LOWER_BUTTON, {AX + 15, AY + 18}}}},
+        ScreenPlacements{"GreenButtonLit",
+                         "seed=1&buttons=green&hover=green",
+                         {{167, 25, GREEN_BUTTON, {AX + 443, AY - 29}}}},
+        ScreenPlacements{"LowerButtonLit",
+                         "seed=1&buttons=lower&hover=lower",
+                         {{218, 0, LOWER_BUTTON, {AX + 15, AY + 18}}}},
+        ScreenPlacements{"FacebookResult",
+                         "seed=1&layout=facebook&screen=result",
+                         {{198, 25, FACEBOOK_LETTERING, {AX + 442, AY - 29}},
+                          {200, 25, FACEBOOK_LETTERING, {AX + 466, AY - 29}}}},
+        ScreenPlacements{"FacebookResultLit",
+                         "seed=1&layout=facebook&screen=result&hover=fb",
+                         {{199, 25, FACEBOOK_LETTERING, {AX + 442, AY - 29}}}},
+        ScreenPlacements{"FramedResult",
+                         "seed=1&layout=framed&screen=result",
+                         {{216, 25, FRAMED_BUTTON, {AX + 103, AY - 93}}}},
+        ScreenPlacements{"LargeBalloons",
+                         "board=" + LARGE_BOARD,
+                         {{203, 25, STRIP, {largeX(0), FRAGMENT_Y}},
+                          {204, 25, STRIP, {largeX(1), FRAGMENT_Y}},
+                          {205, 25, STRIP, {largeX(2), FRAGMENT_Y}},
+                          {206, 25, STRIP, {largeX(3), FRAGMENT_Y}},
+                          {207, 25, STRIP, {largeX(4), FRAGMENT_Y}},
+                          {214, 25, STRIP, {largeX(5), FRAGMENT_Y}}}},
+        ScreenPlacements{"SmallBalloons",
+                         "size=small&board=" + SMALL_BOARD,
+                         {{208, 25, STRIP, {smallX(0), FRAGMENT_Y}},
+                          {209, 25, STRIP, {smallX(1), FRAGMENT_Y}},
+                          {210, 25, STRIP, {smallX(2), FRAGMENT_Y}},
+                          {211, 25, STRIP, {smallX(3), FRAGMENT_Y}},
+                          {212, 25, STRIP, {smallX(4), FRAGMENT_Y}}}}),
+    [](const ::testing::TestParamInfo<ScreenPlacements>& param) {
+      return std::string(param.param.name);
     });
 
 // A marked spot is a ring of pure green two pixels around the match's centre; every template
