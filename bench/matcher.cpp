@@ -6,7 +6,7 @@
 // balloons, searched and marked until no fragment is left, as the board reading does.
 //
 // Each runs twice: "/rows" with the program's matcher, "/plain" with the same rule written pixel
-// by pixel. Artwork templates not yet carried by the program are replaced by stand-ins of the
+// by pixel. Artwork templates not carried by the program are replaced by stand-ins of the
 // right size and kind.
 #include <benchmark/benchmark.h>
 
@@ -199,7 +199,7 @@ struct Fragment {
 
 // Fragment stand-ins of the carried sizes, cut from balloons drawn like those of the strip. The
 // small ones and the framed object do not occur in the strip.
-std::vector<Fragment> fragments() {
+std::vector<Fragment> standInFragments() {
   const std::pair<int, std::uint32_t> large[] = {
       {203, GREEN}, {204, BLUE}, {205, YELLOW}, {206, PURPLE}, {207, RED}};
   const int sizes[][2] = {{19, 8}, {16, 11}, {12, 8}, {17, 9}, {16, 12}};
@@ -228,7 +228,7 @@ std::vector<Fragment> fragments() {
   return out;
 }
 
-Bitmap topRowStrip() {
+Bitmap standInStrip() {
   Bitmap strip(307, 37);
   std::mt19937 random(3);
   fillRect(strip, 0, 0, 307, 37, rgb(60, 40, 90), random, 5);
@@ -260,9 +260,36 @@ int fragmentLoop(Bitmap strip, const std::vector<Fragment>& templates, Finder fi
   }
 }
 
+struct StripScene {
+  Bitmap strip;
+  std::vector<Fragment> templates;
+};
+
+// The carried fragments when all are there, pasted at the balloon places of the strip (seven
+// large ones); otherwise the stand-ins and drawn balloons.
+StripScene topRowStrip() {
+  TemplateStore store;
+  std::vector<Fragment> carried;
+  for (const int id : {203, 204, 205, 206, 207, 214, 208, 209, 210, 211, 212}) {
+    const Bitmap* templ = store.find(id);
+    if (templ == nullptr) return {standInStrip(), standInFragments()};
+    carried.push_back({id, *templ});
+  }
+  Bitmap strip(307, 37);
+  std::mt19937 random(3);
+  fillRect(strip, 0, 0, 307, 37, rgb(60, 40, 90), random, 5);
+  const int order[] = {0, 1, 2, 3, 4, 0, 1};  // 203 to 207, then 203 and 204 again
+  for (int k = 0; k < 7; ++k) {
+    const Bitmap& f = carried[order[k]].templ;
+    const int left = 18 + 45 * k - f.width() / 2, top = 18 - f.height() / 2;
+    for (int y = 0; y < f.height(); ++y)
+      for (int x = 0; x < f.width(); ++x) strip.setPixel(left + x, top + y, f.pixel(x, y));
+  }
+  return {strip, carried};
+}
+
 void fragmentSearch(benchmark::State& state, Finder find) {
-  const Bitmap strip = topRowStrip();
-  const std::vector<Fragment> templates = fragments();
+  const auto [strip, templates] = topRowStrip();
   if (fragmentLoop(strip, templates, findTemplatePlain) != 7) {
     state.SkipWithError("the strip does not hold seven fragments");
     return;
