@@ -59,8 +59,6 @@ bool candidateMatches(const PixelView& image, const PixelView& templ, int x, int
   return true;
 }
 
-}  // namespace
-
 // The template pixel that differs most from the first one (the first of equals in reading
 // order): a second screen for candidates, so that areas which match the first pixel over and
 // over (a uniform panel under a template that starts with its colour) cost little.
@@ -80,6 +78,8 @@ ScreenPoint secondProbe(const PixelView& templ) {
     }
   return best;
 }
+
+}  // namespace
 
 std::optional<ScreenPoint> findTemplate(const PixelView& image, const PixelView& templ,
                                         int tolerance) {
