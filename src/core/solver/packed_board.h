@@ -49,9 +49,6 @@ class BasicPackedBoard {
   // Layers 0 to 4: colours 1 to 5; layer 5: objects; then the trace planes.
   std::array<std::uint64_t, LAYERS> layer{};
 
-  std::uint64_t colourCells(int colour) const {
-    return layer[static_cast<std::size_t>(colour - 1)];
-  }
   std::uint64_t objectCells() const { return layer[OBJECT_LAYER]; }
   std::uint64_t balloonCells() const {
     std::uint64_t all = 0;

@@ -1,6 +1,7 @@
 #include "core/solver/search.h"
 
 namespace vantro {
+
 bool playPlayout(PackedBoard& board, PseudoRandom& random, const std::vector<std::int32_t>& plan,
                  std::size_t planStart, bool followPlan, const std::atomic<bool>& abort,
                  PlayoutMoves& moves) {
@@ -14,15 +15,12 @@ bool playPlayout(PackedBoard& board, PseudoRandom& random, const std::vector<std
     std::int32_t move = drawn;
     std::int32_t cell = groups.firstCell(drawn);
     if (followPlan && planEntry < plan.size()) {
-      const std::int32_t planned = plan[planEntry];
+      const std::int32_t planned = plan[planEntry++];
       const std::int32_t plannedGroup =
           planned >= 0 && planned < BOARD_CELLS ? groups.groupHolding(planned) : -1;
-      ++planEntry;
       if (plannedGroup < 0) continue;  // not poppable here: skipped, the board is unchanged
       move = plannedGroup;
       cell = planned;
-    } else {
-      ++planEntry;
     }
     moves.cells[static_cast<std::size_t>(moves.count++)] = cell;
     board.removeCells(groups.cells[static_cast<std::size_t>(move)]);
