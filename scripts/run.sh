@@ -3,8 +3,10 @@
 # For now: the solver plays the sample boards to the end and reports how many balloons it left.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh build
-bash scripts/build.sh build -DVANTRO_BUILD_TESTS=OFF -DVANTRO_BUILD_BENCHMARKS=OFF -DVANTRO_BUILD_X11=OFF
+bash scripts/deps.sh build x11
+# Only what this job runs is built, so the shared build tree keeps its configuration.
+cmake -S . -B build -G Ninja -Wno-dev >/dev/null
+cmake --build build -j "$(nproc)" --target vantro-solve
 if [[ -x build/bin/vantro-solve ]]; then
   exec build/bin/vantro-solve --play "$@" < resources/samples/boards.txt
 fi

@@ -39,5 +39,5 @@ if [[ $quick -eq 0 ]]; then
 fi
 
 echo "== All tests"
-bash scripts/build.sh build
+bash scripts/build.sh build -DVANTRO_BUILD_TESTS=ON -DVANTRO_BUILD_BENCHMARKS=ON -DVANTRO_BUILD_X11=ON
 ctest --test-dir build -j "$jobs" --output-on-failure --no-label-summary

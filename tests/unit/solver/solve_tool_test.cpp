@@ -1,6 +1,7 @@
 // The vantro-solve program, run as a user runs it.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -19,7 +20,10 @@ struct ToolRun {
 const std::string TOOL = std::string(VANTRO_BINARY_DIR) + "/bin/vantro-solve";
 
 ToolRun runTool(const std::string& arguments, const std::string& input) {
-  const std::string inputPath = testing::TempDir() + "vantro_solve_input.txt";
+  // Test cases run as parallel processes: each needs an input file of its own.
+  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+  const std::string inputPath = testing::TempDir() + "vantro_solve_" + test->name() + "_" +
+                                std::to_string(getpid()) + ".txt";
   std::ofstream(inputPath) << input;
   ToolRun run;
   FILE* pipe = popen((TOOL + " " + arguments + " < " + inputPath + " 2>&1").c_str(), "r");
@@ -27,6 +31,7 @@ ToolRun runTool(const std::string& arguments, const std::string& input) {
   char buffer[256];
   while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
   const int status = pclose(pipe);
+  std::filesystem::remove(inputPath);
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
 }
