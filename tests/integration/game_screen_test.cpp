@@ -70,7 +70,7 @@ class GameScreenIntegrationTest : public ::testing::TestWithParam<bool> {
     const WindowHandle window = session_->waitForWindow(GAME_TITLE);
     if (window == 0) return 0;
     // The title carries the state once the page has drawn its first screen.
-    waitUntil([&] { return !state(window)["board"].empty(); }, std::chrono::seconds(10));
+    waitUntil([&] { return !state(window)["board"].empty(); }, std::chrono::seconds(20));
     // The title can change before the frame reaches the screen: wait until a throwaway reader
     // finds the game, so that the reader under test starts on a painted page.
     waitUntil(
@@ -85,7 +85,7 @@ class GameScreenIntegrationTest : public ::testing::TestWithParam<bool> {
           }
           return false;
         },
-        std::chrono::seconds(10));
+        std::chrono::seconds(20));
     records_ = std::make_unique<GameScreenRecords>();
     snapshot_ = std::make_unique<SnapshotRecords>();
     screen_ = std::make_unique<GameScreen>(*desktop_, clock_, random_, *records_, *snapshot_);

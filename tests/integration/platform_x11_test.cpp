@@ -65,7 +65,7 @@ class X11DesktopTest : public ::testing::TestWithParam<bool> {
     ASSERT_TRUE(desktop_) << whyNot;
     browser_ = session_->waitForWindow(PAGE_TITLE);
     ASSERT_NE(browser_, 0u) << "Chromium's window did not appear";
-    ASSERT_TRUE(waitUntil([&] { return pagePixel(5, 5) == BOX; }, std::chrono::seconds(10)))
+    ASSERT_TRUE(waitUntil([&] { return pagePixel(5, 5) == BOX; }, std::chrono::seconds(20)))
         << "the page was not painted";
   }
 

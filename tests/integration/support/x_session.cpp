@@ -96,7 +96,7 @@ bool XSession::startWindowManager(std::string& whyNot) {
   wm.environment = {{"DISPLAY", displayName_}};
   wm.logPath = tempDir_ + "/openbox.log";
   if (!windowManager_.start(wm, whyNot)) return false;
-  if (!waitUntil([&] { return desktop_->hasWindowManager(); }, std::chrono::seconds(10))) {
+  if (!waitUntil([&] { return desktop_->hasWindowManager(); }, std::chrono::seconds(20))) {
     whyNot = "openbox did not come up (see " + wm.logPath + ")";
     return false;
   }

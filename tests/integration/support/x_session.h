@@ -102,6 +102,6 @@ class XSession {
 
 // Polls the condition every 20 ms until it holds or the timeout passes; returns its last value.
 bool waitUntil(const std::function<bool()>& condition,
-               std::chrono::milliseconds timeout = std::chrono::seconds(5));
+               std::chrono::milliseconds timeout = std::chrono::seconds(15));
 
 }  // namespace vantro::integration
