@@ -1,5 +1,6 @@
-// The tokens and the score on the practice page's result screens, read with the glyph patterns
-// at the places, in the colours and fonts the number readers use, in their order of attempts.
+// The tokens and the score on the practice page's result screens: each place the number readers
+// look at reads as the page prints it there, and the readers' order of attempts gives the page's
+// numbers.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -7,9 +8,10 @@
 #include <vector>
 
 #include "core/image/bitmap.h"
-#include "core/ocr/glyph_codes.h"
-#include "core/ocr/parse_number.h"
 #include "core/ocr/text_recog.h"
+#include "core/screen/game_layout.h"
+#include "core/screen/game_screen_records.h"
+#include "core/screen/number_readers.h"
 #include "core/screen/screen_capture.h"
 #include "platform/fake/fake_desktop.h"
 #include "practice/practice_page.h"
@@ -17,43 +19,13 @@
 namespace vantro::testing {
 namespace {
 
-constexpr std::uint32_t GREEN = rgb(196, 245, 98);
-constexpr std::uint32_t WHITE = rgb(255, 255, 255);
-constexpr std::uint32_t BLACK = rgb(0, 0, 0);
-constexpr std::uint32_t YELLOW = rgb(255, 255, 0);
+using layout::NumberPlace;
 
-// One place a number is printed, relative to the anchor.
-struct Place {
-  std::int32_t font;
-  Rect offsets;
-  std::uint32_t text;
-  std::uint32_t other;
-  int tolerance;
-};
-
-const Place TOKENS_FACEBOOK{FONT_2001, {74, -321, 176, -291}, GREEN, BLACK, 60};
-const Place TOKENS_WHITE{FONT_2001, {-185, -145, -107, -123}, WHITE, BLACK, 25};
-const Place TOKENS_GREEN{FONT_2001, {170, -318, 260, -289}, GREEN, BLACK, 60};
-const Place TOKENS_DARK{FONT_2001, {133, -149, 194, -133}, BLACK, WHITE, 25};
-const Place SCORE_FACEBOOK{FONT_2003, {153, -349, 271, -321}, GREEN, YELLOW, 60};
-const Place SCORE_WHITE{FONT_2001, {-175, -171, -107, -148}, WHITE, BLACK, 25};
-const Place SCORE_GREEN{FONT_2003, {152, -355, 266, -320}, GREEN, BLACK, 60};
-
-std::string readPlace(TextRecog& recog, const ScreenCapture& capture, const Place& place) {
+// What the recogniser reads at one place, relative to the practice page's anchor.
+std::string readPlace(TextRecog& recog, const ScreenCapture& capture, const NumberPlace& place) {
   recog.setContext(capture, place.font);
-  const ScreenPoint a = PRACTICE_ANCHOR;
-  const Rect rect{a.x + place.offsets.left, a.y + place.offsets.top, a.x + place.offsets.right,
-                  a.y + place.offsets.bottom};
-  return recog.readText(rect, place.text, place.other, place.tolerance, 1, true);
-}
-
-// The places in the order the readers try them; the first that gives a number other than 0.
-int readFirst(TextRecog& recog, const ScreenCapture& capture, const std::vector<Place>& places) {
-  for (const Place& place : places) {
-    const int value = parseNumber(readPlace(recog, capture, place));
-    if (value != 0) return value;
-  }
-  return 0;
+  return recog.readText(place.rect.at(PRACTICE_ANCHOR), place.textColour, place.otherColour,
+                        place.tolerance, 1, true);
 }
 
 struct NumbersCase {
@@ -91,20 +63,26 @@ TEST_P(PracticeNumbersTest, ReadAsThePageShowsThem) {
   ASSERT_EQ(render.state.score, c.score);
   capture.setWindowSnapshot(render.picture);
 
-  EXPECT_EQ(readPlace(recog, capture, TOKENS_DARK), c.tokensDark);
+  EXPECT_EQ(readPlace(recog, capture, layout::TOKENS_DARK_ON_LIGHT), c.tokensDark);
   if (c.facebook) {
-    EXPECT_EQ(readPlace(recog, capture, TOKENS_FACEBOOK), c.tokensFacebook);
-    EXPECT_EQ(readPlace(recog, capture, SCORE_FACEBOOK), c.scoreFacebook);
-    EXPECT_EQ(readFirst(recog, capture, {TOKENS_FACEBOOK, TOKENS_DARK}), c.tokens);
-    EXPECT_EQ(readFirst(recog, capture, {SCORE_FACEBOOK}), c.score);
+    EXPECT_EQ(readPlace(recog, capture, layout::TOKENS_FACEBOOK), c.tokensFacebook);
+    EXPECT_EQ(readPlace(recog, capture, layout::SCORE_FACEBOOK), c.scoreFacebook);
   } else {
-    EXPECT_EQ(readPlace(recog, capture, TOKENS_WHITE), c.tokensWhite);
-    EXPECT_EQ(readPlace(recog, capture, TOKENS_GREEN), c.tokensGreen);
-    EXPECT_EQ(readPlace(recog, capture, SCORE_WHITE), c.scoreWhite);
-    EXPECT_EQ(readPlace(recog, capture, SCORE_GREEN), c.scoreGreen);
-    EXPECT_EQ(readFirst(recog, capture, {TOKENS_WHITE, TOKENS_GREEN, TOKENS_DARK}), c.tokens);
-    EXPECT_EQ(readFirst(recog, capture, {SCORE_WHITE, SCORE_GREEN}), c.score);
+    EXPECT_EQ(readPlace(recog, capture, layout::TOKENS_WHITE), c.tokensWhite);
+    EXPECT_EQ(readPlace(recog, capture, layout::TOKENS_GREEN), c.tokensGreen);
+    EXPECT_EQ(readPlace(recog, capture, layout::SCORE_WHITE), c.scoreWhite);
+    EXPECT_EQ(readPlace(recog, capture, layout::SCORE_GREEN), c.scoreGreen);
   }
+
+  // The readers the statistics use, on the located game.
+  LocatedGame game;
+  game.anchor = PRACTICE_ANCHOR;
+  WindowChoiceRecords window;
+  window.facebookHost = c.facebook;
+  RecogTextReader reader(recog, capture);
+  NumberReaders readers(reader, game, window);
+  EXPECT_EQ(readers.readTokensWon(), c.tokens);
+  EXPECT_EQ(readers.readScore(), c.score);
 }
 
 INSTANTIATE_TEST_SUITE_P(
