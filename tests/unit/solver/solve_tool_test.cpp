@@ -1,39 +1,21 @@
 // The vantro-solve program, run as a user runs it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
+
+#include "unit/support/tool_run.h"
 
 namespace vantro {
 namespace {
 
-struct ToolRun {
-  int exitCode = -1;
-  std::string output;  // standard output and standard error together
-};
+using testing::ToolRun;
 
-const std::string TOOL = std::string(VANTRO_BINARY_DIR) + "/bin/vantro-solve";
+const std::string TOOL = testing::toolPath("vantro-solve");
 
 ToolRun runTool(const std::string& arguments, const std::string& input) {
-  // Test cases run as parallel processes: each needs an input file of its own.
-  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-  const std::string inputPath = testing::TempDir() + "vantro_solve_" + test->name() + "_" +
-                                std::to_string(getpid()) + ".txt";
-  std::ofstream(inputPath) << input;
-  ToolRun run;
-  FILE* pipe = popen((TOOL + " " + arguments + " < " + inputPath + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[256];
-  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
-  const int status = pclose(pipe);
-  std::filesystem::remove(inputPath);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  return testing::runTool(TOOL, arguments, input);
 }
 
 const std::string BOARDS =
@@ -42,7 +24,7 @@ const std::string BOARDS =
     "\n"
     "1245000355300025510004544000441400041210002421000\n";
 
-class SolveToolTest : public testing::Test {
+class SolveToolTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!std::filesystem::exists(TOOL)) GTEST_SKIP() << "vantro-solve is not built";
