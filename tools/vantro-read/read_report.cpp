@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "core/screen/game_layout.h"
+#include "core/screen/snapshot_records.h"
 
 namespace vantro {
 

@@ -83,7 +83,7 @@ struct GameResult {
 GameResult playBoard(Board board, const Settings& settings, Clock& clock, PseudoRandom& random) {
   SolverState solver;
   DecisionState decision;
-  SnapshotRecords records;
+  BoardRecords records;
   Options options;
   options.numbersolve = numbersolveFor(settings.target);
   Engine engine(solver, decision, records, options, clock, random, searchSettings(settings));

@@ -10,7 +10,7 @@ namespace vantro {
 // stored top row first without padding. Colours at this boundary are 0x00BBGGRR values
 // (red in the lowest byte).
 class Bitmap {
-public:
+ public:
   Bitmap() = default;
   // A black bitmap; a zero or negative size gives an empty bitmap.
   Bitmap(int width, int height);
@@ -33,7 +33,7 @@ public:
 
   friend bool operator==(const Bitmap&, const Bitmap&) = default;
 
-private:
+ private:
   int width_ = 0;
   int height_ = 0;
   std::vector<std::uint8_t> data_;
@@ -43,8 +43,14 @@ inline constexpr std::uint32_t rgb(std::uint8_t r, std::uint8_t g, std::uint8_t 
   return static_cast<std::uint32_t>(r) | (static_cast<std::uint32_t>(g) << 8) |
          (static_cast<std::uint32_t>(b) << 16);
 }
-inline constexpr std::uint8_t redOf(std::uint32_t c) { return static_cast<std::uint8_t>(c); }
-inline constexpr std::uint8_t greenOf(std::uint32_t c) { return static_cast<std::uint8_t>(c >> 8); }
-inline constexpr std::uint8_t blueOf(std::uint32_t c) { return static_cast<std::uint8_t>(c >> 16); }
+inline constexpr std::uint8_t redOf(std::uint32_t c) {
+  return static_cast<std::uint8_t>(c);
+}
+inline constexpr std::uint8_t greenOf(std::uint32_t c) {
+  return static_cast<std::uint8_t>(c >> 8);
+}
+inline constexpr std::uint8_t blueOf(std::uint32_t c) {
+  return static_cast<std::uint8_t>(c >> 16);
+}
 
 }  // namespace vantro

@@ -6,7 +6,7 @@ namespace vantro {
 
 // Time as the program sees it. Injected everywhere time matters, so tests can drive it.
 class Clock {
-public:
+ public:
   virtual ~Clock() = default;
   // Milliseconds since an arbitrary start; wraps at 2^32. Take differences unsigned.
   virtual std::uint32_t tickCount() = 0;
@@ -18,7 +18,7 @@ public:
 
 // The machine's monotonic and calendar clocks.
 class SystemClock final : public Clock {
-public:
+ public:
   std::uint32_t tickCount() override;
   std::int64_t calendarSeconds() override;
   void sleep(std::uint32_t milliseconds) override;

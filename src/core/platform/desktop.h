@@ -24,7 +24,7 @@ struct ScreenSize {
 // implementation per platform (X11 first) and an in-memory fake for tests. All coordinates are
 // screen pixels; all calls come from the user-interface thread.
 class Desktop {
-public:
+ public:
   virtual ~Desktop() = default;
 
   // --- Windows -------------------------------------------------------------------------------

@@ -2,7 +2,7 @@
 
 #include "core/screen/game_screen_records.h"
 #include "core/screen/screen_capture.h"
-#include "core/screen/snapshot.h"
+#include "core/screen/snapshot_records.h"
 
 namespace vantro {
 

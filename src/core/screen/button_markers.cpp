@@ -1,8 +1,8 @@
 #include "core/screen/button_markers.h"
 
+#include "core/game/snapshot.h"
 #include "core/screen/capture_rects.h"
 #include "core/screen/game_layout.h"
-#include "core/screen/snapshot.h"
 
 namespace vantro {
 

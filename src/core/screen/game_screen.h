@@ -11,7 +11,7 @@
 #include "core/screen/number_readers.h"
 #include "core/screen/random_source.h"
 #include "core/screen/screen_capture.h"
-#include "core/screen/snapshot.h"
+#include "core/screen/snapshot_records.h"
 #include "core/screen/template_store.h"
 #include "core/screen/window_discovery.h"
 

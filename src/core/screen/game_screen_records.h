@@ -6,7 +6,7 @@
 
 #include "core/common/geometry.h"
 #include "core/platform/desktop.h"
-#include "core/screen/snapshot.h"
+#include "core/screen/snapshot_records.h"
 
 namespace vantro {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "core/game/snapshot.h"
 #include "core/screen/primary_button.h"
-#include "core/screen/snapshot.h"
 
 namespace vantro {
 

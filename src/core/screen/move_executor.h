@@ -5,16 +5,13 @@
 
 #include "core/common/geometry.h"
 #include "core/config/options.h"
+#include "core/game/move_list.h"
 #include "core/platform/clock.h"
 #include "core/platform/desktop.h"
 #include "core/screen/game_screen_records.h"
 #include "core/screen/random_source.h"
 
 namespace vantro {
-
-// The solver's answer: at most one code, 49, 55 or 59 (click that button) or 70 (click at the
-// published move).
-using MoveList = std::vector<std::int32_t>;
 
 // The controller's live flags that decide whether the next move may be played. They are read
 // afresh before every move, because the waits between moves let commands and timers change

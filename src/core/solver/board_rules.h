@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/solver/balloon.h"
+#include "core/game/balloon.h"
 
 namespace vantro {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/common/geometry.h"
-#include "core/solver/balloon.h"
+#include "core/game/balloon.h"
 
 namespace vantro {
 

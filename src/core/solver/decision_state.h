@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/screen/snapshot.h"
-#include "core/solver/balloon.h"
+#include "core/game/balloon.h"
+#include "core/game/snapshot.h"
 
 namespace vantro {
 

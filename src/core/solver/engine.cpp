@@ -18,7 +18,7 @@ bool startDetachedThread(std::function<void()> body) {
   }
 }
 
-Engine::Engine(SolverState& solver, DecisionState& decision, const SnapshotRecords& records,
+Engine::Engine(SolverState& solver, DecisionState& decision, const BoardRecords& records,
                const Options& options, Clock& clock, PseudoRandom& callerRandom,
                SearchSettings settings, SearchThreadStarter startThread)
     : solver_(solver),

@@ -5,18 +5,15 @@
 #include <vector>
 
 #include "core/config/options.h"
+#include "core/game/move_list.h"
+#include "core/game/snapshot.h"
 #include "core/platform/clock.h"
-#include "core/screen/snapshot.h"
 #include "core/solver/decision_state.h"
 #include "core/solver/pseudo_random.h"
 #include "core/solver/search.h"
 #include "core/solver/solver_state.h"
 
 namespace vantro {
-
-// At most one action code: a snapshot position whose button to click (POS_GREEN_BUTTON,
-// POS_PLAY_AGAIN, POS_LOWER_BUTTON), or ACT_AT_POINT to click at the published move.
-using MoveList = std::vector<std::int32_t>;
 
 // Runs `body` on a new thread and lets it go; false when no thread could be started.
 using SearchThreadStarter = std::function<bool(std::function<void()> body)>;
@@ -26,7 +23,7 @@ bool startDetachedThread(std::function<void()> body);
 // search when the board has changed and stops one whose board is no longer on the screen.
 class Engine {
  public:
-  Engine(SolverState& solver, DecisionState& decision, const SnapshotRecords& records,
+  Engine(SolverState& solver, DecisionState& decision, const BoardRecords& records,
          const Options& options, Clock& clock, PseudoRandom& callerRandom,
          SearchSettings settings = {}, SearchThreadStarter startThread = startDetachedThread);
   // Tells a running search to stop and waits until it has finished, so the search thread never
@@ -48,7 +45,7 @@ class Engine {
 
   SolverState& solver_;
   DecisionState& decision_;
-  const SnapshotRecords& records_;
+  const BoardRecords& records_;
   const Options& options_;
   Clock& clock_;
   PseudoRandom& callerRandom_;

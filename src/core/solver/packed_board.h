@@ -4,7 +4,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "core/solver/balloon.h"
+#include "core/game/balloon.h"
 
 namespace vantro {
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/screen/snapshot.h"
+#include "core/game/snapshot.h"
 
 namespace vantro {
 namespace {

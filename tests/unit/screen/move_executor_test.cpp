@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/screen/snapshot.h"
+#include "core/game/snapshot.h"
 #include "fixed_random.h"
 #include "platform/fake/fake_desktop.h"
 

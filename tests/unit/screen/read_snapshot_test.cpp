@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/screen/game_layout.h"
+#include "core/screen/snapshot_records.h"
 #include "game_screen_fixture.h"
 
 namespace vantro::testing {

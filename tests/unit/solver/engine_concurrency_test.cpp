@@ -32,7 +32,7 @@ bool waitForSearchEnd(const SolverState& solver, std::chrono::milliseconds limit
 struct ThreadedRig {
   SolverState solver;
   DecisionState decision;
-  SnapshotRecords records;
+  BoardRecords records;
   Options options;
   test::SteppingClock clock{0};  // time stands still: only the goal or an abort ends a search
   PseudoRandom callerRandom{3};

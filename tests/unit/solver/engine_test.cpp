@@ -35,7 +35,7 @@ BoardSnapshot snapshotWith(std::vector<int> marks) {
 struct Rig {
   SolverState solver;
   DecisionState decision;
-  SnapshotRecords records;
+  BoardRecords records;
   Options options;
   test::SteppingClock clock{600};  // two or three playouts per search
   PseudoRandom callerRandom{77};

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/game/balloon.h"
 #include "core/platform/clock.h"
-#include "core/solver/balloon.h"
 #include "core/solver/board_text.h"
 
 namespace vantro::test {

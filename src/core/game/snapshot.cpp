@@ -1,4 +1,4 @@
-#include "core/screen/snapshot.h"
+#include "core/game/snapshot.h"
 
 #include <stdexcept>
 

@@ -23,15 +23,16 @@ enum BalloonColour : std::int32_t {
 
 // One cell of the board.
 class balloon {
-public:
+ public:
   virtual ~balloon() = default;
   balloon() = default;
   balloon(const balloon&) = default;
   balloon& operator=(const balloon&) = default;
 
-  bool isObject = false;  // not a balloon: never grouped, never counted, but rises and holds its column
-  bool visited = false;   // scratch mark of the group enumeration
-  bool doomed = false;    // marked for removal by a pop
+  bool isObject =
+      false;  // not a balloon: never grouped, never counted, but rises and holds its column
+  bool visited = false;  // scratch mark of the group enumeration
+  bool doomed = false;   // marked for removal by a pop
   std::int32_t colour = COLOUR_NONE;
   ScreenPoint point{};  // where the balloon was read; a click there pops it
 };

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/common/geometry.h"
-#include "core/image/bitmap.h"
-#include "core/solver/balloon.h"
+#include "core/game/balloon.h"
 
 namespace vantro {
 
@@ -30,14 +27,11 @@ inline const BoardSnapshot BLANK_SNAPSHOT(SNAPSHOT_LENGTH, MARK_CLEAR);
 // std::invalid_argument, the program's error for a malformed snapshot.
 bool isMarkerSet(const BoardSnapshot& snapshot, int pos);
 
-// What one read of the game screen saw, besides the marker text. One instance lives for the
-// whole run, owned by the application; the game-screen reader is its only writer.
-struct SnapshotRecords {
+// The board part of what one read of the game screen saw: the cells and the item tiles. The
+// move decision reads it; the game-screen reader is its only writer.
+struct BoardRecords {
   Board screenBoard;                    // 49 cells after every board read; empty before the first
   std::vector<ScreenPoint> itemPoints;  // centres of item tiles, in the order they were found
-  Bitmap boardPicture;                  // the board area as it was at the last board read
-  Rect boardPictureRect{};              // where boardPicture was taken (game-window coordinates)
-  std::array<std::optional<Bitmap>, SNAPSHOT_LENGTH> markerPictures{};  // first picture per button
 };
 
 }  // namespace vantro
