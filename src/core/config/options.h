@@ -18,6 +18,7 @@ struct Options {
   std::string SoundFile = "Quillet.wav";
   bool alwayspow = false;        // kept in the file; nothing depends on it
   std::int32_t numbersolve = 0;  // "Try for": 0 -> 0, 1 -> 5, 2 -> 10 balloons left
+  bool exactsolve = false;       // search with the exact solver instead of random playouts
 
   bool operator==(const Options&) const = default;
 };
