@@ -1,0 +1,56 @@
+#include "ui/command_line.h"
+
+#include <QCommandLineParser>
+#include <QStringList>
+
+namespace vantro {
+
+CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      QStringLiteral("Finds the balloon game in the browser, shows hints and plays it."));
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                QStringLiteral("Show this help and exit."));
+  const QCommandLineOption version(QStringLiteral("version"),
+                                   QStringLiteral("Show the version and exit."));
+  const QCommandLineOption config(
+      QStringLiteral("config"),
+      QStringLiteral("Keep the options in FILE instead of Quillet.ini in the usual place."),
+      QStringLiteral("FILE"));
+  const QCommandLineOption log(QStringLiteral("log"),
+                               QStringLiteral("Write one line per controller event to FILE."),
+                               QStringLiteral("FILE"));
+  parser.addOptions({help, version, config, log});
+
+  QStringList list;
+  for (const std::string& argument : arguments) list << QString::fromStdString(argument);
+  if (list.isEmpty()) list << QStringLiteral("vantro");
+
+  CommandLine result;
+  if (!parser.parse(list)) {
+    result.action = CommandLine::Action::Fail;
+    result.text = parser.errorText().toStdString();
+    return result;
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    result.action = CommandLine::Action::Fail;
+    result.text =
+        "unexpected argument '" + parser.positionalArguments().front().toStdString() + "'";
+    return result;
+  }
+  if (parser.isSet(help)) {
+    result.action = CommandLine::Action::ShowHelp;
+    result.text = parser.helpText().toStdString();
+    return result;
+  }
+  if (parser.isSet(version)) {
+    result.action = CommandLine::Action::ShowVersion;
+    result.text = "vantro 5.1";
+    return result;
+  }
+  result.configPath = parser.value(config).toStdString();
+  result.logPath = parser.value(log).toStdString();
+  return result;
+}
+
+}  // namespace vantro
