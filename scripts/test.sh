@@ -11,6 +11,8 @@ quick=0
 [[ "${1:-}" == "--quick" ]] && quick=1
 
 bash scripts/deps.sh build x11 browser
+# The Qt front end and its widget tests.
+bash scripts/deps.sh ui
 
 jobs=$(nproc)
 # Runs ctest quietly; the whole log is shown only when something failed.

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/x11/x11_desktop.h"
 #include "ui/base_template_dlg.h"
 #include "ui/command_line.h"
+
+// Xlib's macros (None, Bool, Status) clash with Qt's names: its header comes after Qt's.
+#include "platform/x11/x11_desktop.h"
 
 namespace vantro {
 

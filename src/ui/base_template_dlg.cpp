@@ -50,7 +50,7 @@ CBaseTemplateDlg::CBaseTemplateDlg(QWidget* parent)
   });
   connect(&collapseButton(), &QAbstractButton::clicked, this, &CBaseTemplateDlg::OnCollapse);
   // Show Hint is the window's default button: Enter asks for a hint.
-  for (const QKeySequence key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+  for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
     connect(new QShortcut(key, this), &QShortcut::activated, this, [this] {
       if (showHintButton().isEnabled()) showHintButton().click();
     });

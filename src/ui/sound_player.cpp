@@ -1,6 +1,7 @@
 #include "ui/sound_player.h"
 
 #include <QApplication>
+#include <QAudioDevice>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QUrl>

@@ -32,7 +32,9 @@ TEST(CommandLineTest, ReadsOptionsAndRefusesMistakes) {
     EXPECT_EQ(line.action, c.action);
     EXPECT_EQ(line.configPath, c.config);
     EXPECT_EQ(line.logPath, c.log);
-    if (c.action != A::Run) EXPECT_FALSE(line.text.empty());
+    if (c.action != A::Run) {
+      EXPECT_FALSE(line.text.empty());
+    }
   }
 }
 

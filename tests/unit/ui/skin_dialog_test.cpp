@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QLayout>
+#include <QSystemTrayIcon>
+#include <QTest>
 
 #include "ui/base_template_dlg.h"
 #include "ui/button_bitmaps.h"
@@ -175,9 +177,7 @@ TEST_F(MainWindowTest, TimerTicksReachTheController) {
   TimerService& timers = dialog_.timers();
   timers.setTimer(104, 10);
   EXPECT_TRUE(timers.isTimerArmed(104));
-  for (int i = 0; i < 500 && controller_.ticks.size() < 3; ++i) {
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-  }
+  EXPECT_TRUE(QTest::qWaitFor([this] { return controller_.ticks.size() >= 3; }, 5000));
   timers.killTimer(104);
   EXPECT_FALSE(timers.isTimerArmed(104));
   ASSERT_GE(controller_.ticks.size(), 3u);  // periodic until killed
