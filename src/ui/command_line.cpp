@@ -40,7 +40,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
   }
   if (parser.isSet(help)) {
     result.action = CommandLine::Action::ShowHelp;
-    result.text = parser.helpText().toStdString();
+    // Without a running application the parser cannot know the program's name.
+    result.text = parser.helpText()
+                      .replace(QStringLiteral("<executable_name>"), QStringLiteral("vantro"))
+                      .toStdString();
     return result;
   }
   if (parser.isSet(version)) {
