@@ -9,6 +9,7 @@
 #include <QShortcut>
 #include <QSystemTrayIcon>
 #include <QUrl>
+#include <QWindow>
 
 #include "ui/command_ids.h"
 #include "ui/ui_images.h"
@@ -148,15 +149,17 @@ void CBaseTemplateDlg::setExpandedLook(bool expanded) {
 }
 
 void CBaseTemplateDlg::setTopmost(bool topmost) {
-  if (topmost == windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
-    if (topmost) raise();
-    return;
+  Qt::WindowFlags flags = windowFlags();
+  flags.setFlag(Qt::WindowStaysOnTopHint, topmost);
+  if (windowHandle() != nullptr) {
+    // Told to the live window directly: changing the widget's flags would re-create it
+    // hidden, and the window would blink.
+    overrideWindowFlags(flags);
+    windowHandle()->setFlags(flags);
+  } else {
+    setWindowFlags(flags);
   }
-  // Changing a window flag re-creates the native window hidden; show it again as it was.
-  const bool wasVisible = isVisible();
-  setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
-  if (wasVisible) show();
-  if (topmost) {
+  if (topmost && isVisible()) {
     raise();
     activateWindow();
   }

@@ -5,6 +5,7 @@
 #include <QLayout>
 #include <QSystemTrayIcon>
 #include <QTest>
+#include <QWindow>
 
 #include "ui/base_template_dlg.h"
 #include "ui/button_bitmaps.h"
@@ -183,6 +184,15 @@ TEST_F(MainWindowTest, TimerTicksReachTheController) {
   ASSERT_GE(controller_.ticks.size(), 3u);  // periodic until killed
   EXPECT_EQ(controller_.ticks.front(), 104);
   timers.killTimer(104);  // killing an unarmed timer does nothing
+}
+
+TEST_F(MainWindowTest, TopmostIsSwitchedWithoutHidingTheWindow) {
+  for (bool topmost : {true, false, true}) {
+    dialog_.setTopmost(topmost);
+    EXPECT_EQ(dialog_.windowFlags().testFlag(Qt::WindowStaysOnTopHint), topmost);
+    EXPECT_EQ(dialog_.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), topmost);
+    EXPECT_TRUE(dialog_.isVisible());
+  }
 }
 
 TEST_F(MainWindowTest, WithoutATrayTheWindowStaysWhereTheUserCanFindIt) {
