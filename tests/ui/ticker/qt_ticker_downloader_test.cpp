@@ -96,6 +96,18 @@ TEST(QtTickerDownloaderTest, AddressesItDoesNotFetchFail) {
   }
 }
 
+TEST(QtTickerDownloaderTest, HttpsAddressTalksTls) {
+  // The server hands the file to a plain HTTP client at once; a TLS client's handshake gets no
+  // answer it can use, so the download fails by the time limit at the latest.
+  LoopbackHttpServer server(httpResponse(200, FILE_TEXT));
+  QString address = server.url();
+  address.replace(0, 4, "https");
+  QtTickerDownloader downloader({1s, SIZE_LIMIT});
+  const std::optional<TickerDownload> result = download(downloader, address);
+  ASSERT_TRUE(result.has_value());
+  EXPECT_FALSE(result->succeeded);
+}
+
 TEST(QtTickerDownloaderTest, DestroyingTheDownloaderCancelsItsDownload) {
   LoopbackHttpServer server("");
   bool completed = false;
