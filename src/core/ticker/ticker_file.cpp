@@ -1,5 +1,6 @@
 #include "core/ticker/ticker_file.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -57,6 +58,12 @@ void readFields(std::string_view line, std::size_t pos, char separator, std::int
   }
 }
 
+// value - offset, stopping at the lowest int instead of overflowing on an absurd year.
+int lessBy(std::int32_t value, std::int32_t offset) {
+  constexpr std::int64_t LOWEST = std::numeric_limits<std::int32_t>::min();
+  return static_cast<int>(std::max(std::int64_t{value} - offset, LOWEST));
+}
+
 // One date-time line into `time`; false when the line has neither a blank nor a "-" between
 // date and time.
 bool readDateTime(std::string_view line, std::tm& time) {
@@ -80,10 +87,8 @@ bool readDateTime(std::string_view line, std::tm& time) {
   time.tm_min = clock[1];
   time.tm_hour = clock[0];
   time.tm_mday = date[1];
-  // Clamped so that the offsets below cannot overflow; mktime rolls the rest over.
-  time.tm_mon = date[0] == std::numeric_limits<std::int32_t>::min() ? date[0] : date[0] - 1;
-  time.tm_year =
-      date[2] < std::numeric_limits<std::int32_t>::min() + 1900 ? date[2] : date[2] - 1900;
+  time.tm_mon = lessBy(date[0], 1);
+  time.tm_year = lessBy(date[2], 1900);
   time.tm_isdst = 0;
   return true;
 }
