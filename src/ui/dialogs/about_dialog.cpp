@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -20,9 +21,8 @@ namespace {
 constexpr int ICON_SIZE = 32;
 
 QIcon programIcon() {
-  QIcon icon(QStringLiteral(":/ui/128.png"));
-  if (icon.availableSizes().isEmpty()) icon = QApplication::windowIcon();
-  return icon;
+  const QString artwork = QStringLiteral(":/ui/128.png");
+  return QFile::exists(artwork) ? QIcon(artwork) : QApplication::windowIcon();
 }
 
 // The notices are long and secondary: a small, light face keeps them out of the way.
@@ -63,8 +63,11 @@ CAboutDlg::CAboutDlg(const OwnWindowCallbacks& ownWindows, QWidget* parent)
 
   auto* icon = new QLabel(this);
   icon->setObjectName(QStringLiteral("programIcon"));
-  icon->setPixmap(programIcon().pixmap(ICON_SIZE, ICON_SIZE));
+  const QIcon iconImage = programIcon();
+  icon->setPixmap(iconImage.pixmap(ICON_SIZE, ICON_SIZE));
   icon->setFixedSize(ICON_SIZE, ICON_SIZE);
+  // No artwork: no empty square beside the name.
+  icon->setVisible(!iconImage.isNull());
 
   // Shown as it stands: no mnemonic, and no markup taken from the text.
   auto* title = new QLabel(QString::fromUtf8(PROGRAM_TITLE), this);

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,9 +35,7 @@ constexpr int ICON_SIZE = 16;
 
 // The artwork's icon when it is there, else the style's icon of the same meaning.
 QIcon iconOr(const QString& resource, QStyle::StandardPixmap fallback, const QWidget* widget) {
-  QIcon icon(resource);
-  if (icon.availableSizes().isEmpty()) icon = widget->style()->standardIcon(fallback);
-  return icon;
+  return QFile::exists(resource) ? QIcon(resource) : widget->style()->standardIcon(fallback);
 }
 
 QCheckBox* checkBox(const QString& caption, const QString& name, QWidget* parent) {
