@@ -347,11 +347,24 @@ TEST_F(ProgramOptionsTest, EscapeCancelsAndEnterAccepts) {
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_FALSE(std::filesystem::exists(configPath));
   }
-  const auto dialog = open();
-  dialog->show();
-  QTest::keyClick(control<QLineEdit>(*dialog, "SoundFile"), Qt::Key_Return);
-  EXPECT_EQ(dialog->result(), QDialog::Accepted);
-  EXPECT_TRUE(std::filesystem::exists(configPath));
+  // Enter accepts from wherever the focus is, the editable Try for list included.
+  const std::vector<std::pair<const char*, std::function<QWidget*(const CProgramOptions&)>>>
+      focusPlaces = {
+          {"sound file",
+           [](const CProgramOptions& d) { return control<QLineEdit>(d, "SoundFile"); }},
+          {"try for", [](const CProgramOptions& d) { return tryFor(d)->lineEdit(); }},
+          {"check box", [](const CProgramOptions& d) { return box(d, "AlwaysHint"); }},
+          {"slider", [](const CProgramOptions& d) { return slider(d); }},
+      };
+  for (const auto& [what, focus] : focusPlaces) {
+    SCOPED_TRACE(what);
+    std::filesystem::remove(configPath);
+    const auto dialog = open();
+    dialog->show();
+    QTest::keyClick(focus(*dialog), Qt::Key_Return);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_TRUE(std::filesystem::exists(configPath));
+  }
 }
 
 TEST_F(ProgramOptionsTest, ReportsItsWindowWhileShown) {
