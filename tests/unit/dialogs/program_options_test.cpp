@@ -2,11 +2,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <functional>
 #include <optional>
@@ -34,7 +36,9 @@ class ProgramOptionsTest : public ::testing::Test {
   std::unique_ptr<CProgramOptions> open() {
     CProgramOptions::Services services;
     services.playSound = [this](const QString& path) { played.push_back(path); };
-    services.chooseSoundFile = [this](QWidget*, const QString&) { return chosenFile; };
+    if (!useDesktopFileDialog) {
+      services.chooseSoundFile = [this](QWidget*, const QString&) { return chosenFile; };
+    }
     services.ownWindows.onOwnWindowShown = [this](std::uint64_t id) { shown.push_back(id); };
     services.ownWindows.onOwnWindowHidden = [this](std::uint64_t id) { hidden.push_back(id); };
     return std::make_unique<CProgramOptions>(options, CConfig(configPath), notice, services);
@@ -69,6 +73,7 @@ class ProgramOptionsTest : public ::testing::Test {
   bool notice = false;
   std::vector<QString> played;
   std::optional<QString> chosenFile;
+  bool useDesktopFileDialog = false;
   std::vector<std::uint64_t> shown;
   std::vector<std::uint64_t> hidden;
 };
@@ -337,6 +342,40 @@ TEST_F(ProgramOptionsTest, BrowsedFileIsShownAndKeptOnlyByOk) {
   click(*dialog, "browseButton");
   click(*dialog, "okButton");
   EXPECT_EQ(CConfig(configPath).getString("SOUND", "SoundFile:", ""), "/music/pop.wav");
+}
+
+TEST_F(ProgramOptionsTest, DesktopFileDialogIsOwnWindowFilteredToWavFiles) {
+  options.PlaySoundOnStart2 = true;
+  useDesktopFileDialog = true;
+  writeFile(folder.file("pop.wav"), "RIFF");
+  const auto dialog = open();
+  dialog->show();
+  for (const bool choose : {false, true}) {
+    SCOPED_TRACE(choose ? "chosen" : "cancelled");
+    shown.clear();
+    QStringList filters;
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* files = qobject_cast<QFileDialog*>(window);
+        if (files == nullptr || !files->isVisible()) continue;
+        filters = files->nameFilters();
+        if (choose) {
+          files->selectFile(QString::fromStdString(folder.file("pop.wav")));
+          QMetaObject::invokeMethod(files, "accept");
+        } else {
+          files->reject();
+        }
+      }
+    });
+    answer.start();
+    click(*dialog, "browseButton");
+    EXPECT_EQ(filters, QStringList({"WAV sound files (*.wav)"}));
+    EXPECT_EQ(shown.size(), 1u);  // the file dialog; the options dialog was reported before
+    EXPECT_EQ(control<QLineEdit>(*dialog, "SoundFile")->text(),
+              choose ? QString::fromStdString(folder.file("pop.wav")) : "Quillet.wav");
+  }
 }
 
 TEST_F(ProgramOptionsTest, EscapeCancelsAndEnterAccepts) {
