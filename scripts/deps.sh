@@ -7,7 +7,7 @@ declare -A GROUPS_PACKAGES=(
   [build]="cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev clang-format zlib1g-dev"
   [x11]="libx11-dev libxtst-dev libxext-dev"
   [browser]="xvfb chromium openbox x11-utils xdotool imagemagick fonts-dejavu-core"
-  [ui]="qt6-base-dev qt6-multimedia-dev fonts-liberation2"
+  [ui]="qt6-base-dev qt6-multimedia-dev fonts-dejavu-core fonts-liberation2"
 )
 
 wanted=()

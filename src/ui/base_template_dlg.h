@@ -5,9 +5,9 @@
 
 #include "core/app/controller_commands.h"
 #include "core/app/front_end.h"
+#include "ui/dialogs/sound_player.h"
 #include "ui/qt_timer_service.h"
 #include "ui/skin_dialog.h"
-#include "ui/sound_player.h"
 #include "ui/vantro_display.h"
 
 class QSystemTrayIcon;
