@@ -12,22 +12,14 @@
 #include <QWindow>
 
 #include "ui/command_ids.h"
+#include "ui/qt_geometry.h"
 #include "ui/ui_images.h"
 
 namespace vantro {
 
-namespace {
-
-QRect toQRect(const PixelRect& r) {
-  return {r.left, r.top, r.width(), r.height()};
-}
-
-}  // namespace
-
 CBaseTemplateDlg::CBaseTemplateDlg(QWidget* parent)
     : CSkinDialog(SKIN_BITMAP, parent),
       display_(new VantroDisplay(client())),
-      tickerHost_(new QWidget(client())),
       trayMenu_(new QMenu(this)) {
   setWindowTitle(QString::fromLatin1(TITLE));
   setWindowIcon(programIcon());
@@ -93,14 +85,16 @@ void CBaseTemplateDlg::buildTrayMenu() {
 }
 
 void CBaseTemplateDlg::placeControls() {
-  const QSize size = clientSize();
-  tickerHost_->setGeometry(toQRect(tickerHostRect(size.width(), size.height())));
-  tickerHost_->hide();
   showHintButton().setGeometry(toQRect(SHOW_HINT_BUTTON_RECT));
   playHintButton().setGeometry(toQRect(PLAY_HINT_BUTTON_RECT));
   autoPlayButton().setGeometry(toQRect(AUTO_PLAY_BUTTON_RECT));
   collapseButton().setGeometry(toQRect(COLLAPSE_BUTTON_RECT));
   display_->setGeometry(toQRect(DISPLAY_RECT));
+}
+
+void CBaseTemplateDlg::setTickerStrip(TickerStrip* strip) {
+  tickerStrip_ = strip;
+  if (tickerStrip_) tickerStrip_->placeIn(clientSize());
 }
 
 void CBaseTemplateDlg::applyResolution() {
@@ -110,6 +104,7 @@ void CBaseTemplateDlg::applyResolution() {
   const int menuHeight = menuBar()->sizeHint().height();
   client()->setFixedSize(size->width, size->height - menuHeight);
   placeControls();
+  if (tickerStrip_) tickerStrip_->placeIn(clientSize());
 }
 
 void CBaseTemplateDlg::OnInitDialog() {
@@ -127,8 +122,8 @@ void CBaseTemplateDlg::OnCollapse() {
        {&autoPlayButton(), &showHintButton(), &playHintButton(), &collapseButton()}) {
     button->move(button->x(), button->y() + dy);
   }
-  tickerHost_->move(tickerHost_->x(), tickerHost_->y() + dy);
   client()->setFixedSize(clientSize().width(), clientSize().height() + dy);
+  if (tickerStrip_) tickerStrip_->placeIn(clientSize());
   const bool autoPlayOn = controller_ && controller_->isAutoPlayOn();
   showHintButton().setEnabled(!collapsing && !autoPlayOn);
   collapseButton().setText(collapsing ? tr("Expand") : tr("Collapse"));

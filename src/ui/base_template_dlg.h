@@ -8,6 +8,7 @@
 #include "ui/dialogs/sound_player.h"
 #include "ui/qt_timer_service.h"
 #include "ui/skin_dialog.h"
+#include "ui/ticker/ticker_strip.h"
 #include "ui/vantro_display.h"
 
 class QSystemTrayIcon;
@@ -40,7 +41,8 @@ class CBaseTemplateDlg final : public CSkinDialog, public FrontEnd {
   void OnCollapse();
 
   VantroDisplay& display() { return *display_; }
-  QWidget& tickerHost() { return *tickerHost_; }
+  // The news strip, made by the application when the ticker runs; it follows Collapse.
+  void setTickerStrip(TickerStrip* strip);
   QSystemTrayIcon* trayIcon() const { return tray_; }
   QMenu& trayMenu() { return *trayMenu_; }
 
@@ -79,7 +81,7 @@ class CBaseTemplateDlg final : public CSkinDialog, public FrontEnd {
   QtTimerService timers_;
   SoundPlayer sound_;
   VantroDisplay* display_;
-  QWidget* tickerHost_;
+  TickerStrip* tickerStrip_ = nullptr;
   QMenu* trayMenu_;
   QSystemTrayIcon* tray_ = nullptr;
 };

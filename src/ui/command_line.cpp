@@ -3,6 +3,8 @@
 #include <QCommandLineParser>
 #include <QStringList>
 
+#include "ui/ticker/ticker_command_line.h"
+
 namespace vantro {
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
@@ -21,6 +23,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
                                QStringLiteral("Write one line per controller event to FILE."),
                                QStringLiteral("FILE"));
   parser.addOptions({help, version, config, log});
+  addTickerOptions(parser);
 
   QStringList list;
   for (const std::string& argument : arguments) list << QString::fromStdString(argument);
@@ -53,6 +56,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
   }
   result.configPath = parser.value(config).toStdString();
   result.logPath = parser.value(log).toStdString();
+  result.ticker = tickerOptionsFrom(parser, false);
   return result;
 }
 

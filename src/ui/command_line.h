@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ticker/ticker_options.h"
+
 namespace vantro {
 
 // vantro [--config FILE] [--log FILE] [--help] [--version]
@@ -12,6 +14,7 @@ struct CommandLine {
   std::string configPath;  // empty: the usual place
   std::string logPath;     // empty: nothing is logged
   std::string text;        // the help or version text, or the error for Fail
+  TickerOptions ticker;    // --ticker-url, --no-ticker (the Control key is checked later)
 };
 
 // Reads the arguments (arguments[0] is the program) without needing a running application,

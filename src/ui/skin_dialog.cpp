@@ -4,17 +4,10 @@
 #include <QPainter>
 
 #include "ui/button_bitmaps.h"
+#include "ui/qt_geometry.h"
 #include "ui/ui_images.h"
 
 namespace vantro {
-
-namespace {
-
-QRect toQRect(const PixelRect& r) {
-  return {r.left, r.top, r.width(), r.height()};
-}
-
-}  // namespace
 
 CSkinDialog::CSkinDialog(int skinBitmapId, QWidget* parent)
     : QMainWindow(parent),

@@ -13,12 +13,6 @@ std::array<PixelRect, STATUS_SLOT_COUNT> statusSlotRects(int w, int h) {
   }};
 }
 
-PixelRect tickerHostRect(int clientWidth, int clientHeight) {
-  const int left = clientWidth - 75;
-  const int top = clientHeight - 17;
-  return {left, top, left + 71, top + 14};
-}
-
 std::optional<PixelSize> windowSizeForResolution(int dpiX, int dpiY) {
   const int dpi = (dpiX + dpiY) / 2;
   if (dpi <= 96) return std::nullopt;

@@ -40,9 +40,6 @@ inline constexpr PixelRect DISPLAY_RECT{8, 11, 8 + 220, 11 + 180};
 // so a collapsed window keeps slots 0 and 1 in its status strip.
 std::array<PixelRect, STATUS_SLOT_COUNT> statusSlotRects(int clientWidth, int clientHeight);
 
-// The hidden host of the news ticker strip, at the bottom right of the client area.
-PixelRect tickerHostRect(int clientWidth, int clientHeight);
-
 // The window size for the screen's logical resolution (dots per inch across and down), or
 // nothing when the window keeps its own size (96 dots per inch or less).
 std::optional<PixelSize> windowSizeForResolution(int dpiX, int dpiY);

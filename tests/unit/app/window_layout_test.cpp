@@ -39,9 +39,5 @@ TEST(WindowLayoutTest, WindowSizeFollowsTheResolution) {
   }
 }
 
-TEST(WindowLayoutTest, TickerHostHangsFromTheBottomRight) {
-  EXPECT_EQ(tickerHostRect(227, 328), (PixelRect{152, 311, 223, 325}));
-}
-
 }  // namespace
 }  // namespace vantro

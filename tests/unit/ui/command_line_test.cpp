@@ -38,6 +38,13 @@ TEST(CommandLineTest, ReadsOptionsAndRefusesMistakes) {
   }
 }
 
+TEST(CommandLineTest, TickerOptionsAreRead) {
+  EXPECT_TRUE(parseCommandLine({"vantro"}).ticker.enabled);
+  EXPECT_FALSE(parseCommandLine({"vantro", "--no-ticker"}).ticker.enabled);
+  EXPECT_EQ(parseCommandLine({"vantro", "--ticker-url", "http://127.0.0.1:9/t.txt"}).ticker.url,
+            "http://127.0.0.1:9/t.txt");
+}
+
 TEST(CommandLineTest, HelpNamesEveryOption) {
   const std::string help = parseCommandLine({"vantro", "--help"}).text;
   for (const char* option : {"--config", "--log", "--help", "--version"}) {

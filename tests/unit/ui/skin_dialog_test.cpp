@@ -45,7 +45,6 @@ TEST_F(MainWindowTest, StartsWithTheSkinsSizeAndRunsTheControllersStartUp) {
   EXPECT_EQ(dialog_.autoPlayButton().geometry(), QRect(118, 237, 98, 30));
   EXPECT_EQ(dialog_.collapseButton().geometry(), QRect(118, 270, 98, 30));
   EXPECT_EQ(dialog_.display().geometry(), QRect(8, 11, 220, 180));
-  EXPECT_FALSE(dialog_.tickerHost().isVisible());
 }
 
 TEST_F(MainWindowTest, StatusSlotsFollowTheClientArea) {
