@@ -1,0 +1,149 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/app/application.h"
+#include "core/app/timer_ids.h"
+#include "core/config/config.h"
+#include "platform/fake/fake_desktop.h"
+#include "platform/fake/fake_front_end.h"
+#include "unit/config/temp_folder.h"
+#include "unit/screen/synthetic_game.h"
+
+namespace vantro::testing {
+
+// Keeps the controller's event lines.
+class RecordingLog final : public EventLog {
+ public:
+  void write(const std::string& line) override { lines.push_back(line); }
+  // The lines that contain `part`.
+  std::vector<std::string> with(const std::string& part) const {
+    std::vector<std::string> found;
+    for (const auto& line : lines) {
+      if (line.find(part) != std::string::npos) found.push_back(line);
+    }
+    return found;
+  }
+  std::vector<std::string> lines;
+};
+
+// The core of one run on a fake desktop with a browser window showing a composed game, a fake
+// window, timers on a fake clock, and searches that never run on their own: the test decides
+// when a search ends and what it found.
+class ControllerTest : public ::testing::Test {
+ protected:
+  static constexpr int WIDTH = 1200;
+  static constexpr int HEIGHT = 900;
+  static constexpr ScreenPoint WINDOW_ORIGIN{100, 50};
+  static constexpr ScreenPoint ANCHOR{700, 620};
+  static constexpr ScreenPoint BOARD_ORIGIN{ANCHOR.x - 310, ANCHOR.y - 262};
+  static constexpr std::uint32_t START_TICK = 10'000;
+
+  ControllerTest() { addGameWindow(); }
+
+  // Writes the options, builds the core, wires the desktop's waits to the timers and runs the
+  // window's start-up.
+  void start(const Options& options = Options()) {
+    CConfig(configPath()).saveOptions(options);
+    ApplicationHooks hooks;
+    hooks.templates = syntheticTemplates();
+    hooks.startSearchThread = [this](std::function<void()>) {
+      ++searchStarts;
+      return true;
+    };
+    app = std::make_unique<Application>(desktop, clock, frontEnd, configPath(), &log,
+                                        std::move(hooks));
+    desktop.setPumpCallback([this] {
+      frontEnd.pumpMessages();
+      timers().deliverDue(commands());
+    });
+    commands().OnInitDialog();
+  }
+
+  ~ControllerTest() override {
+    if (app) finishSearch(NO_POINT);  // the engine waits for a running search on destruction
+  }
+
+  std::string configPath() const { return folder.file("Quillet.ini"); }
+  ControllerCommands& commands() { return app->controller(); }
+  AppRecords& records() { return app->records(); }
+  ControllerState& state() { return app->records().controller; }
+  FakeTimerService& timers() { return frontEnd.fakeTimers(); }
+  std::uint32_t now() { return clock.tickCount(); }
+
+  void run(std::uint32_t milliseconds) { timers().runFor(milliseconds, commands()); }
+  // Runs until `done` holds, checking after every millisecond; false when `limit` passed first.
+  bool runUntil(const std::function<bool()>& done, std::uint32_t limit) {
+    for (std::uint32_t t = 0; t < limit; ++t) {
+      if (done()) return true;
+      run(1);
+    }
+    return done();
+  }
+  // Runs until the game is located and its board read.
+  void runUntilMonitoring() {
+    ASSERT_TRUE(
+        runUntil([this] { return app->records().snapshot.screenBoard.size() == 49; }, 10'000));
+  }
+
+  bool searchRunning() { return records().solver.searchRunning.load(); }
+  // The running search ends and publishes `move` (game-window pixels).
+  void finishSearch(ScreenPoint move) {
+    records().solver.publishedMove.store(move);
+    records().solver.searchRunning.store(false);
+  }
+
+  // --- The game window ---------------------------------------------------------------------
+  void addGameWindow() {
+    FakeWindow w;
+    w.title = "Balloons - Chromium";
+    w.className = "Chromium";
+    w.rect = {WINDOW_ORIGIN.x, WINDOW_ORIGIN.y, WINDOW_ORIGIN.x + WIDTH, WINDOW_ORIGIN.y + HEIGHT};
+    gameWindow = desktop.addWindow(w);
+    desktop.setFocusedWindow(gameWindow);
+    showBoard();
+  }
+  // The playing screen: the panel corner and a full board; `extra` adds buttons.
+  void showBoard(const std::function<void(SyntheticGame&)>& extra = {}) {
+    SyntheticGame game{WIDTH, HEIGHT, templates};
+    game.putBoardAnchor(ANCHOR);
+    CellGrid cells;
+    for (std::size_t i = 0; i < cells.size(); ++i) cells[i].colour = static_cast<int>(i % 5) + 1;
+    game.putBoard(BOARD_ORIGIN, cells, false);
+    if (extra) extra(game);
+    desktop.window(gameWindow).picture = game.picture();
+  }
+  // The result screen: the play-again button, found where the board's panel was.
+  void showResultScreen() {
+    SyntheticGame game{WIDTH, HEIGHT, templates};
+    game.putPlayAgainButton(PLAY_AGAIN_EDGE);
+    desktop.window(gameWindow).picture = game.picture();
+  }
+  static constexpr ScreenPoint PLAY_AGAIN_EDGE{640, 500};
+
+  // Presses of a mouse button, in order.
+  std::vector<FakeInput> presses() const {
+    std::vector<FakeInput> found;
+    for (const auto& input : desktop.inputs()) {
+      if (input.kind == FakeInput::Kind::Press) found.push_back(input);
+    }
+    return found;
+  }
+
+  test_support::TempFolder folder;
+  FakeClock clock{START_TICK};
+  FakeDesktop desktop{clock};
+  FakeFrontEnd frontEnd{clock};
+  TemplateStore templates = syntheticTemplates();
+  WindowHandle gameWindow = 0;
+  RecordingLog log;
+  int searchStarts = 0;
+  std::unique_ptr<Application> app;
+};
+
+}  // namespace vantro::testing
