@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,8 @@ class RecordingLog final : public EventLog {
 
 // The core of one run on a fake desktop with a browser window showing a composed game, a fake
 // window, timers on a fake clock, and searches that never run on their own: the test decides
-// when a search ends and what it found.
-class ControllerTest : public ::testing::Test {
- protected:
+// when a search ends and what it found. Tables of cases make one rig per case.
+struct ControllerRig {
   static constexpr int WIDTH = 1200;
   static constexpr int HEIGHT = 900;
   static constexpr ScreenPoint WINDOW_ORIGIN{100, 50};
@@ -44,7 +44,9 @@ class ControllerTest : public ::testing::Test {
   static constexpr ScreenPoint BOARD_ORIGIN{ANCHOR.x - 310, ANCHOR.y - 262};
   static constexpr std::uint32_t START_TICK = 10'000;
 
-  ControllerTest() { addGameWindow(); }
+  ControllerRig() { addGameWindow(); }
+  ControllerRig(const ControllerRig&) = delete;
+  ControllerRig& operator=(const ControllerRig&) = delete;
 
   // Writes the options, builds the core, wires the desktop's waits to the timers and runs the
   // window's start-up.
@@ -54,18 +56,20 @@ class ControllerTest : public ::testing::Test {
     hooks.templates = syntheticTemplates();
     hooks.startSearchThread = [this](std::function<void()>) {
       ++searchStarts;
+      searchStartTick = now();
       return true;
     };
     app = std::make_unique<Application>(desktop, clock, frontEnd, configPath(), &log,
                                         std::move(hooks));
     desktop.setPumpCallback([this] {
       frontEnd.pumpMessages();
+      endAbortedSearch();
       timers().deliverDue(commands());
     });
     commands().OnInitDialog();
   }
 
-  ~ControllerTest() override {
+  ~ControllerRig() {
     if (app) finishSearch(NO_POINT);  // the engine waits for a running search on destruction
   }
 
@@ -76,7 +80,13 @@ class ControllerTest : public ::testing::Test {
   FakeTimerService& timers() { return frontEnd.fakeTimers(); }
   std::uint32_t now() { return clock.tickCount(); }
 
-  void run(std::uint32_t milliseconds) { timers().runFor(milliseconds, commands()); }
+  void run(std::uint32_t milliseconds) {
+    const std::uint32_t end = now() + milliseconds;
+    while (static_cast<std::int32_t>(end - now()) > 0) {
+      endAbortedSearch();
+      timers().runFor(1, commands());
+    }
+  }
   // Runs until `done` holds, checking after every millisecond; false when `limit` passed first.
   bool runUntil(const std::function<bool()>& done, std::uint32_t limit) {
     for (std::uint32_t t = 0; t < limit; ++t) {
@@ -92,6 +102,16 @@ class ControllerTest : public ::testing::Test {
   }
 
   bool searchRunning() { return records().solver.searchRunning.load(); }
+  // What the search thread does on its own: told to stop, it ends without a move; with
+  // `searchLasts` set, it ends that long after its start with `searchAnswer`.
+  void endAbortedSearch() {
+    if (!searchRunning()) return;
+    if (records().solver.searchAbort.load()) {
+      finishSearch(NO_POINT);
+    } else if (searchLasts && now() - searchStartTick >= *searchLasts) {
+      finishSearch(searchAnswer);
+    }
+  }
   // The running search ends and publishes `move` (game-window pixels).
   void finishSearch(ScreenPoint move) {
     records().solver.publishedMove.store(move);
@@ -126,6 +146,15 @@ class ControllerTest : public ::testing::Test {
   }
   static constexpr ScreenPoint PLAY_AGAIN_EDGE{640, 500};
 
+  // When a timer armed before `tick` was due: the latest Set call's time plus its interval.
+  std::uint32_t lastSetBefore(int id, std::uint32_t tick) {
+    std::uint32_t due = 0;
+    for (const auto& call : timers().setsOf(id)) {
+      if (static_cast<std::int32_t>(tick - call.tick) > 0) due = call.tick + call.milliseconds;
+    }
+    return due;
+  }
+
   // Presses of a mouse button, in order.
   std::vector<FakeInput> presses() const {
     std::vector<FakeInput> found;
@@ -143,7 +172,12 @@ class ControllerTest : public ::testing::Test {
   WindowHandle gameWindow = 0;
   RecordingLog log;
   int searchStarts = 0;
+  std::uint32_t searchStartTick = 0;
+  std::optional<std::uint32_t> searchLasts;  // unset: the test ends each search
+  ScreenPoint searchAnswer = NO_POINT;
   std::unique_ptr<Application> app;
 };
+
+class ControllerTest : public ::testing::Test, public ControllerRig {};
 
 }  // namespace vantro::testing
