@@ -57,14 +57,16 @@ struct ControllerRig {
     hooks.startSearchThread = [this](std::function<void()>) {
       ++searchStarts;
       searchStartTick = now();
-      return true;
+      return !searchThreadsFail;
     };
     app = std::make_unique<Application>(desktop, clock, frontEnd, configPath(), &log,
                                         std::move(hooks));
     desktop.setPumpCallback([this] {
       frontEnd.pumpMessages();
       endAbortedSearch();
+      const std::size_t before = timers().ticks().size();
       timers().deliverDue(commands());
+      ticksDuringWaits += timers().ticks().size() - before;
     });
     commands().OnInitDialog();
   }
@@ -95,10 +97,14 @@ struct ControllerRig {
     }
     return done();
   }
-  // Runs until the game is located and its board read.
+  // Runs until the monitor has found the game and run its step.
   void runUntilMonitoring() {
-    ASSERT_TRUE(
-        runUntil([this] { return app->records().snapshot.screenBoard.size() == 49; }, 10'000));
+    ASSERT_TRUE(runUntil(
+        [this] {
+          const std::string& text = frontEnd.slots[0];
+          return text == "Monitoring game..." || text == "Thinking..." || text == "Playing...";
+        },
+        10'000));
   }
 
   bool searchRunning() { return records().solver.searchRunning.load(); }
@@ -175,6 +181,8 @@ struct ControllerRig {
   std::uint32_t searchStartTick = 0;
   std::optional<std::uint32_t> searchLasts;  // unset: the test ends each search
   ScreenPoint searchAnswer = NO_POINT;
+  bool searchThreadsFail = false;  // the decision then answers at once, never searching
+  std::size_t ticksDuringWaits = 0;
   std::unique_ptr<Application> app;
 };
 
