@@ -92,8 +92,9 @@ void Controller::onPlayStepTick() {
 
 void Controller::armNextPlayStep() {
   if (!state_.autoPlayOn) return;
-  const auto speed = static_cast<std::uint32_t>(options_.PlaySpeed < 1 ? 1 : options_.PlaySpeed);
-  timers_.setTimer(TIMER_PLAY_STEP, speed * PLAY_STEP_MS_PER_SPEED);
+  // PlaySpeed is 1..10 once loaded; a new value takes effect here, at the next re-arming.
+  timers_.setTimer(TIMER_PLAY_STEP,
+                   static_cast<std::uint32_t>(options_.PlaySpeed) * PLAY_STEP_MS_PER_SPEED);
 }
 
 void Controller::checkUserActivity() {

@@ -236,3 +236,51 @@ TEST_F(ControllerTest, PlayStepTicksWhileTheSearchRunsDoNothing) {
 
 }  // namespace
 }  // namespace vantro::testing
+
+#include "result_numbers.h"
+
+namespace vantro::testing {
+namespace {
+
+TEST_F(ControllerTest, AGameIsCountedOnceWithItsTokensAndScore) {
+  Options options = quietOptions();
+  options.AlwaysPlayAgain = false;
+  searchLasts = SEARCH_BUDGET_MS;
+  start(options);
+  runUntilMonitoring();
+  commands().OnAutoPlay();
+  run(1000);
+
+  struct Game {
+    const char* tokens;
+    const char* score;
+    const char* games;
+    const char* tokenTotal;
+    const char* highScore;
+  };
+  const std::vector<Game> games = {
+      {"120", "5400", "Games: 1", "Tokens: 120", "HiScore: 5400"},
+      {"30", "900", "Games: 2", "Tokens: 150", "HiScore: 5400"},
+  };
+  for (const Game& g : games) {
+    SCOPED_TRACE(g.games);
+    // The game in play with its window in front arms the count again.
+    showBoard();
+    ASSERT_TRUE(runUntil([&] { return records().statistics.gameOverArmed; }, 5000));
+    SyntheticGame result{WIDTH, HEIGHT, templates};
+    result.putPlayAgainButton(PLAY_AGAIN_EDGE);
+    drawNumber(result.picture(), layout::TOKENS_WHITE, PLAY_AGAIN_EDGE, g.tokens);
+    drawNumber(result.picture(), layout::SCORE_WHITE, PLAY_AGAIN_EDGE, g.score);
+    desktop.window(gameWindow).picture = result.picture();
+    run(5000);  // ten monitor ticks on the same result screen
+    EXPECT_EQ(frontEnd.slots[SLOT_GAMES], g.games);
+    EXPECT_EQ(frontEnd.slots[SLOT_TOKENS], g.tokenTotal);
+    EXPECT_EQ(frontEnd.slots[SLOT_HIGH_SCORE], g.highScore);
+    EXPECT_FALSE(state().autoPlayOn) << "the result screen ends auto-play without play again";
+  }
+  EXPECT_EQ(log.with("game over counted=1").size(), 2u);
+  EXPECT_FALSE(log.with("statistics games=2 hiscore=5400 tokens=150").empty());
+}
+
+}  // namespace
+}  // namespace vantro::testing
