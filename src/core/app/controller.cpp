@@ -88,9 +88,12 @@ void Controller::statisticsFor(const BoardSnapshot& snapshot) {
 
 MoveList Controller::decide(const BoardSnapshot& snapshot) {
   MoveList moves = parts_.engine.decide(snapshot);
-  const bool running = parts_.records.solver.searchRunning.load(std::memory_order_acquire);
+  const SolverState& solver = parts_.records.solver;
+  const bool running = solver.searchRunning.load(std::memory_order_acquire);
+  const ScreenPoint published = solver.publishedMove.load(std::memory_order_acquire);
   log("decision set=" + setPositionsText(snapshot) + " moves=" + moveListText(moves) +
-      (running ? " search=running" : " search=idle"));
+      (running ? " search=running" : " search=idle") + " published=" + std::to_string(published.x) +
+      "," + std::to_string(published.y));
   return moves;
 }
 

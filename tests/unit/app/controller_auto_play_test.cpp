@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "controller_fixture.h"
 #include "core/app/status_texts.h"
 #include "core/solver/search.h"

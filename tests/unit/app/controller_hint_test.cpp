@@ -21,7 +21,7 @@ TEST_F(ControllerTest, AlwaysHintShowsTheSearchedMoveOnTheNextMonitorTick) {
   EXPECT_EQ(frontEnd.slots[SLOT_STATE], TEXT_MONITORING);
   EXPECT_EQ(searchStarts, 1) << "the same board is not searched again";
   EXPECT_TRUE(presses().empty()) << "a hint never clicks";
-  EXPECT_FALSE(log.with("decision set=- moves=70 search=idle").empty());
+  EXPECT_FALSE(log.with("moves=70 search=idle published=420,330").empty());
 }
 
 TEST_F(ControllerTest, ShowHintWaitsForTheSearchWithTwentyMillisecondPolls) {

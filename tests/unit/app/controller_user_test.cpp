@@ -1,8 +1,9 @@
-#include <set>
-#include "controller_fixture.h"
+#include <algorithm>
 
+#include "controller_fixture.h"
 #include "core/app/status_texts.h"
 #include "core/solver/search.h"
+#include "result_numbers.h"
 
 namespace vantro::testing {
 namespace {
@@ -233,14 +234,6 @@ TEST_F(ControllerTest, PlayStepTicksWhileTheSearchRunsDoNothing) {
   EXPECT_TRUE(state().readyForStep);
   EXPECT_EQ(presses().size(), 1u);
 }
-
-}  // namespace
-}  // namespace vantro::testing
-
-#include "result_numbers.h"
-
-namespace vantro::testing {
-namespace {
 
 TEST_F(ControllerTest, AGameIsCountedOnceWithItsTokensAndScore) {
   Options options = quietOptions();
