@@ -166,6 +166,19 @@ TEST_F(ControllerTest, GameWindowLostAndFoundAgain) {
   EXPECT_FALSE(state().autoPlayOn) << "auto-play is not resumed by itself";
 }
 
+TEST_F(ControllerTest, GameAreaLostWithTheWindowKnownTellsTheSolverToStartAfresh) {
+  start(quietOptions());
+  runUntilMonitoring();
+  run(3000);  // the new window's zoom reset is done by now
+  ASSERT_FALSE(records().gameScreen.locate.zoomResetPending);
+  records().decision.gameAreaLostNotice = false;  // as the solver's next decision takes it
+  desktop.window(gameWindow).picture = Bitmap();
+  run(1000);
+  EXPECT_EQ(frontEnd.slots[SLOT_STATE], TEXT_SEARCHING_AREA);
+  EXPECT_TRUE(records().decision.gameAreaLostNotice);
+  EXPECT_EQ(timers().armedIds(), (std::vector<int>{TIMER_MONITOR, TIMER_CLOCK_DELAY}));
+}
+
 TEST_F(ControllerTest, MinimizeHidesToTheTrayOnlyWithTheOption) {
   for (const bool toTray : {true, false}) {
     SCOPED_TRACE(toTray);
