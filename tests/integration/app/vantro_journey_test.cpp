@@ -3,7 +3,6 @@
 // AutoPlay, counts them and plays again. Asserts on its --log lines and on the page's own state
 // (the page mirrors it into its title with hooks=1). Screenshots of the main window are kept as
 // review images under build/review/.
-#include <X11/Xlib.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -19,7 +18,7 @@
 #include "core/config/config.h"
 #include "platform/x11/x11_desktop.h"
 #include "support/child_process.h"
-#include "support/x_session.h"
+#include "support/x_session.h"  // and Xlib, after gtest: Xlib defines None
 
 namespace vantro::integration {
 namespace {
@@ -83,8 +82,8 @@ class VantroJourneyTest : public ::testing::Test {
     ASSERT_TRUE(CConfig((dir / "Quillet.ini").string()).saveOptions(fast));
 
     ChildProcess::Options run;
-    run.arguments = {VANTRO.string(), "--config", (dir / "Quillet.ini").string(), "--log",
-                     logPath_.string()};
+    run.arguments = {VANTRO.string(), "--config",        (dir / "Quillet.ini").string(),
+                     "--log",         logPath_.string(), "--no-ticker"};
     run.environment = {{"DISPLAY", session_->displayName()}, {"XDG_RUNTIME_DIR", runtime.string()}};
     run.logPath = (dir / "vantro.out").string();
     ASSERT_TRUE(vantro_.start(run, whyNot)) << whyNot;

@@ -25,6 +25,8 @@ TEST(ProgramTest, AnswersTheCommandLineAndRefusesToRunWithoutAnXDisplay) {
       {"env -u DISPLAY", "", 1, "vantro: no X11 display: DISPLAY is not set\n"},
       {"env DISPLAY=", "--log /dev/null", 1, "vantro: no X11 display: DISPLAY is not set\n"},
       {"env DISPLAY=:7391", "", 1, "vantro: no X11 display: cannot open X display :7391\n"},
+      {"", "--log /nonexistent-folder/v.log", 1,
+       "vantro: cannot write the log file /nonexistent-folder/v.log\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.environment + " vantro " + c.arguments);
