@@ -35,6 +35,15 @@ std::int32_t colourOfGroup(const PackedBoard& board, std::uint64_t group) {
   return 0;
 }
 
+// Colours down to one balloon: each such balloon can never be popped.
+std::int32_t singleBalloons(const PackedBoard& board) {
+  std::int32_t singles = 0;
+  for (std::size_t c = 0; c < PACKED_COLOURS; ++c) {
+    if (std::popcount(board.layer[c]) == 1) ++singles;
+  }
+  return singles;
+}
+
 class ExactSearch {
  public:
   ExactSearch(TranspositionTable& table, const ExactStops& stops) : table_(table), stops_(stops) {}
@@ -48,6 +57,8 @@ class ExactSearch {
     result.end = stopped_ ? end_ : ExactEnd::Proven;
     result.remaining = best_;
     result.line = std::move(bestLine_);
+    result.proven = result.end == ExactEnd::Proven ||
+                    (result.remaining <= singleBalloons(board) && result.end != ExactEnd::Aborted);
     result.positions = positions_;
     return result;
   }
@@ -88,11 +99,8 @@ class ExactSearch {
     }
 
     std::array<std::int32_t, PACKED_COLOURS> counts{};
-    std::int32_t singles = 0;  // colours down to one balloon: it can never be popped
-    for (std::size_t c = 0; c < PACKED_COLOURS; ++c) {
-      counts[c] = std::popcount(board.layer[c]);
-      if (counts[c] == 1) ++singles;
-    }
+    for (std::size_t c = 0; c < PACKED_COLOURS; ++c) counts[c] = std::popcount(board.layer[c]);
+    const std::int32_t singles = singleBalloons(board);
     std::int32_t lower = singles;
 
     const PositionKey key = PositionKey::of(board);
@@ -121,8 +129,7 @@ class ExactSearch {
     std::sort(moves.begin(), moves.begin() + static_cast<std::ptrdiff_t>(moveCount),
               [](const Move& a, const Move& b) {
                 if ((a.rank < 0) != (b.rank < 0)) return a.rank < 0;  // the known best first
-                return a.lowerBound != b.lowerBound ? a.lowerBound < b.lowerBound
-                                                    : a.rank < b.rank;
+                return a.lowerBound != b.lowerBound ? a.lowerBound < b.lowerBound : a.rank < b.rank;
               });
 
     std::int32_t bestExact = NO_LINE;

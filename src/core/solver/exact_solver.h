@@ -38,6 +38,9 @@ struct ExactResult {
   // The line: for each move the lowest cell of the group it pops, taken on the board as it is
   // before that move. It ends where no group is left.
   std::vector<std::int32_t> line;
+  // No line leaves fewer balloons: the search ran to its end, or the line leaves only balloons
+  // that were alone in their colour from the start.
+  bool proven = false;
   std::uint64_t positions = 0;  // positions visited
 };
 

@@ -8,8 +8,8 @@
 namespace vantro {
 
 TranspositionTable::TranspositionTable(std::size_t bytes)
-    : bucketCount_(std::bit_floor(std::max(std::min(bytes, MAX_BYTES), sizeof(Bucket)) /
-                                  sizeof(Bucket))) {
+    : bucketCount_(
+          std::bit_floor(std::max(std::min(bytes, MAX_BYTES), sizeof(Bucket)) / sizeof(Bucket))) {
   // calloc rather than a zero-filling constructor: large zeroed blocks come straight from the
   // system and cost nothing until touched. One spare line lets the buckets start on a boundary.
   memory_.reset(std::calloc(byteSize() + alignof(Bucket), 1));
@@ -30,27 +30,28 @@ PositionFacts TranspositionTable::probe(const PositionKey& key) const {
 
 void TranspositionTable::store(const PositionKey& key, const PositionFacts& facts,
                                std::uint32_t work) {
-  Bucket& bucket = bucketFor(key);
-  Entry* victim = nullptr;
-  for (Entry& entry : bucket.entries) {
+  // Order of sacrifice: empty, from an earlier search, cheapest to find again.
+  const auto cost = [this](const Entry& e) {
+    if (e.kind == PositionFacts::Kind::None) return std::uint64_t{0};
+    const std::uint64_t current = e.generation == generation_ ? 1 : 0;
+    return (current << 32) + e.work + 1;
+  };
+  auto& entries = bucketFor(key).entries;
+  std::size_t victim = 0;
+  for (std::size_t i = 0; i < ENTRIES_PER_BUCKET; ++i) {
+    Entry& entry = entries[i];
     if (entry.kind != PositionFacts::Kind::None && entry.check == key.check) {
       // A bound never replaces the exact value it follows from.
       if (entry.kind == PositionFacts::Kind::Exact && facts.kind != PositionFacts::Kind::Exact) {
         entry.generation = generation_;
         return;
       }
-      victim = &entry;
+      victim = i;
       break;
     }
-    // Order of sacrifice: empty, from an earlier search, cheapest to find again.
-    const auto cost = [this](const Entry& e) {
-      if (e.kind == PositionFacts::Kind::None) return std::uint64_t{0};
-      const std::uint64_t current = e.generation == generation_ ? 1 : 0;
-      return (current << 32) + e.work + 1;
-    };
-    if (victim == nullptr || cost(entry) < cost(*victim)) victim = &entry;
+    if (cost(entry) < cost(entries[victim])) victim = i;
   }
-  *victim = {key.check, work, facts.kind, facts.value, facts.moveCell, generation_};
+  entries[victim] = {key.check, work, facts.kind, facts.value, facts.moveCell, generation_};
 }
 
 }  // namespace vantro
