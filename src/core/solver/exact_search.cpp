@@ -59,12 +59,20 @@ ScreenPoint runExactSearch(SolverState& state, Clock& clock, const SearchSetting
   const ExactResult result = solveExactly(board, *state.exactTable, stops, seed);
   if (result.end == ExactEnd::Aborted) return NO_POINT;
 
-  if (result.end == ExactEnd::Goal) {
-    if (state.goalFromTarget.load()) state.goalRemaining = result.remaining;
-  } else {
-    state.goalRemaining = result.remaining;
+  switch (result.end) {
+    case ExactEnd::Goal:
+      if (state.goalFromTarget.load()) state.goalRemaining = result.remaining;
+      state.goalFromTarget = false;
+      break;
+    case ExactEnd::Proven:
+      state.goalRemaining = result.remaining;
+      state.goalFromTarget = false;
+      break;
+    case ExactEnd::Time:
+    case ExactEnd::Aborted:
+      // The goal stays: the next search starts from this line and must be free to beat it.
+      break;
   }
-  state.goalFromTarget = false;
   state.exactPlan = planOf(board, result);
   return result.line.empty() ? NO_POINT : pointOf(state, result.line.front());
 }

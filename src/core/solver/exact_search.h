@@ -12,7 +12,8 @@ namespace vantro {
 // `state.engineBoard` within the budget of the target, stops at once on `searchAbort` (returning
 // NO_POINT and changing nothing), stops as soon as a line leaves at most `goalRemaining`, and
 // returns the point of the first move of its best line (NO_POINT when there is no move). It
-// updates the goal as runSearch does and keeps the line in `state.exactPlan`.
+// keeps the line in `state.exactPlan` and updates the goal as runSearch does, except when the
+// budget ran out: then the goal stays, so the next search is free to beat the line.
 //
 // While the board is one the kept line expects, and that line is proven best or reaches the
 // goal, its next move is returned without searching. A line cut short by the budget is instead
