@@ -52,7 +52,7 @@ class ExactSearch {
     table_.startSearch();
     if (!seed.empty()) adoptSeed(board, seed);
     if (best_ <= stops_.goal.load(std::memory_order_relaxed)) stop(ExactEnd::Goal);
-    if (!stopped_) search(board, 0);
+    if (!stopped_) search(board, PositionKey::of(board), 0);
     ExactResult result;
     result.end = stopped_ ? end_ : ExactEnd::Proven;
     result.remaining = best_;
@@ -87,23 +87,26 @@ class ExactSearch {
     bestLine_ = std::move(line);
   }
 
-  Value search(const PackedBoard& board, int ply) {
+  Value search(const PackedBoard& board, const PositionKey& key, int ply) {
     if (shouldStop()) return {0, false};
     const std::uint64_t positionsBefore = positions_++;
 
     PackedGroups groups;
     findGroups(board, groups);
     if (groups.count == 0) {
-      reachEnd(board.countBalloons(), ply);
-      return {board.countBalloons(), true};
+      const std::int32_t left = board.countBalloons();
+      reachEnd(left, ply);
+      return {left, true};
     }
 
     std::array<std::int32_t, PACKED_COLOURS> counts{};
-    for (std::size_t c = 0; c < PACKED_COLOURS; ++c) counts[c] = std::popcount(board.layer[c]);
-    const std::int32_t singles = singleBalloons(board);
+    std::int32_t singles = 0;
+    for (std::size_t c = 0; c < PACKED_COLOURS; ++c) {
+      counts[c] = std::popcount(board.layer[c]);
+      if (counts[c] == 1) ++singles;
+    }
     std::int32_t lower = singles;
 
-    const PositionKey key = PositionKey::of(board);
     const PositionFacts known = table_.probe(key);
     if (known.kind == PositionFacts::Kind::Exact) {
       if (known.value >= best_) return {known.value, true};
@@ -115,6 +118,8 @@ class ExactSearch {
     if (lower >= best_) return {lower, false};
 
     std::array<Move, MAX_GROUPS> moves;
+    std::array<PackedBoard, MAX_GROUPS> children;
+    std::array<PositionKey, MAX_GROUPS> childKeys;
     const auto moveCount = static_cast<std::size_t>(groups.count);
     for (std::int32_t g = 0; g < groups.count; ++g) {
       const std::uint64_t cells = groups.cells[static_cast<std::size_t>(g)];
@@ -125,6 +130,13 @@ class ExactSearch {
       move.cell = groups.firstCell(g);
       move.lowerBound = singles + (counts[static_cast<std::size_t>(colour)] - size == 1 ? 1 : 0);
       move.rank = move.cell == known.moveCell ? -1 : rankOf(size, counts, colour);
+      if (move.lowerBound < best_) {
+        PackedBoard& child = children[static_cast<std::size_t>(g)];
+        child = board;
+        child.removeCells(cells);
+        childKeys[static_cast<std::size_t>(g)] = PositionKey::of(child);
+        table_.prefetch(childKeys[static_cast<std::size_t>(g)]);
+      }
     }
     std::sort(moves.begin(), moves.begin() + static_cast<std::ptrdiff_t>(moveCount),
               [](const Move& a, const Move& b) {
@@ -145,10 +157,9 @@ class ExactSearch {
       }
       Value value{move.lowerBound, false};
       if (move.lowerBound < best_) {
-        PackedBoard child = board;
-        child.removeCells(groups.cells[static_cast<std::size_t>(move.group)]);
+        const auto g = static_cast<std::size_t>(move.group);
         path_[static_cast<std::size_t>(ply)] = static_cast<std::int8_t>(move.cell);
-        value = search(child, ply + 1);
+        value = search(children[g], childKeys[g], ply + 1);
         if (stopped_) return {0, false};
       }
       if (value.exact) {

@@ -62,7 +62,9 @@ class TranspositionTable {
  public:
   static constexpr std::size_t ENTRIES_PER_BUCKET = 4;
   static constexpr std::size_t MAX_BYTES = std::size_t{64} << 20;
-  static constexpr std::size_t DEFAULT_BYTES = std::size_t{32} << 20;
+  // Larger tables were measured slower on typical boards (more cache and page misses per probe)
+  // for a gain only on the rare boards that take a second.
+  static constexpr std::size_t DEFAULT_BYTES = std::size_t{8} << 20;
 
   // A table of at most `bytes` (rounded down to a power of two buckets, at least one bucket,
   // never above MAX_BYTES). The memory is taken from the system zeroed and untouched, so only
@@ -76,6 +78,15 @@ class TranspositionTable {
   void startSearch() { ++generation_; }
 
   PositionFacts probe(const PositionKey& key) const;
+  // Starts loading the bucket of `key`: a probe is mostly a wait for memory, and the search
+  // knows the next positions it will probe well before it probes them.
+  void prefetch(const PositionKey& key) const {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(&bucketFor(key));
+#else
+    static_cast<void>(key);
+#endif
+  }
   // `work` is what finding the facts cost (positions visited); it decides what to keep.
   void store(const PositionKey& key, const PositionFacts& facts, std::uint32_t work);
 
