@@ -87,7 +87,7 @@ void BM_ExactFirstSearch(benchmark::State& state) {
     return solver.exactPlan.remaining;
   });
 }
-BENCHMARK(BM_ExactFirstSearch)->Arg(500)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_ExactFirstSearch)->Arg(100)->Arg(500)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_PlayoutFirstSearch(benchmark::State& state) {
   firstSearches(state, [](SolverState& solver, Clock& clock) {

@@ -25,7 +25,10 @@ struct Move {
   std::int32_t group;
   std::int32_t cell;        // the group's lowest cell: its name in a line
   std::int32_t lowerBound;  // balloons that at least remain after it
-  std::int32_t rank;        // lower is tried first
+  // Lower is tried first, among the moves that leave no more balloons alone for good: the move
+  // known best, then smaller groups. Other orders tried (larger groups first, rarer colours
+  // first, fewest lone balloons after the move) measured no better.
+  std::int32_t rank;
 };
 
 std::int32_t colourOfGroup(const PackedBoard& board, std::uint64_t group) {
@@ -129,7 +132,7 @@ class ExactSearch {
       move.group = g;
       move.cell = groups.firstCell(g);
       move.lowerBound = singles + (counts[static_cast<std::size_t>(colour)] - size == 1 ? 1 : 0);
-      move.rank = move.cell == known.moveCell ? -1 : rankOf(size, counts, colour);
+      move.rank = move.cell == known.moveCell ? -1 : size;
       if (move.lowerBound < best_) {
         PackedBoard& child = children[static_cast<std::size_t>(g)];
         child = board;
@@ -189,11 +192,6 @@ class ExactSearch {
     const std::uint64_t work = positions_ - positionsBefore;
     table_.store(key, facts, static_cast<std::uint32_t>(std::min<std::uint64_t>(work, UINT32_MAX)));
     return result;
-  }
-
-  static std::int32_t rankOf(std::int32_t size, const std::array<std::int32_t, PACKED_COLOURS>&,
-                             int) {
-    return size;
   }
 
   void reachEnd(std::int32_t balloons, int ply) {
