@@ -45,8 +45,8 @@ class CConfig {
 
   // Fills `options` from the file, key by key, then applies the fix-ups of out-of-range values.
   void loadOptions(Options& options) const;
-  // Writes the ten option keys from `values` (what the options dialog shows), in their order,
-  // as one replacement of the file: either all ten are kept or none.
+  // Writes the eleven option keys from `values` (what the options dialog shows), in their order,
+  // as one replacement of the file: either all are kept or none.
   bool saveOptions(const Options& values);
 
  private:

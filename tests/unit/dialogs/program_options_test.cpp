@@ -225,7 +225,7 @@ TEST_F(ProgramOptionsTest, DefaultThenCancelChangesNothing) {
   EXPECT_FALSE(notice);
 }
 
-TEST_F(ProgramOptionsTest, OkWritesAllTenKeysInOrderAndRaisesTheNotice) {
+TEST_F(ProgramOptionsTest, OkWritesEveryKeyInOrderAndRaisesTheNotice) {
   const auto dialog = open();
   click(*dialog, "okButton");
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
@@ -234,7 +234,7 @@ TEST_F(ProgramOptionsTest, OkWritesAllTenKeysInOrderAndRaisesTheNotice) {
             "[SPEED]\nPlaySpeed:=4\n[GENERAL]\nAlwaysHint:=1\nMinimizeToTray:=0\n"
             "AlwaysOnTop:=1\n[AUTO-PLAY]\nAlwaysPlayAgain:=1\nPlayTime:=6\n[SOUND]\n"
             "PlaySoundOnStart2:=0\nSoundFile:=Quillet.wav\n[GAME]\nalwayspow=0\n"
-            "numbersolve=0\n");
+            "numbersolve=0\nexactsolve=0\n");
 }
 
 TEST_F(ProgramOptionsTest, OkWithUnchangedValuesCompletesAPartialFile) {
@@ -254,7 +254,8 @@ TEST_F(ProgramOptionsTest, OkWithUnchangedValuesCompletesAPartialFile) {
                                                         {"SOUND", "PlaySoundOnStart2:"},
                                                         {"SOUND", "SoundFile:"},
                                                         {"GAME", "alwayspow"},
-                                                        {"GAME", "numbersolve"}}) {
+                                                        {"GAME", "numbersolve"},
+                                                        {"GAME", "exactsolve"}}) {
     EXPECT_NE(config.getString(section, key, "missing"), "missing") << key;
   }
 }
