@@ -7,6 +7,8 @@
 #include <QTest>
 #include <vector>
 
+#include "ui/ui_images.h"
+
 namespace vantro {
 namespace {
 
@@ -67,6 +69,22 @@ TEST(BitmapBtnTest, HoverEndsWithNewBitmapsAndLostFocus) {
   QCoreApplication::sendEvent(&button, &focusOut);
   EXPECT_FALSE(button.isHovered());
   EXPECT_EQ(button.currentLook(), CBitmapBtn::NORMAL);
+}
+
+TEST(BitmapBtnTest, PaintsTheBitmapOfItsLook) {
+  if (uiImage(150).isNull()) GTEST_SKIP() << "the button artwork is not built in";
+  CBitmapBtn button("AutoPlay");
+  button.setBitmaps(150, 151, 152, 164);
+  button.resize(98, 30);
+  const auto painted = [&button] {
+    return button.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  EXPECT_EQ(painted(), uiImage(150).convertToFormat(QImage::Format_RGB32));
+  button.setDown(true);
+  EXPECT_EQ(painted(), uiImage(152).convertToFormat(QImage::Format_RGB32));
+  button.setDown(false);
+  button.setEnabled(false);
+  EXPECT_EQ(painted(), uiImage(164).convertToFormat(QImage::Format_RGB32));
 }
 
 TEST(BitmapBtnTest, ShowsAHandAndIsSkippedByTab) {

@@ -9,6 +9,7 @@
 
 #include "ui/base_template_dlg.h"
 #include "ui/button_bitmaps.h"
+#include "ui/ui_images.h"
 #include "unit/ui/fake_controller.h"
 
 namespace vantro {
@@ -135,6 +136,18 @@ TEST_F(MainWindowTest, CollapseThenExpandRestoresTheWindowExactly) {
   EXPECT_EQ(dialog_.collapseButton().geometry(), buttons[3]);
   EXPECT_TRUE(dialog_.showHintButton().isEnabled());
   EXPECT_EQ(dialog_.collapseButton().bitmapId(CBitmapBtn::NORMAL), COLLAPSE_LOOK.normal);
+}
+
+TEST_F(MainWindowTest, CollapsedWindowShowsTheSkinFromRow232) {
+  const QImage skin = uiImage(SKIN_BITMAP);
+  if (skin.isNull()) GTEST_SKIP() << "the skin is not built in";
+  EXPECT_EQ(clientPicture().pixel(3, 3), skin.pixel(3, 3));
+  dialog_.OnCollapse();
+  settle();
+  const QImage collapsed = clientPicture();
+  for (const QPoint p : {QPoint(3, 3), QPoint(5, 70), QPoint(220, 90)}) {
+    EXPECT_EQ(collapsed.pixel(p), skin.pixel(p.x(), p.y() + 232)) << p.x() << "," << p.y();
+  }
 }
 
 TEST_F(MainWindowTest, ShowHintStaysDisabledWhileAutoPlayRunsOrTheWindowIsCollapsed) {
