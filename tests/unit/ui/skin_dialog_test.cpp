@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLayout>
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QWindow>
+
+#include <string>
+#include <vector>
 
 #include "ui/base_template_dlg.h"
 #include "ui/button_bitmaps.h"
@@ -196,6 +200,48 @@ TEST_F(MainWindowTest, TimerTicksReachTheController) {
   ASSERT_GE(controller_.ticks.size(), 3u);  // periodic until killed
   EXPECT_EQ(controller_.ticks.front(), 104);
   timers.killTimer(104);  // killing an unarmed timer does nothing
+}
+
+// A step that waits pumps the window's events, so other timers tick inside it, as they do while
+// the desktop's waitPumping runs.
+class PumpingController final : public ControllerCommands {
+ public:
+  explicit PumpingController(CBaseTemplateDlg& dialog) : dialog_(dialog) {}
+  void OnInitDialog() override {}
+  void OnTimer(int id) override {
+    events.push_back("tick " + std::to_string(id));
+    if (id != 104) return;
+    dialog_.timers().killTimer(104);
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 200) dialog_.pumpMessages();
+    events.push_back("step 104 done");
+  }
+  void OnAutoPlay() override {}
+  void OnShowHint() override {}
+  void OnPlayHint() override {}
+  void OnMinimize() override {}
+  void OnOptionsChanged() override {}
+  bool isAutoPlayOn() const override { return false; }
+
+  std::vector<std::string> events;
+
+ private:
+  CBaseTemplateDlg& dialog_;
+};
+
+TEST_F(MainWindowTest, TimersTickWhileAStepPumpsMessages) {
+  PumpingController pumping(dialog_);
+  dialog_.setController(&pumping);
+  dialog_.timers().setTimer(104, 10);
+  dialog_.timers().setTimer(110, 20);
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return !pumping.events.empty() && pumping.events.back() == "step 104 done"; }, 5000));
+  dialog_.timers().killTimer(110);
+  dialog_.setController(&controller_);
+  ASSERT_GE(pumping.events.size(), 3u);
+  EXPECT_EQ(pumping.events.front(), "tick 104");
+  EXPECT_EQ(pumping.events[1], "tick 110");  // inside the step
 }
 
 TEST_F(MainWindowTest, TopmostIsSwitchedWithoutHidingTheWindow) {
