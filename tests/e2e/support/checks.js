@@ -1,0 +1,60 @@
+// What the page's record of mouse presses says about how vantro played.
+'use strict';
+
+// Presses on the play screen: each must have popped a group (the board changed) or picked up an
+// item (the score rose by a sand bag's 50 points with the board unchanged).
+function idlePresses(presses) {
+  return presses.filter((p) => p.before.screen === 'play' && p.after &&
+    p.after.board === p.before.board && p.after.score === p.before.score);
+}
+
+// The games the page finished, in order, with what its result screen showed.
+function finishedGames(presses) {
+  return presses
+    .filter((p) => p.after && p.before.screen === 'play' && p.after.screen === 'result')
+    .map((p) => ({ score: p.after.score, tokens: p.after.tokens }));
+}
+
+// Statistics as vantro should count them from those games.
+function expectedStatistics(games) {
+  return {
+    games: games.length,
+    hiscore: games.reduce((best, g) => Math.max(best, g.score), 0),
+    tokens: games.reduce((sum, g) => sum + g.tokens, 0),
+  };
+}
+
+function inside(point, rect) {
+  return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
+}
+
+// Logged click points that lie outside every one of the window's rectangles.
+function clicksOutside(points, rects) {
+  return points.filter((p) => !rects.some((r) => inside(p, r)));
+}
+
+// The cells of a 49-character board (row by row, top row first) form one group of two or more
+// touching balloons of one colour.
+function isPoppableGroup(board, cells) {
+  if (cells.length < 2) return false;
+  const colour = board[cells[0]];
+  if (!'12345'.includes(colour) || cells.some((i) => board[i] !== colour)) return false;
+  const wanted = new Set(cells);
+  const reached = new Set([cells[0]]);
+  const stack = [cells[0]];
+  while (stack.length) {
+    const i = stack.pop();
+    const r = Math.floor(i / 7);
+    const c = i % 7;
+    for (const [nr, nc] of [[r, c + 1], [r + 1, c], [r, c - 1], [r - 1, c]]) {
+      const n = nr * 7 + nc;
+      if (nr >= 0 && nr < 7 && nc >= 0 && nc < 7 && wanted.has(n) && !reached.has(n)) {
+        reached.add(n);
+        stack.push(n);
+      }
+    }
+  }
+  return reached.size === cells.length;
+}
+
+module.exports = { idlePresses, finishedGames, expectedStatistics, clicksOutside, isPoppableGroup };

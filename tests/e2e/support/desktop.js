@@ -1,0 +1,301 @@
+// A private X desktop for one test file: Xvfb with openbox, the practice game in Chromium driven
+// by Playwright, and the vantro program beside it. Everything started here is ended by stop().
+'use strict';
+
+const { spawn, execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+
+const SOURCE_DIR = path.resolve(__dirname, '..', '..', '..');
+const BINARY_DIR = process.env.VANTRO_BINARY_DIR || path.join(SOURCE_DIR, 'build');
+const VANTRO = path.join(BINARY_DIR, 'bin', 'vantro');
+const CHROMIUM = process.env.VANTRO_CHROMIUM || '/usr/bin/chromium';
+// The display numbers these tests may take; each file takes the first free one.
+const FIRST_DISPLAY = Number(process.env.VANTRO_E2E_FIRST_DISPLAY || 121);
+const LAST_DISPLAY = Number(process.env.VANTRO_E2E_LAST_DISPLAY || 139);
+
+function onPath(program) {
+  try {
+    execFileSync('sh', ['-c', 'command -v "$1"', 'sh', program], { stdio: 'ignore' });
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+function loadPlaywright() {
+  try {
+    return require('playwright-core');
+  } catch {
+    return null;
+  }
+}
+
+// Why these tests cannot run here, or '' when they can. Under CI a missing program is a failure,
+// not a skip, so a broken runner cannot pass by testing nothing.
+function missingPrerequisite() {
+  if (!fs.existsSync(VANTRO)) return `vantro is not built (${VANTRO})`;
+  if (!fs.existsSync(CHROMIUM)) return `Chromium is not installed (${CHROMIUM})`;
+  for (const program of ['Xvfb', 'openbox', 'xdotool', 'xdpyinfo']) {
+    if (!onPath(program)) return `${program} is not installed`;
+  }
+  if (!loadPlaywright()) return 'playwright-core is not installed (npm install in tests/e2e)';
+  return '';
+}
+
+function skipReason() {
+  const why = missingPrerequisite();
+  if (why && process.env.CI === 'true') throw new Error(`prerequisite missing under CI: ${why}`);
+  return why || false;
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+async function waitUntil(check, timeoutMs, what) {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    const value = await check();
+    if (value) return value;
+    if (Date.now() > end) throw new Error(`timed out after ${timeoutMs} ms waiting for ${what}`);
+    await sleep(100);
+  }
+}
+
+function freeDisplay() {
+  for (let n = FIRST_DISPLAY; n <= LAST_DISPLAY; n++) {
+    if (!fs.existsSync(`/tmp/.X11-unix/X${n}`) && !fs.existsSync(`/tmp/.X${n}-lock`)) return n;
+  }
+  throw new Error(`no free X display between :${FIRST_DISPLAY} and :${LAST_DISPLAY}`);
+}
+
+// Options file contents for vantro: the keys it reads, each in its section.
+function configText(options) {
+  const o = { PlaySpeed: 1, AlwaysHint: 1, AlwaysOnTop: 0, AlwaysPlayAgain: 1, PlayTime: 6, ...options };
+  return [
+    '[SPEED]', `PlaySpeed:=${o.PlaySpeed}`,
+    '[GENERAL]', `AlwaysHint:=${o.AlwaysHint}`, 'MinimizeToTray:=0', `AlwaysOnTop:=${o.AlwaysOnTop}`,
+    '[AUTO-PLAY]', `AlwaysPlayAgain:=${o.AlwaysPlayAgain}`, `PlayTime:=${o.PlayTime}`,
+    '[SOUND]', 'PlaySoundOnStart2:=0',
+    '',
+  ].join('\n');
+}
+
+// The page records every mouse press it receives with the game's state just before and just
+// after it, so a test can tell a press that popped a group from one that did nothing.
+function recordPresses() {
+  window.vantroPresses = [];
+  const snapshot = () => {
+    const s = window.vantroPractice || {};
+    return { screen: s.screen, board: s.board, score: s.score, tokens: s.tokens, games: s.games };
+  };
+  window.addEventListener('mousedown', (e) => {
+    window.vantroPresses.push({ x: e.screenX, y: e.screenY, button: e.button, before: snapshot() });
+  }, true);
+  // Where the page lies on the screen, learnt from any real pointer motion over it.
+  window.addEventListener('mousemove', (e) => {
+    window.vantroPageOrigin = { x: e.screenX - e.clientX, y: e.screenY - e.clientY };
+  }, true);
+  window.addEventListener('mousedown', () => {
+    const last = window.vantroPresses[window.vantroPresses.length - 1];
+    if (last) last.after = snapshot();
+  }, false);
+}
+
+class Desktop {
+  constructor() {
+    this.children = [];
+    this.dir = fs.mkdtempSync(path.join(os.tmpdir(), 'vantro-e2e-'));
+    this.context = null;
+    this.page = null;
+    this.vantro = null;
+  }
+
+  get env() {
+    return { ...process.env, DISPLAY: this.display, XDG_RUNTIME_DIR: this.runtime };
+  }
+
+  spawnLogged(name, command, args) {
+    const out = fs.openSync(path.join(this.dir, `${name}.log`), 'w');
+    const child = spawn(command, args, { env: this.env, stdio: ['ignore', out, out] });
+    fs.closeSync(out);
+    this.children.push(child);
+    return child;
+  }
+
+  async start() {
+    const number = freeDisplay();
+    this.display = `:${number}`;
+    this.runtime = path.join(this.dir, 'runtime');
+    fs.mkdirSync(this.runtime, { mode: 0o700 });
+    this.spawnLogged('xvfb', 'Xvfb', [this.display, '-screen', '0', '1400x900x24', '-nolisten', 'tcp']);
+    await waitUntil(() => this.xOk('xdpyinfo'), 10000, `Xvfb on ${this.display}`);
+    this.spawnLogged('openbox', 'openbox', ['--sm-disable']);
+    await waitUntil(() => this.xOk('xprop', '-root', '_NET_SUPPORTING_WM_CHECK'), 10000, 'openbox');
+  }
+
+  xOk(...command) {
+    try {
+      execFileSync(command[0], command.slice(1), { env: this.env, stdio: 'ignore', timeout: 5000 });
+      return true;
+    } catch {
+      return false;
+    }
+  }
+
+  xdotool(...args) {
+    return execFileSync('xdotool', args.map(String), { env: this.env, timeout: 10000 })
+      .toString()
+      .trim();
+  }
+
+  // Opens the practice page with the given query in a Chromium window at the given place.
+  async openGame(query, geometry = { x: 300, y: 40, width: 1000, height: 640 }) {
+    const { chromium } = loadPlaywright();
+    this.context = await chromium.launchPersistentContext(path.join(this.dir, 'profile'), {
+      executablePath: CHROMIUM,
+      headless: false,
+      viewport: null,
+      env: this.env,
+      args: ['--no-sandbox', '--test-type', '--disable-gpu', '--no-first-run',
+        '--disable-background-networking', '--disable-component-update', '--disable-sync',
+        '--password-store=basic', `--window-position=${geometry.x},${geometry.y}`,
+        `--window-size=${geometry.width},${geometry.height}`],
+    });
+    await this.context.addInitScript(recordPresses);
+    this.page = this.context.pages()[0] || (await this.context.newPage());
+    await this.page.goto(`file://${SOURCE_DIR}/practice/index.html?hooks=1&${query}`);
+    this.browserWindow = await waitUntil(() => this.windowNamed('Balloon Pop'), 20000, 'the browser window');
+    return this.page;
+  }
+
+  async closeGame() {
+    if (this.context) await this.context.close().catch(() => {});
+    this.context = null;
+    this.page = null;
+  }
+
+  windowNamed(name) {
+    try {
+      return this.xdotool('search', '--onlyvisible', '--name', name).split('\n')[0] || null;
+    } catch {
+      return null;
+    }
+  }
+
+  // The window's rectangle on the screen, without the window manager's frame.
+  windowRect(window = this.browserWindow) {
+    const text = execFileSync('xwininfo', ['-id', window], { env: this.env }).toString();
+    const value = (label) => Number(new RegExp(`${label}:\\s+(-?\\d+)`).exec(text)[1]);
+    const left = value('Absolute upper-left X');
+    const top = value('Absolute upper-left Y');
+    return { left, top, right: left + value('Width'), bottom: top + value('Height') };
+  }
+
+  state() {
+    return this.page.evaluate(() => window.vantroPractice);
+  }
+
+  // The page's point under a screen point, found by hovering the pointer over the page.
+  async pageOrigin() {
+    const rect = this.windowRect();
+    await this.page.evaluate(() => { window.vantroPageOrigin = null; });
+    this.xdotool('mousemove', rect.left + 200, rect.top + 200);
+    this.xdotool('mousemove', rect.left + 210, rect.top + 205);
+    return waitUntil(() => this.page.evaluate(() => window.vantroPageOrigin), 5000, 'pointer motion on the page');
+  }
+
+  // How many balloons the group under a page point has (0 when the point is on no balloon).
+  groupSizeAt(point) {
+    return this.page.evaluate(({ x, y }) => {
+      /* global targetAt, groupOf, game */
+      const target = targetAt(x, y);
+      return target && target.startsWith('cell') ? groupOf(game.board, Number(target.slice(4))).length : 0;
+    }, point);
+  }
+
+  presses() {
+    return this.page.evaluate(() => window.vantroPresses);
+  }
+
+  // Starts vantro with its own options file and event log.
+  async startVantro(options = {}) {
+    this.configPath = path.join(this.dir, 'Quillet.ini');
+    fs.writeFileSync(this.configPath, configText(options));
+    this.logPath = path.join(this.dir, 'vantro-events.log');
+    this.vantro = this.spawnLogged('vantro', VANTRO,
+      ['--config', this.configPath, '--log', this.logPath, '--no-ticker']);
+    this.vantroExit = null;
+    this.vantro.on('exit', (code, signal) => { this.vantroExit = { code, signal }; });
+    this.vantroWindow = await waitUntil(() => this.windowNamed('^Vantro '), 30000, "vantro's window");
+    return this.vantro;
+  }
+
+  log() {
+    try {
+      return fs.readFileSync(this.logPath, 'utf8');
+    } catch {
+      return '';
+    }
+  }
+
+  logLines(pattern) {
+    return this.log().split('\n').filter((line) => pattern.test(line));
+  }
+
+  async waitForLog(pattern, timeoutMs, from = 0) {
+    return waitUntil(() => this.logLines(pattern).length > from, timeoutMs, `log line ${pattern}`);
+  }
+
+  // Clicks one of vantro's buttons by its place in the client area; the skin hangs from the
+  // bottom edge, so the point is given from there (the menu bar's height does not matter).
+  clickVantro(button) {
+    const centres = {
+      showHint: [11 + 49, 328 - (237 + 15)],
+      playHint: [11 + 49, 328 - (270 + 15)],
+      autoPlay: [118 + 49, 328 - (237 + 15)],
+    };
+    const [x, up] = centres[button];
+    const height = Number(/HEIGHT=(\d+)/.exec(this.xdotool('getwindowgeometry', '--shell', this.vantroWindow))[1]);
+    this.xdotool('mousemove', '--window', this.vantroWindow, x, height - up, 'click', '1');
+  }
+
+  vantroAlive() {
+    return this.vantro && this.vantroExit === null;
+  }
+
+  // Clicks vantro logged with their screen point.
+  clickPoints() {
+    return this.logLines(/ play moves=\S+ click=/).map((line) => {
+      const [x, y] = /click=(-?\d+),(-?\d+)/.exec(line).slice(1).map(Number);
+      return { x, y };
+    });
+  }
+
+  lastStatistics() {
+    const lines = this.logLines(/ statistics games=/);
+    if (!lines.length) return null;
+    const m = / statistics games=(\d+) hiscore=(\d+) tokens=(\d+)/.exec(lines[lines.length - 1]);
+    return { games: Number(m[1]), hiscore: Number(m[2]), tokens: Number(m[3]) };
+  }
+
+  residentKb() {
+    const status = fs.readFileSync(`/proc/${this.vantro.pid}/status`, 'utf8');
+    return Number(/VmRSS:\s+(\d+)/.exec(status)[1]);
+  }
+
+  async stop() {
+    await this.closeGame();
+    for (const child of this.children.reverse()) {
+      if (child.exitCode === null && child.signalCode === null) child.kill('SIGTERM');
+    }
+    await sleep(300);
+    for (const child of this.children) {
+      if (child.exitCode === null && child.signalCode === null) child.kill('SIGKILL');
+    }
+    if (process.env.VANTRO_E2E_KEEP) console.log(`kept ${this.dir}`);
+    else fs.rmSync(this.dir, { recursive: true, force: true });
+  }
+}
+
+module.exports = { Desktop, skipReason, sleep, waitUntil, configText };
