@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Vantro needs, and nothing that is already there.
-# Usage: scripts/deps.sh GROUP...   groups: build, x11, browser, ui
+# Usage: scripts/deps.sh GROUP...   groups: build, x11, browser, ui, e2e, npm, package
 set -euo pipefail
 
 declare -A GROUPS_PACKAGES=(
@@ -8,6 +8,12 @@ declare -A GROUPS_PACKAGES=(
   [x11]="libx11-dev libxtst-dev libxext-dev"
   [browser]="xvfb chromium openbox x11-utils xdotool imagemagick fonts-dejavu-core"
   [ui]="qt6-base-dev qt6-multimedia-dev fonts-dejavu-core fonts-liberation2"
+  # Node.js runs the end-to-end tests; npm installs their playwright-core. npm is asked for only
+  # when no npm is on the PATH, since Node.js from other sources brings its own.
+  [e2e]="nodejs"
+  [npm]="npm"
+  # CPack's Debian package: dpkg-shlibdeps finds the run-time dependencies.
+  [package]="dpkg-dev file"
 )
 
 wanted=()

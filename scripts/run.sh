@@ -8,7 +8,8 @@
 # screenshots of that desktop into build/run/. It stops after a few games or on Ctrl+C and ends
 # every process it started.
 #
-#   scripts/run.sh [--headless] [--games N] [--seed S] [--minutes M]
+#   scripts/run.sh [--headless] [--games N] [--seed S] [--minutes M] [--display :N]
+# --display picks the private desktop's display number (default: the first free one from :140).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -17,13 +18,15 @@ headless=0
 games=3
 seed=$((RANDOM % 1000))
 minutes=10
+display=""
 while [[ $# -gt 0 ]]; do
   case "$1" in
     --headless) headless=1 ;;
     --games) games=${2:?--games needs a number}; shift ;;
     --seed) seed=${2:?--seed needs a number}; shift ;;
     --minutes) minutes=${2:?--minutes needs a number}; shift ;;
-    -h|--help) sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    --display) display=${2:?--display needs a display such as :140}; shift ;;
+    -h|--help) sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "run.sh: unknown option '$1' (try --help)" >&2; exit 2 ;;
   esac
   shift
@@ -31,6 +34,7 @@ done
 [[ "$games" =~ ^[1-9][0-9]*$ ]] || { echo "run.sh: --games wants a positive number" >&2; exit 2; }
 [[ "$seed" =~ ^[0-9]+$ ]] || { echo "run.sh: --seed wants a number" >&2; exit 2; }
 [[ "$minutes" =~ ^[1-9][0-9]*$ ]] || { echo "run.sh: --minutes wants a positive number" >&2; exit 2; }
+[[ -z "$display" || "$display" =~ ^:[0-9]+$ ]] || { echo "run.sh: --display wants :N" >&2; exit 2; }
 
 bash scripts/deps.sh build x11 browser ui
 cmake -S . -B build -G Ninja -Wno-dev >/dev/null
@@ -39,12 +43,19 @@ vantro=$root/build/bin/vantro
 page="file://$root/practice/index.html?seed=$seed&hooks=1"
 
 work=$(mktemp -d /tmp/vantro-run.XXXXXX)
+# Every program is started as the leader of a process group of its own, so that ending the group
+# also ends what it started (Chromium's renderers and helpers).
 pids=()
 cleanup() {
   local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  sleep 0.5
-  for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do kill -- "-$pid" 2>/dev/null || kill "$pid" 2>/dev/null || true; done
+  for _ in $(seq 20); do
+    local alive=0
+    for pid in "${pids[@]}"; do kill -0 -- "-$pid" 2>/dev/null && alive=1; done
+    [[ $alive -eq 0 ]] && break
+    sleep 0.1
+  done
+  for pid in "${pids[@]}"; do kill -9 -- "-$pid" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -53,7 +64,7 @@ trap 'echo; echo "Stopped."; exit 130' INT TERM
 start_browser() {  # x y width height [--app]
   local url_arg=$page
   [[ "${5:-}" == "--app" ]] && url_arg="--app=$page"
-  chromium --no-sandbox --test-type --disable-gpu --no-first-run --disable-background-networking \
+  setsid chromium --no-sandbox --test-type --disable-gpu --no-first-run --disable-background-networking \
     --disable-component-update --disable-sync --no-default-browser-check --password-store=basic \
     --user-data-dir="$work/profile" --window-position="$1,$2" --window-size="$3,$4" \
     "$url_arg" >"$work/chromium.log" 2>&1 &
@@ -64,24 +75,30 @@ if [[ $headless -eq 0 && -n "${DISPLAY:-}" ]] && xdpyinfo >/dev/null 2>&1; then
   echo "Opening the practice game (seed $seed) in Chromium and starting Vantro beside it."
   echo "Close Vantro's window to end."
   start_browser 0 0 980 700
-  "$vantro"
+  setsid "$vantro" &
+  pids+=($!)
+  wait "${pids[-1]}" || true
   exit 0
 fi
 
 # --- Headless: a private desktop -------------------------------------------------------------
 bash scripts/deps.sh browser >/dev/null
-display=""
-for n in $(seq 140 199); do
-  if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then display=":$n"; break; fi
-done
-[[ -n "$display" ]] || { echo "run.sh: no free X display number" >&2; exit 1; }
+if [[ -z "$display" ]]; then
+  for n in $(seq 140 199); do
+    if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then display=":$n"; break; fi
+  done
+  [[ -n "$display" ]] || { echo "run.sh: no free X display number" >&2; exit 1; }
+elif [[ -e /tmp/.X${display#:}-lock ]]; then
+  echo "run.sh: display $display is taken" >&2
+  exit 1
+fi
 export DISPLAY=$display
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-Xvfb "$display" -screen 0 1400x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+setsid Xvfb "$display" -screen 0 1400x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
+setsid openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
 sleep 1
 
@@ -91,7 +108,7 @@ rm -f "$shots"/*.png
 echo "Private desktop $display: practice game (seed $seed) in Chromium, Vantro beside it."
 start_browser 0 0 940 600 --app
 log=$work/vantro.log
-"$vantro" --log "$log" --no-ticker >"$work/vantro.out" 2>&1 &
+setsid "$vantro" --log "$log" --no-ticker >"$work/vantro.out" 2>&1 &
 vantro_pid=$!
 pids+=("$vantro_pid")
 
@@ -105,9 +122,11 @@ wait_for 60 grep -q "Monitoring game" "$log" || { echo "Vantro did not find the 
 echo "Vantro found the game: $(grep -c . "$log") events so far."
 import -window root "$shots/01-monitoring.png" 2>/dev/null || true
 
-# Press AutoPlay (the button's centre in the client area).
+# Press AutoPlay: its centre, measured from the window's bottom edge, from which the skin hangs
+# (the menu bar above it may be of any height).
 vantro_window=$(xdotool search --name "^Vantro " | head -1)
-xdotool mousemove --window "$vantro_window" 167 252 click 1
+eval "$(xdotool getwindowgeometry --shell "$vantro_window" | grep '^HEIGHT=')"
+xdotool mousemove --window "$vantro_window" 167 $((HEIGHT - (328 - 252))) click 1
 wait_for 10 grep -q "auto-play on" "$log" || { echo "AutoPlay did not start." >&2; exit 1; }
 echo "AutoPlay started; playing $games games (at most $minutes minutes)."
 

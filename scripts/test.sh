@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up and runs every test of Vantro: the unit tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the concurrency tests under ThreadSanitizer, and then the whole
-# suite (unit and integration) on the ordinary build, whose summary line ends the output.
+# suite (unit, integration and end to end) on the ordinary build, and checks the Debian package;
+# CTest's summary line of the whole suite ends the output.
 #   scripts/test.sh           everything
 #   scripts/test.sh --quick   the ordinary build only
 set -euo pipefail
@@ -13,6 +14,9 @@ quick=0
 bash scripts/deps.sh build x11 browser
 # The Qt front end and its widget tests.
 bash scripts/deps.sh ui
+# Node.js and npm for the end-to-end tests, dpkg-dev for the package.
+bash scripts/deps.sh e2e package
+command -v npm >/dev/null || bash scripts/deps.sh npm
 
 jobs=$(nproc)
 # Runs ctest quietly; the whole log is shown only when something failed.
@@ -40,6 +44,11 @@ if [[ $quick -eq 0 ]]; then
   TSAN_OPTIONS="halt_on_error=1" run_ctest --test-dir build-tsan -R ConcurrencyTest -j "$jobs"
 fi
 
-echo "== All tests"
+echo "== Build"
 bash scripts/build.sh build -DVANTRO_BUILD_TESTS=ON -DVANTRO_BUILD_BENCHMARKS=ON -DVANTRO_BUILD_X11=ON
+
+echo "== Debian package"
+bash scripts/package.sh build
+
+echo "== All tests"
 ctest --test-dir build -j "$jobs" --output-on-failure --no-label-summary

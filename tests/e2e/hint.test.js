@@ -3,7 +3,7 @@
 
 const { test, after, before } = require('node:test');
 const assert = require('node:assert/strict');
-const { Desktop, skipReason, sleep } = require('./support/desktop');
+const { Desktop, skipReason, sleep, waitUntil } = require('./support/desktop');
 const checks = require('./support/checks');
 
 const skip = skipReason();
@@ -24,13 +24,15 @@ after(async () => {
 
 test('Show Hint marks a poppable group', { skip, timeout: 60000 }, async () => {
   const origin = await desktop.pageOrigin();
-  const decisions = desktop.logLines(/ decision .* published=/).length;
-  desktop.clickVantro('showHint');
-  await desktop.waitForLog(/ decision .* published=/, 20000, decisions);
-  // The hint settles once the search has run; take the latest one.
-  await sleep(1500);
-  const lines = desktop.logLines(/ decision .* published=(-?\d+),(-?\d+)/);
-  const [x, y] = / published=(-?\d+),(-?\d+)/.exec(lines[lines.length - 1]).slice(1).map(Number);
+  // The first press starts the search; once it has published its move, the next press answers
+  // with it at once, and the decision line names the point shown.
+  const answered = / decision .* moves=70 search=idle published=(-?\d+),(-?\d+)/;
+  await waitUntil(() => {
+    desktop.clickVantro('showHint');
+    return sleep(1000).then(() => desktop.logLines(answered).length > 0);
+  }, 30000, 'a hint with a published move');
+  const lines = desktop.logLines(answered);
+  const [x, y] = answered.exec(lines[lines.length - 1]).slice(1).map(Number);
   const frame = desktop.windowRect();
   const point = { x: frame.left + x - origin.x, y: frame.top + y - origin.y };
   assert.ok((await desktop.groupSizeAt(point)) >= 2, `hint at page point ${JSON.stringify(point)}`);

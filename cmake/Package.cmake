@@ -1,0 +1,19 @@
+# The Debian package: `cpack -G DEB` in the build folder writes vantro_<version>_amd64.deb with
+# what `cmake --install` puts under /usr. Its dependencies are the shared libraries' packages as
+# dpkg-shlibdeps finds them, plus the Qt plugin package that draws windows on X11, which no
+# program links against and dpkg-shlibdeps therefore cannot see.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vantro)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Vantro developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "Hints and auto-play for a balloon-popping puzzle game in the web browser")
+set(CPACK_PACKAGE_CONTACT "Vantro developers <vantro@localhost>")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "chromium | x-www-browser")
+include(CPack)
