@@ -6,7 +6,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=$(cd "${1:-build}" && pwd)
 
-(cd "$dir" && cpack -G DEB >/dev/null)
+log=$(mktemp)
+if ! (cd "$dir" && cpack -G DEB) >"$log" 2>&1; then
+  cat "$log" >&2
+  rm -f "$log"
+  exit 1
+fi
+rm -f "$log"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$dir/CMakeCache.txt")
 deb="$dir/vantro_${version}_$(dpkg --print-architecture).deb"
 [[ -f "$deb" ]] || { echo "package.sh: $deb was not made" >&2; exit 1; }

@@ -257,6 +257,8 @@ class Desktop {
     };
     const [x, up] = centres[button];
     const height = Number(/HEIGHT=(\d+)/.exec(this.xdotool('getwindowgeometry', '--shell', this.vantroWindow))[1]);
+    // The browser may have been moved over vantro's window: bring vantro up first.
+    this.xdotool('windowactivate', '--sync', this.vantroWindow);
     this.xdotool('mousemove', '--window', this.vantroWindow, x, height - up, 'click', '1');
   }
 
