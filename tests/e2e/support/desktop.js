@@ -131,7 +131,18 @@ class Desktop {
     this.spawnLogged('xvfb', 'Xvfb', [this.display, '-screen', '0', '1400x900x24', '-nolisten', 'tcp']);
     await waitUntil(() => this.xOk('xdpyinfo'), 10000, `Xvfb on ${this.display}`);
     this.spawnLogged('openbox', 'openbox', ['--sm-disable']);
-    await waitUntil(() => this.xOk('xprop', '-root', '_NET_SUPPORTING_WM_CHECK'), 10000, 'openbox');
+    await waitUntil(() => this.windowManagerReady(), 10000, 'openbox');
+  }
+
+  // The window manager has announced itself and what it supports (window activation included).
+  windowManagerReady() {
+    try {
+      const text = execFileSync('xprop', ['-root', '_NET_SUPPORTING_WM_CHECK', '_NET_SUPPORTED'],
+        { env: this.env, timeout: 5000 }).toString();
+      return /window id #/.test(text) && text.includes('_NET_ACTIVE_WINDOW');
+    } catch {
+      return false;
+    }
   }
 
   xOk(...command) {
