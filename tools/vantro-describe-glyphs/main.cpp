@@ -8,13 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "core/image/bitmap_cut.h"
 #include "core/image/cx_image.h"
 #include "core/ocr/glyph_codes.h"
 #include "core/ocr/glyph_matcher.h"
 #include "core/ocr/text_recog.h"
-#include "core/screen/screen_capture.h"
 #include "options.h"
-#include "platform/fake/fake_desktop.h"
 
 namespace vantro::describe_glyphs {
 namespace {
@@ -69,11 +68,8 @@ std::vector<Glyph> glyphsOf(const std::string& file, const Bitmap& picture,
                       std::move(*description)});
     return glyphs;
   }
-  FakeDesktop desktop;
-  ScreenCapture capture(desktop);
-  capture.setWindowSnapshot(picture);
   TextRecog recog;
-  recog.setContext(capture, options.fontId.value_or(0));
+  recog.setContext(picture, options.fontId.value_or(0));
   const Rect whole{0, 0, picture.width() - 1, picture.height() - 1};
   const auto read = recog.readGlyphs(whole, options.textColour, options.otherColour,
                                      options.tolerance, options.gap, options.tighten);
@@ -89,7 +85,7 @@ std::vector<Glyph> glyphsOf(const std::string& file, const Bitmap& picture,
                    "blank row below the glyphs or use --no-tighten\n";
     }
     const Bitmap cut =
-        capture.captureRegion(glyph.box.left, glyph.box.top, glyph.box.right, glyph.box.bottom);
+        cutRegion(picture, glyph.box.left, glyph.box.top, glyph.box.right, glyph.box.bottom);
     glyphs.push_back(
         {source,
          TextRecog::thresholdBitmap(cut, options.textColour, options.otherColour, options.tolerance)

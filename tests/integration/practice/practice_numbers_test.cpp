@@ -23,7 +23,7 @@ using layout::NumberPlace;
 
 // What the recogniser reads at one place, relative to the practice page's anchor.
 std::string readPlace(TextRecog& recog, const ScreenCapture& capture, const NumberPlace& place) {
-  recog.setContext(capture, place.font);
+  recog.setContext(capture.windowSnapshot(), place.font);
   return recog.readText(place.rect.at(PRACTICE_ANCHOR), place.textColour, place.otherColour,
                         place.tolerance, 1, true);
 }
