@@ -4,7 +4,8 @@ target_compile_options(vantro_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
   -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual -Wnull-dereference
   -Wimplicit-fallthrough)
-option(VANTRO_WERROR "Treat warnings as errors" ON)
-if(VANTRO_WERROR)
+# On for developers and CI; a user whose compiler warns about something new can turn it off.
+option(VANTRO_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" ON)
+if(VANTRO_WARNINGS_AS_ERRORS)
   target_compile_options(vantro_warnings INTERFACE -Werror)
 endif()
