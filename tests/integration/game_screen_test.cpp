@@ -12,6 +12,7 @@
 #include "core/config/options.h"
 #include "core/platform/clock.h"
 #include "core/screen/game_screen.h"
+#include "core/solver/board_text.h"
 #include "platform/x11/x11_desktop.h"
 #include "support/x_session.h"
 
@@ -38,13 +39,6 @@ std::map<std::string, std::string> pageState(const std::string& title) {
     rest = rest.substr(end + 1);
   }
   return state;
-}
-
-std::string boardText(const Board& board) {
-  std::string out;
-  for (const balloon& cell : board)
-    out += cell.isObject ? 'o' : static_cast<char>('0' + cell.colour);
-  return out;
 }
 
 class GameScreenIntegrationTest : public ::testing::TestWithParam<bool> {

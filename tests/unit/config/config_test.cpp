@@ -35,6 +35,19 @@ std::vector<std::string> folderEntries(const std::string& folder) {
   return names;
 }
 
+TEST(ConfigTest, TryForChoicesMapToTargetsAndBack) {
+  struct Case {
+    std::int32_t numbersolve;
+    std::int32_t target;
+  };
+  for (const Case& c : std::vector<Case>{{0, 0}, {1, 5}, {2, 10}}) {
+    EXPECT_EQ(targetRemainingFor(c.numbersolve), c.target);
+    EXPECT_EQ(numbersolveFor(c.target), c.numbersolve);
+  }
+  for (const std::int32_t outOfRange : {-1, 3, 2001}) EXPECT_EQ(targetRemainingFor(outOfRange), 0);
+  for (const std::int32_t noChoice : {-5, 1, 7, 11}) EXPECT_EQ(numbersolveFor(noChoice), 0);
+}
+
 TEST(ConfigTest, MissingFileGivesDefaultsAndIsNotCreated) {
   TempFolder folder;
   const CConfig config(folder.file("Quillet.ini"));
