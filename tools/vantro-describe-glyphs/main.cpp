@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -128,21 +129,26 @@ int run(const Options& options) {
     const Glyph& glyph = glyphs[i];
     if (options.show) showGlyph(glyph.twoColour, options.otherColour);
     std::optional<std::int32_t> code;
-    std::string comment = "  //";
+    // A stream rather than string concatenation: GCC 12 at -O3 reports a false -Wrestrict on
+    // `"literal" + std::string&&`.
+    std::ostringstream comment;
+    comment << "  //";
     if (options.chars) {
       const char ch = (*options.chars)[i];
       code = characterCode(ch);
-      comment += " '" + std::string(1, ch) + "'";
+      comment << " '" << ch << "'";
     }
-    comment += " " + std::to_string(glyph.twoColour.height()) + "x" +
-               std::to_string(glyph.twoColour.width()) + " " + glyph.source;
+    comment << " " << glyph.twoColour.height() << "x" << glyph.twoColour.width() << " "
+            << glyph.source;
     if (options.fontId) {
       const auto section = glyphPatternTable().section(*options.fontId);
-      comment += section
-                     ? std::string(", reads as '") + matchGlyph(glyph.description, *section) + "'"
-                     : ", font " + std::to_string(*options.fontId) + " has no patterns";
+      if (section) {
+        comment << ", reads as '" << matchGlyph(glyph.description, *section) << "'";
+      } else {
+        comment << ", font " << *options.fontId << " has no patterns";
+      }
     }
-    std::cout << formatGlyphDescription(glyph.description, code) << comment << "\n";
+    std::cout << formatGlyphDescription(glyph.description, code) << comment.str() << "\n";
   }
   return allRead ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <set>
 
 #include "core/common/geometry.h"
 #include "core/platform/desktop.h"
@@ -15,6 +16,9 @@ namespace vantro {
 struct WindowChoiceRecords {
   WindowHandle rememberedWindow = 0;  // the window confirmed to show the game; 0 when none
   bool facebookHost = false;          // a shown window's title names the Facebook-hosted game
+  // Every window of the program's own (main window, options dialog, About box, ...): several are
+  // large enough to pass the size filter, and none may be taken for the game's browser.
+  std::set<WindowHandle> ownWindows;
 };
 
 // Which kind of anchor the last successful locate found.

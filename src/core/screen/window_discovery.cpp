@@ -40,7 +40,17 @@ bool TitleFilter::accepts(std::string_view title) const {
 
 WindowDiscovery::WindowDiscovery(Desktop& desktop, WindowChoiceRecords& records,
                                  WindowHandle ownWindow)
-    : desktop_(desktop), records_(records), ownWindow_(ownWindow) {}
+    : desktop_(desktop), records_(records) {
+  addOwnWindow(ownWindow);
+}
+
+void WindowDiscovery::addOwnWindow(WindowHandle window) {
+  if (window != 0) records_.ownWindows.insert(window);
+}
+
+void WindowDiscovery::removeOwnWindow(WindowHandle window) {
+  records_.ownWindows.erase(window);
+}
 
 bool WindowDiscovery::isCandidate(WindowHandle window) {
   if (!desktop_.isVisible(window) || desktop_.isMinimised(window)) return false;
@@ -130,7 +140,7 @@ bool WindowDiscovery::findGameWindow(WindowHandle& gameWindow, ScreenPoint ancho
 
   WindowHandle chosen = 0;
   for (WindowHandle candidate : collectCandidateWindows()) {
-    if (candidate != ownWindow_) {
+    if (!records_.ownWindows.contains(candidate)) {
       chosen = candidate;
       break;
     }
