@@ -108,9 +108,6 @@ class WindowDiscovery {
   // The top-level window that contains `window` (itself when it is one); 0 for 0.
   WindowHandle topLevelOf(WindowHandle window);
 
-  // A game-window point in screen coordinates.
-  ScreenPoint windowPointToScreen(WindowHandle window, int x, int y);
-
  private:
   bool isDescendantOf(WindowHandle ancestor, WindowHandle window, int depth);
 

@@ -7,7 +7,7 @@
 namespace vantro {
 namespace {
 
-FakeWindow browser(std::string title, Rect rect = {100, 50, 1300, 950},
+FakeWindow browser(std::string title, WindowBounds rect = {100, 50, 1300, 950},
                    std::string className = "Chromium") {
   FakeWindow w;
   w.title = std::move(title);
@@ -197,7 +197,7 @@ TEST_F(WindowDiscoveryTest, TitleSearches) {
   EXPECT_EQ(discovery.findChildByTitle(a, {{"microsoft edge"}, {}, true}), 0u);
   EXPECT_EQ(discovery.topLevelOf(child), a);
   EXPECT_EQ(discovery.topLevelOf(0), 0u);
-  EXPECT_EQ(discovery.windowPointToScreen(a, 5, 7), (ScreenPoint{105, 57}));
+  EXPECT_EQ(desktop.windowRect(a).toDesktop({5, 7}), (DesktopPoint{105, 57}));
 }
 
 TEST(ContainsTextTest, Cases) {
