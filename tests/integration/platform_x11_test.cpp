@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/x11/x11_desktop.h"
+#include "prerequisite.h"
 #include "support/test_window.h"
 #include "support/x_session.h"
 
@@ -57,10 +58,10 @@ class X11DesktopTest : public ::testing::TestWithParam<bool> {
   void SetUp() override {
     std::string whyNot;
     session_ = XSession::start({.windowManager = withWindowManager()}, whyNot);
-    if (!session_) GTEST_SKIP() << "no X test session: " << whyNot;
-    if (!session_->startChromium(session_->writePage("probe.html", PROBE_PAGE), whyNot)) {
-      GTEST_SKIP() << "no browser: " << whyNot;
-    }
+    VANTRO_REQUIRE_PREREQUISITE(session_, "no X test session: " << whyNot);
+    VANTRO_REQUIRE_PREREQUISITE(
+        session_->startChromium(session_->writePage("probe.html", PROBE_PAGE), whyNot),
+        "no browser: " << whyNot);
     desktop_ = X11Desktop::open(session_->displayName(), whyNot);
     ASSERT_TRUE(desktop_) << whyNot;
     browser_ = session_->waitForWindow(PAGE_TITLE);

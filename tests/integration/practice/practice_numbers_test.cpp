@@ -15,6 +15,7 @@
 #include "core/screen/screen_capture.h"
 #include "platform/fake/fake_desktop.h"
 #include "practice/practice_page.h"
+#include "prerequisite.h"
 
 namespace vantro::testing {
 namespace {
@@ -45,9 +46,7 @@ void PrintTo(const NumbersCase& c, std::ostream* os) {
 
 class PracticeNumbersTest : public ::testing::TestWithParam<NumbersCase> {
  protected:
-  void SetUp() override {
-    if (!page.available()) GTEST_SKIP() << page.missing();
-  }
+  void SetUp() override { VANTRO_REQUIRE_PREREQUISITE(page.available(), page.missing()); }
   PracticePage page;
   FakeDesktop desktop;
   ScreenCapture capture{desktop};
