@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Sets up and runs every test of Vantro: the unit tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the concurrency tests under ThreadSanitizer, and then the whole
-# suite (unit and integration) on the ordinary build, whose summary line ends the output.
+# suite (unit and integration) on the ordinary (Release) build, whose summary line ends the
+# output. First it checks that the core's modules stay layered and every C++ file is formatted.
+# With CI=true a test whose prerequisite (Xvfb, Chromium, ImageMagick, a tool) is missing fails
+# instead of skipping.
 #   scripts/test.sh           everything
 #   scripts/test.sh --quick   the ordinary build only
 set -euo pipefail
@@ -13,6 +16,10 @@ quick=0
 bash scripts/deps.sh build x11 browser
 # The Qt front end and its widget tests.
 bash scripts/deps.sh ui
+
+echo "== Module layering and formatting"
+bash scripts/check-layers.sh
+bash scripts/check-format.sh
 
 jobs=$(nproc)
 # Runs ctest quietly; the whole log is shown only when something failed.
@@ -41,5 +48,5 @@ if [[ $quick -eq 0 ]]; then
 fi
 
 echo "== All tests"
-bash scripts/build.sh build -DVANTRO_BUILD_TESTS=ON -DVANTRO_BUILD_BENCHMARKS=ON -DVANTRO_BUILD_X11=ON
+bash scripts/build.sh build -DCMAKE_BUILD_TYPE=Release -DVANTRO_BUILD_TESTS=ON -DVANTRO_BUILD_BENCHMARKS=ON -DVANTRO_BUILD_X11=ON
 ctest --test-dir build -j "$jobs" --output-on-failure --no-label-summary
