@@ -42,7 +42,7 @@ class StillDesktop final : public Desktop {
   std::string windowTitle(WindowHandle) override { return "Balloon Pop - Chromium"; }
   std::string windowClass(WindowHandle) override { return "Chromium"; }
   bool isDesktopFurniture(WindowHandle) override { return false; }
-  Rect windowRect(WindowHandle) override { return {0, 0, WINDOW_W, WINDOW_H}; }
+  WindowBounds windowRect(WindowHandle) override { return {0, 0, WINDOW_W, WINDOW_H}; }
   WindowHandle foregroundWindow() override { return WINDOW; }
   void setForegroundWindow(WindowHandle) override {}
   WindowHandle windowFromPoint(int, int) override { return WINDOW; }
@@ -60,7 +60,7 @@ class StillDesktop final : public Desktop {
     }
     return shot;
   }
-  ScreenPoint cursorPosition() override { return {0, 0}; }
+  DesktopPoint cursorPosition() override { return {0, 0}; }
   void moveMouseTo(int, int) override {}
   void pressButton(MouseButton) override {}
   void releaseButton(MouseButton) override {}

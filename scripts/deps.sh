@@ -4,7 +4,7 @@
 set -euo pipefail
 
 declare -A GROUPS_PACKAGES=(
-  [build]="cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev clang-format zlib1g-dev"
+  [build]="cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev clang-format zlib1g-dev libstb-dev"
   [x11]="libx11-dev libxtst-dev libxext-dev"
   [browser]="xvfb chromium openbox x11-utils xdotool imagemagick fonts-dejavu-core"
   [ui]="qt6-base-dev qt6-multimedia-dev fonts-dejavu-core fonts-liberation2"

@@ -76,8 +76,15 @@ if [[ $headless -eq 0 && -n "${DISPLAY:-}" ]] && xdpyinfo >/dev/null 2>&1; then
   echo "Close Vantro's window to end."
   start_browser 0 0 980 700
   setsid "$vantro" &
-  pids+=($!)
-  wait "${pids[-1]}" || true
+  vantro_pid=$!
+  pids+=("$vantro_pid")
+  # Beside the browser, not over the game.
+  for _ in $(seq 100); do
+    w=$(xdotool search --pid "$vantro_pid" --name "^Vantro " 2>/dev/null | head -1) && [[ -n "$w" ]] && break
+    sleep 0.1
+  done
+  [[ -n "${w:-}" ]] && xdotool windowmove "$w" 1000 40 2>/dev/null || true
+  wait "$vantro_pid" || true
   exit 0
 fi
 
@@ -118,15 +125,17 @@ wait_for() {  # seconds command...
   return 1
 }
 wait_for 30 xdotool search --name "^Vantro " || { echo "Vantro's window did not appear." >&2; cat "$work/vantro.out" >&2; exit 1; }
+vantro_window=$(xdotool search --name "^Vantro " | head -1)
+xdotool windowmove "$vantro_window" 960 40
 wait_for 60 grep -q "Monitoring game" "$log" || { echo "Vantro did not find the game." >&2; tail -5 "$log" >&2; exit 1; }
 echo "Vantro found the game: $(grep -c . "$log") events so far."
 import -window root "$shots/01-monitoring.png" 2>/dev/null || true
 
-# Press AutoPlay: its centre, measured from the window's bottom edge, from which the skin hangs
-# (the menu bar above it may be of any height).
-vantro_window=$(xdotool search --name "^Vantro " | head -1)
-eval "$(xdotool getwindowgeometry --shell "$vantro_window" | grep '^HEIGHT=')"
-xdotool mousemove --window "$vantro_window" 167 $((HEIGHT - (328 - 252))) click 1
+# Press AutoPlay (the button's centre in the client area).
+# The skin (328 pixels high) sits below the menu bar.
+window_height=$(xdotool getwindowgeometry --shell "$vantro_window" | sed -n 's/^HEIGHT=//p')
+menu_height=$((window_height > 328 ? window_height - 328 : 0))
+xdotool mousemove --window "$vantro_window" 167 $((252 + menu_height)) click 1
 wait_for 10 grep -q "auto-play on" "$log" || { echo "AutoPlay did not start." >&2; exit 1; }
 echo "AutoPlay started; playing $games games (at most $minutes minutes)."
 

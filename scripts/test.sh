@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Sets up and runs every test of Vantro: the unit tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the concurrency tests under ThreadSanitizer, and then the whole
-# suite (unit, integration and end to end) on the ordinary build, and checks the Debian package;
-# CTest's summary line of the whole suite ends the output.
+# suite (unit, integration and end to end) on the ordinary (Release) build, and checks the
+# Debian package; CTest's summary line of the whole suite ends the output. First it checks
+# that the core's modules stay layered and every C++ file is formatted.
+# With CI=true a test whose prerequisite (Xvfb, Chromium, ImageMagick, a tool, Node.js) is
+# missing fails instead of skipping.
 #   scripts/test.sh           everything
 #   scripts/test.sh --quick   the ordinary build only
 set -euo pipefail
@@ -17,6 +20,10 @@ bash scripts/deps.sh ui
 # Node.js and npm for the end-to-end tests, dpkg-dev for the package.
 bash scripts/deps.sh e2e package
 command -v npm >/dev/null || bash scripts/deps.sh npm
+
+echo "== Module layering and formatting"
+bash scripts/check-layers.sh
+bash scripts/check-format.sh
 
 jobs=$(nproc)
 # Runs ctest quietly; the whole log is shown only when something failed.
@@ -45,7 +52,7 @@ if [[ $quick -eq 0 ]]; then
 fi
 
 echo "== Build"
-bash scripts/build.sh build -DVANTRO_BUILD_TESTS=ON -DVANTRO_BUILD_BENCHMARKS=ON -DVANTRO_BUILD_X11=ON
+bash scripts/build.sh build -DCMAKE_BUILD_TYPE=Release -DVANTRO_BUILD_TESTS=ON -DVANTRO_BUILD_BENCHMARKS=ON -DVANTRO_BUILD_X11=ON
 
 echo "== Debian package"
 bash scripts/package.sh build

@@ -47,22 +47,29 @@ CConfig configAt(const std::string& path) {
 // The menu commands that open the other dialogs and the support tools.
 void connectMenus(CBaseTemplateDlg& dialog, Application& application, X11Desktop& desktop,
                   const std::string& configPath) {
-  setSupportHooks({.ownWindows = {}, .captureGameWindow = [&desktop](std::uint64_t window) {
-                     const Rect outer = desktop.windowRect(window);
+  // Every window of Vantro's own is kept out of the search for the game's browser.
+  const OwnWindowCallbacks own{
+      [&application](std::uint64_t window) { application.addOwnWindow(window); },
+      [&application](std::uint64_t window) { application.removeOwnWindow(window); }};
+  setSupportHooks({.ownWindows = own, .captureGameWindow = [&desktop](std::uint64_t window) {
+                     const WindowBounds outer = desktop.windowRect(window);
                      return toQImage(desktop.captureScreen(
                          {outer.left, outer.top, outer.right - 1, outer.bottom - 1}));
                    }});
   QObject::connect(&dialog, &CBaseTemplateDlg::optionsRequested, &dialog,
-                   [&dialog, &application, configPath] {
+                   [&dialog, &application, configPath, own] {
                      AppRecords& records = application.records();
+                     CProgramOptions::Services services;
+                     services.ownWindows = own;
                      CProgramOptions options(records.options, configAt(configPath),
-                                             records.decision.optionsChangedNotice, {}, &dialog);
+                                             records.decision.optionsChangedNotice, services,
+                                             &dialog);
                      if (options.exec() == QDialog::Accepted) {
                        application.controller().OnOptionsChanged();
                      }
                    });
-  QObject::connect(&dialog, &CBaseTemplateDlg::aboutRequested, &dialog, [&dialog] {
-    CAboutDlg about({}, &dialog);
+  QObject::connect(&dialog, &CBaseTemplateDlg::aboutRequested, &dialog, [&dialog, own] {
+    CAboutDlg about(own, &dialog);
     about.exec();
   });
   QObject::connect(&dialog, &CBaseTemplateDlg::supportRequested, &dialog,
@@ -136,7 +143,7 @@ int CBaseTemplateApp::InitInstance(int argc, char** argv) {
 
   dialog.show();
   // The program's own window is never taken for the game's.
-  application.setOwnWindow(static_cast<WindowHandle>(dialog.winId()));
+  application.addOwnWindow(static_cast<WindowHandle>(dialog.winId()));
   dialog.OnInitDialog();
 
   StatusBarTicker ticker;

@@ -185,7 +185,7 @@ void CBaseTemplateDlg::restoreFromTray(bool bringToFront) {
   }
 }
 
-bool CBaseTemplateDlg::isAutoPlayButtonAt(ScreenPoint screen) {
+bool CBaseTemplateDlg::isAutoPlayButtonAt(DesktopPoint screen) {
   const CBitmapBtn& button = autoPlayButton();
   if (!button.isVisible()) return false;
   return button.rect().contains(button.mapFromGlobal(QPoint(screen.x, screen.y)));

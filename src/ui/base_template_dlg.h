@@ -56,7 +56,7 @@ class CBaseTemplateDlg final : public CSkinDialog, public FrontEnd {
   void setExpandedLook(bool expanded) override;
   void setTopmost(bool topmost) override;
   void hideToTray() override;
-  bool isAutoPlayButtonAt(ScreenPoint screen) override;
+  bool isAutoPlayButtonAt(DesktopPoint screen) override;
   void playSound(const std::string& path) override;
   void pumpMessages() override;
 

@@ -12,7 +12,9 @@
 #include "core/config/options.h"
 #include "core/platform/clock.h"
 #include "core/screen/game_screen.h"
+#include "core/solver/board_text.h"
 #include "platform/x11/x11_desktop.h"
+#include "prerequisite.h"
 #include "support/x_session.h"
 
 namespace vantro {
@@ -40,19 +42,12 @@ std::map<std::string, std::string> pageState(const std::string& title) {
   return state;
 }
 
-std::string boardText(const Board& board) {
-  std::string out;
-  for (const balloon& cell : board)
-    out += cell.isObject ? 'o' : static_cast<char>('0' + cell.colour);
-  return out;
-}
-
 class GameScreenIntegrationTest : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
     std::string whyNot;
     session_ = XSession::start({.windowManager = GetParam()}, whyNot);
-    if (!session_) GTEST_SKIP() << "no X test session: " << whyNot;
+    VANTRO_REQUIRE_PREREQUISITE(session_, "no X test session: " << whyNot);
     desktop_ = X11Desktop::open(session_->displayName(), whyNot);
     ASSERT_TRUE(desktop_) << whyNot;
   }
@@ -129,7 +124,7 @@ TEST_P(GameScreenIntegrationTest, ReadsTheBoardOfThePageForSeveralVariants) {
   };
   for (const auto& c : cases) {
     const WindowHandle window = openGame(c.query);
-    if (!skipReason_.empty()) GTEST_SKIP() << "no browser: " << skipReason_;
+    VANTRO_REQUIRE_PREREQUISITE(skipReason_.empty(), "no browser: " << skipReason_);
     ASSERT_NE(window, 0u) << c.query;
     BoardSnapshot text;
     const int calls = readUntilLocated(text);
@@ -147,7 +142,7 @@ TEST_P(GameScreenIntegrationTest, ReadsTheBoardOfThePageForSeveralVariants) {
 
 TEST_P(GameScreenIntegrationTest, ReadsTokensAndScoreOnTheResultScreen) {
   const WindowHandle window = openGame("seed=9&screen=result&score=1234&tokens=12");
-  if (!skipReason_.empty()) GTEST_SKIP() << "no browser: " << skipReason_;
+  VANTRO_REQUIRE_PREREQUISITE(skipReason_.empty(), "no browser: " << skipReason_);
   ASSERT_NE(window, 0u);
   BoardSnapshot text;
   ASSERT_GT(readUntilLocated(text), 0);
@@ -159,7 +154,7 @@ TEST_P(GameScreenIntegrationTest, ReadsTokensAndScoreOnTheResultScreen) {
 
 TEST_P(GameScreenIntegrationTest, PlayedMovePopsAGroupOnThePage) {
   const WindowHandle window = openGame("seed=5");
-  if (!skipReason_.empty()) GTEST_SKIP() << "no browser: " << skipReason_;
+  VANTRO_REQUIRE_PREREQUISITE(skipReason_.empty(), "no browser: " << skipReason_);
   ASSERT_NE(window, 0u);
   BoardSnapshot text;
   ASSERT_GT(readUntilLocated(text), 0);
@@ -192,7 +187,7 @@ TEST_P(GameScreenIntegrationTest, PlayedMovePopsAGroupOnThePage) {
 
 TEST_P(GameScreenIntegrationTest, ZoomedPageIsResetByTheZoomChord) {
   const WindowHandle window = openGame("seed=5");
-  if (!skipReason_.empty()) GTEST_SKIP() << "no browser: " << skipReason_;
+  VANTRO_REQUIRE_PREREQUISITE(skipReason_.empty(), "no browser: " << skipReason_);
   ASSERT_NE(window, 0u);
   desktop_->setForegroundWindow(window);
   ASSERT_TRUE(waitUntil([&] { return desktop_->foregroundWindow() == window; }));

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/x11/x11_desktop.h"
+#include "prerequisite.h"
 #include "support/test_window.h"
 #include "support/x_session.h"
 
@@ -57,10 +58,10 @@ class X11DesktopTest : public ::testing::TestWithParam<bool> {
   void SetUp() override {
     std::string whyNot;
     session_ = XSession::start({.windowManager = withWindowManager()}, whyNot);
-    if (!session_) GTEST_SKIP() << "no X test session: " << whyNot;
-    if (!session_->startChromium(session_->writePage("probe.html", PROBE_PAGE), whyNot)) {
-      GTEST_SKIP() << "no browser: " << whyNot;
-    }
+    VANTRO_REQUIRE_PREREQUISITE(session_, "no X test session: " << whyNot);
+    VANTRO_REQUIRE_PREREQUISITE(
+        session_->startChromium(session_->writePage("probe.html", PROBE_PAGE), whyNot),
+        "no browser: " << whyNot);
     desktop_ = X11Desktop::open(session_->displayName(), whyNot);
     ASSERT_TRUE(desktop_) << whyNot;
     browser_ = session_->waitForWindow(PAGE_TITLE);
@@ -93,10 +94,10 @@ TEST_P(X11DesktopTest, ListsTheBrowserTopmostWithTitleClassAndOuterRect) {
   EXPECT_FALSE(desktop_->isDesktopFurniture(browser_));
   // openbox frames an app window with 1 pixel at the sides, a 20 pixel title bar and a 5 pixel
   // bottom handle, and keeps the client where the program asked.
-  const Rect expected =
+  const WindowBounds expected =
       withWindowManager()
-          ? Rect{PAGE_X - 1, PAGE_Y - 20, PAGE_X + PAGE_WIDTH + 1, PAGE_Y + PAGE_HEIGHT + 5}
-          : Rect{PAGE_X, PAGE_Y, PAGE_X + PAGE_WIDTH, PAGE_Y + PAGE_HEIGHT};
+          ? WindowBounds{PAGE_X - 1, PAGE_Y - 20, PAGE_X + PAGE_WIDTH + 1, PAGE_Y + PAGE_HEIGHT + 5}
+          : WindowBounds{PAGE_X, PAGE_Y, PAGE_X + PAGE_WIDTH, PAGE_Y + PAGE_HEIGHT};
   EXPECT_EQ(desktop_->windowRect(browser_), expected);
   EXPECT_EQ(desktop_->screenSize().width, 1600);
   EXPECT_EQ(desktop_->screenSize().height, 1000);
@@ -139,7 +140,7 @@ TEST_P(X11DesktopTest, CapturesThePagePixelsAndBlackOffTheScreen) {
 
 TEST_P(X11DesktopTest, SyntheticClickLandsOnThePage) {
   desktop_->moveMouseTo(PAGE_X + 600, PAGE_Y + 500);
-  EXPECT_EQ(desktop_->cursorPosition(), (ScreenPoint{PAGE_X + 600, PAGE_Y + 500}));
+  EXPECT_EQ(desktop_->cursorPosition(), (DesktopPoint{PAGE_X + 600, PAGE_Y + 500}));
   EXPECT_FALSE(desktop_->buttonsSwapped());
   desktop_->pressButton(MouseButton::Left);
   // A window manager may hold pointer events for a moment (it grabs clicks on unfocused
@@ -242,7 +243,7 @@ TEST_P(X11DesktopTest, ClosedWindowIsNoLongerAWindow) {
   // Queries on the vanished window answer "nothing" instead of failing.
   EXPECT_EQ(desktop_->windowTitle(browser_), "");
   EXPECT_EQ(desktop_->windowClass(browser_), "");
-  EXPECT_EQ(desktop_->windowRect(browser_), Rect{});
+  EXPECT_EQ(desktop_->windowRect(browser_), WindowBounds{});
   EXPECT_FALSE(desktop_->isVisible(browser_));
   EXPECT_FALSE(desktop_->isMinimised(browser_));
   EXPECT_TRUE(desktop_->childWindows(browser_).empty());

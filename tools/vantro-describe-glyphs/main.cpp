@@ -5,16 +5,16 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/image/bitmap_cut.h"
 #include "core/image/cx_image.h"
 #include "core/ocr/glyph_codes.h"
 #include "core/ocr/glyph_matcher.h"
 #include "core/ocr/text_recog.h"
-#include "core/screen/screen_capture.h"
 #include "options.h"
-#include "platform/fake/fake_desktop.h"
 
 namespace vantro::describe_glyphs {
 namespace {
@@ -69,11 +69,8 @@ std::vector<Glyph> glyphsOf(const std::string& file, const Bitmap& picture,
                       std::move(*description)});
     return glyphs;
   }
-  FakeDesktop desktop;
-  ScreenCapture capture(desktop);
-  capture.setWindowSnapshot(picture);
   TextRecog recog;
-  recog.setContext(capture, options.fontId.value_or(0));
+  recog.setContext(picture, options.fontId.value_or(0));
   const Rect whole{0, 0, picture.width() - 1, picture.height() - 1};
   const auto read = recog.readGlyphs(whole, options.textColour, options.otherColour,
                                      options.tolerance, options.gap, options.tighten);
@@ -89,7 +86,7 @@ std::vector<Glyph> glyphsOf(const std::string& file, const Bitmap& picture,
                    "blank row below the glyphs or use --no-tighten\n";
     }
     const Bitmap cut =
-        capture.captureRegion(glyph.box.left, glyph.box.top, glyph.box.right, glyph.box.bottom);
+        cutRegion(picture, glyph.box.left, glyph.box.top, glyph.box.right, glyph.box.bottom);
     glyphs.push_back(
         {source,
          TextRecog::thresholdBitmap(cut, options.textColour, options.otherColour, options.tolerance)
@@ -132,21 +129,26 @@ int run(const Options& options) {
     const Glyph& glyph = glyphs[i];
     if (options.show) showGlyph(glyph.twoColour, options.otherColour);
     std::optional<std::int32_t> code;
-    std::string comment = "  //";
+    // A stream rather than string concatenation: GCC 12 at -O3 reports a false -Wrestrict on
+    // `"literal" + std::string&&`.
+    std::ostringstream comment;
+    comment << "  //";
     if (options.chars) {
       const char ch = (*options.chars)[i];
       code = characterCode(ch);
-      comment += " '" + std::string(1, ch) + "'";
+      comment << " '" << ch << "'";
     }
-    comment += " " + std::to_string(glyph.twoColour.height()) + "x" +
-               std::to_string(glyph.twoColour.width()) + " " + glyph.source;
+    comment << " " << glyph.twoColour.height() << "x" << glyph.twoColour.width() << " "
+            << glyph.source;
     if (options.fontId) {
       const auto section = glyphPatternTable().section(*options.fontId);
-      comment += section
-                     ? std::string(", reads as '") + matchGlyph(glyph.description, *section) + "'"
-                     : ", font " + std::to_string(*options.fontId) + " has no patterns";
+      if (section) {
+        comment << ", reads as '" << matchGlyph(glyph.description, *section) << "'";
+      } else {
+        comment << ", font " << *options.fontId << " has no patterns";
+      }
     }
-    std::cout << formatGlyphDescription(glyph.description, code) << comment << "\n";
+    std::cout << formatGlyphDescription(glyph.description, code) << comment.str() << "\n";
   }
   return allRead ? 0 : 1;
 }

@@ -12,6 +12,7 @@
 
 #include "core/platform/clock.h"
 #include "core/screen/game_screen.h"
+#include "core/screen/window_discovery.h"
 #include "image_file.h"
 #include "platform/fake/fake_desktop.h"
 #include "read_report.h"
@@ -69,7 +70,7 @@ int readImage(const std::string& path, bool facebook) {
   if (facebook) {
     // A shown window titled like the Facebook-hosted game selects its layout.
     FakeWindow host;
-    host.title = "Pogo Games on Facebook";
+    host.title = std::string(FACEBOOK_TITLE);
     host.className = "Chromium";
     host.rect = {0, 0, 1, 1};
     desktop.addWindow(std::move(host));

@@ -4,6 +4,7 @@
 
 #include "core/screen/game_layout.h"
 #include "core/screen/snapshot_records.h"
+#include "core/solver/board_text.h"
 
 namespace vantro {
 
@@ -14,14 +15,6 @@ bool readUntilLocated(GameScreen& screen, BoardSnapshot& text) {
     if (screen.isGameReady()) return true;
   }
   return false;
-}
-
-std::string boardText(const Board& board) {
-  std::string out;
-  for (const balloon& cell : board) {
-    out += cell.isObject ? 'o' : static_cast<char>('0' + cell.colour);
-  }
-  return out;
 }
 
 namespace {

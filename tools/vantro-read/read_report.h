@@ -16,7 +16,4 @@ std::string describeRead(const GameScreen& screen, const GameScreenRecords& reco
                          const SnapshotRecords& snapshot, const BoardSnapshot& text,
                          bool boardRead);
 
-// One character per cell: the colour 0..5, or 'o' for an object.
-std::string boardText(const Board& board);
-
 }  // namespace vantro

@@ -45,10 +45,6 @@ std::vector<NumberedBoard> readBoards(std::istream& in, bool& malformed) {
   return boards;
 }
 
-std::int32_t numbersolveFor(std::int32_t target) {
-  return target == 10 ? 2 : target == 5 ? 1 : 0;
-}
-
 SearchSettings searchSettings(const Settings& settings) {
   return {settings.budgetPlayouts != 0 ? settings.budgetPlayouts : settings.budgetMs};
 }

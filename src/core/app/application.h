@@ -43,8 +43,9 @@ class Application {
   AppRecords& records() { return records_; }
   const AppRecords& records() const { return records_; }
 
-  // The program's own main window, which is never taken for the game.
-  void setOwnWindow(WindowHandle window) { screen_.setOwnWindow(window); }
+  // The program's own windows (the main window, its dialogs), which are never taken for the game.
+  void addOwnWindow(WindowHandle window) { screen_.addOwnWindow(window); }
+  void removeOwnWindow(WindowHandle window) { screen_.removeOwnWindow(window); }
   // The window that shows the game; 0 while none is known (the bug report passes it on).
   WindowHandle gameWindow() const { return screen_.gameWindow(); }
 

@@ -103,9 +103,8 @@ bool Controller::playMoves(const MoveList& moves) {
     std::string event = "play moves=" + moveListText(moves);
     const WindowHandle window = parts_.screen.gameWindow();
     if (moves.front() == ACT_AT_POINT && window != 0) {
-      const Rect outer = parts_.desktop.windowRect(window);
-      event += " click=" + std::to_string(published.x + outer.left) + "," +
-               std::to_string(published.y + outer.top);
+      const DesktopPoint click = parts_.desktop.windowRect(window).toDesktop(published);
+      event += " click=" + std::to_string(click.x) + "," + std::to_string(click.y);
     }
     log(event);
   }

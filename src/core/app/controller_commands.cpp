@@ -24,7 +24,7 @@ void Controller::OnAutoPlay() {
   if (on) {
     if (!state_.singleMoveMode) {
       // Off the AutoPlay button, so the held-button gesture is not mistaken for a hold on it.
-      const ScreenPoint cursor = parts_.desktop.cursorPosition();
+      const DesktopPoint cursor = parts_.desktop.cursorPosition();
       parts_.desktop.moveMouseTo(cursor.x, cursor.y - AUTO_PLAY_POINTER_LIFT_PX);
     }
     timers_.setTimer(TIMER_PLAY_STEP, FIRST_PLAY_STEP_MS);

@@ -107,8 +107,8 @@ void Controller::checkUserActivity() {
     state_.lastActivityTick = tick;
     return;
   }
-  const ScreenPoint cursor = parts_.desktop.cursorPosition();
-  const ScreenPoint last = state_.lastCursorPos;
+  const DesktopPoint cursor = parts_.desktop.cursorPosition();
+  const DesktopPoint last = state_.lastCursorPos;
   if (pointDistance(cursor.x, cursor.y, last.x, last.y) > HELD_BUTTON_STILL_PX) {
     state_.lastCursorPos = cursor;
     state_.lastActivityTick = tick;

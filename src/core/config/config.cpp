@@ -51,16 +51,16 @@ std::string CConfig::getString(std::string_view section, std::string_view key,
 }
 
 bool CConfig::writeInt(std::string_view section, std::string_view key, std::int32_t value) {
-  const ProfileWrite one{section, key, intText(value)};
-  return write(std::span(&one, 1));
+  return writeString(section, key, intText(value));
 }
 
 bool CConfig::writeString(std::string_view section, std::string_view key, std::string_view text) {
   const ProfileWrite one{section, key, std::string(text)};
-  return write(std::span(&one, 1));
+  std::vector<std::string> refused;
+  return write(std::span(&one, 1), refused) && refused.empty();
 }
 
-bool CConfig::write(std::span<const ProfileWrite> writes) {
+bool CConfig::write(std::span<const ProfileWrite> writes, std::vector<std::string>& refused) {
   FileText file = readFileText(location_.path);
   const bool exists = file.status == FileReadStatus::Ok;
   if (file.status == FileReadStatus::Missing && !location_.seedPath.empty()) {
@@ -72,12 +72,18 @@ bool CConfig::write(std::span<const ProfileWrite> writes) {
 
   const std::string original = exists ? file.text : std::string();
   std::string text = std::move(file.text);
+  bool anyStored = false;
   for (const ProfileWrite& w : writes) {
     std::optional<std::string> edited = profile::withValue(text, w.section, w.key, w.value);
-    if (!edited) return false;
-    text = std::move(*edited);
+    if (edited) {
+      text = std::move(*edited);
+      anyStored = true;
+    } else {
+      refused.emplace_back(w.key);
+    }
   }
-  if (exists && text == original) return true;  // nothing changed, nothing to rewrite
+  // Nothing changed, nothing to rewrite (and no empty file to create).
+  if (!anyStored || (exists && text == original)) return true;
 
   if (location_.createFolder && !createFolders(parentFolder(location_.path))) return false;
   return replaceFileAtomically(location_.path, text);
@@ -101,7 +107,7 @@ void CConfig::loadOptions(Options& options) const {
   if (options.PlayTime < 6 && !options.AlwaysPlayAgain) options.AlwaysPlayAgain = true;
 }
 
-bool CConfig::saveOptions(const Options& values) {
+SaveResult CConfig::saveOptions(const Options& values) {
   const std::array<ProfileWrite, 11> writes{{
       {SECTION_SPEED, "PlaySpeed:", intText(values.PlaySpeed)},
       {SECTION_GENERAL, "AlwaysHint:", boolText(values.AlwaysHint)},
@@ -115,7 +121,9 @@ bool CConfig::saveOptions(const Options& values) {
       {SECTION_GAME, "numbersolve", intText(values.numbersolve)},
       {SECTION_GAME, "exactsolve", boolText(values.exactsolve)},
   }};
-  return write(writes);
+  SaveResult result;
+  result.written = write(writes, result.refusedKeys);
+  return result;
 }
 
 }  // namespace vantro

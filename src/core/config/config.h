@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/config/config_location.h"
 #include "core/config/options.h"
@@ -15,6 +16,16 @@ struct ProfileWrite {
   std::string_view section;
   std::string_view key;
   std::string value;
+};
+
+// What a save of the options kept.
+struct SaveResult {
+  bool written = false;  // the file now holds every key that could be stored
+  // Keys whose values cannot be stored so that they read back the same (a line break in the
+  // sound file name, say); their old lines stay as they were. The options dialog names them.
+  std::vector<std::string> refusedKeys;
+
+  bool operator==(const SaveResult&) const = default;
 };
 
 // The accessor of the configuration file "Quillet.ini". Made as a local object for each load or
@@ -46,12 +57,15 @@ class CConfig {
   // Fills `options` from the file, key by key, then applies the fix-ups of out-of-range values.
   void loadOptions(Options& options) const;
   // Writes the eleven option keys from `values` (what the options dialog shows), in their order,
-  // as one replacement of the file: either all are kept or none.
-  bool saveOptions(const Options& values);
+  // as one replacement of the file. A refused value costs only its own key: every other key is
+  // written. When the file cannot be replaced, nothing is written and `written` is false.
+  SaveResult saveOptions(const Options& values);
 
  private:
   std::string readText() const;
-  bool write(std::span<const ProfileWrite> writes);
+  // Applies `writes` in order and replaces the file once; the keys whose values cannot be
+  // stored are skipped and added to `refused`.
+  bool write(std::span<const ProfileWrite> writes, std::vector<std::string>& refused);
 
   ConfigLocation location_;
 };

@@ -66,12 +66,15 @@ ConfigLocation chooseConfigLocation(const std::string& exeFolder, bool besideIsW
   return ConfigLocation{joinPath(userFolder, CONFIG_FILE_NAME), beside, true};
 }
 
-ConfigLocation defaultConfigLocation() {
-  const std::string exeFolder = exeDirectory();
-  const bool writable =
-      !exeFolder.empty() && canKeepFileIn(exeFolder, joinPath(exeFolder, CONFIG_FILE_NAME));
-  return chooseConfigLocation(
-      exeFolder, writable, userConfigFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
+const ConfigLocation& defaultConfigLocation() {
+  static const ConfigLocation chosen = [] {
+    const std::string exeFolder = exeDirectory();
+    const bool writable =
+        !exeFolder.empty() && canKeepFileIn(exeFolder, joinPath(exeFolder, CONFIG_FILE_NAME));
+    return chooseConfigLocation(
+        exeFolder, writable, userConfigFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
+  }();
+  return chosen;
 }
 
 }  // namespace vantro

@@ -31,8 +31,10 @@ bool canKeepFileIn(const std::string& folder, const std::string& file);
 ConfigLocation chooseConfigLocation(const std::string& exeFolder, bool besideIsWritable,
                                     const std::string& userFolder);
 
-// chooseConfigLocation for this process and its environment.
-ConfigLocation defaultConfigLocation();
+// chooseConfigLocation for this process and its environment, decided at the first call and kept
+// for the rest of the run: a folder whose permissions change while Vantro runs must not split
+// the options between two files.
+const ConfigLocation& defaultConfigLocation();
 
 // `name` joined to `folder` with one separator.
 std::string joinPath(std::string_view folder, std::string_view name);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -23,16 +25,25 @@ struct Options {
   bool operator==(const Options&) const = default;
 };
 
-// The number of balloons the solver is content to leave for a "Try for" choice index.
-inline std::int32_t targetRemainingFor(std::int32_t numbersolve) {
-  switch (numbersolve) {
-    case 1:
-      return 5;
-    case 2:
-      return 10;
-    default:
-      return 0;
+// The "Try for" choices ("0", "5 or less", "any number of") by their index in `numbersolve`: the
+// number of balloons the solver is content to leave.
+inline constexpr std::array<std::int32_t, 3> TRY_FOR_TARGETS = {0, 5, 10};
+
+// The number of balloons the solver is content to leave for a "Try for" choice index; 0 for an
+// index out of range.
+inline constexpr std::int32_t targetRemainingFor(std::int32_t numbersolve) {
+  if (numbersolve < 0 || numbersolve >= static_cast<std::int32_t>(TRY_FOR_TARGETS.size())) {
+    return 0;
   }
+  return TRY_FOR_TARGETS[static_cast<std::size_t>(numbersolve)];
+}
+
+// The "Try for" choice index of a number of balloons to leave; 0 for a number no choice offers.
+inline constexpr std::int32_t numbersolveFor(std::int32_t target) {
+  for (std::size_t index = 0; index < TRY_FOR_TARGETS.size(); ++index) {
+    if (TRY_FOR_TARGETS[index] == target) return static_cast<std::int32_t>(index);
+  }
+  return 0;
 }
 
 }  // namespace vantro

@@ -61,8 +61,9 @@ class CxImage {
   // False, with lastError set and the image empty, for a truncated or malformed file.
   bool decodeBmp(std::span<const std::uint8_t> file);
   bool loadBmpFile(const std::filesystem::path& path);
-  // Reads a non-interlaced PNG file of any colour type and depth into a 24-bit image; alpha is
-  // dropped. False, with lastError set and the image empty, for a damaged or unsupported file.
+  // Reads a PNG file of any colour type and depth, interlaced or not, into a 24-bit image; alpha
+  // is dropped. False, with lastError set and the image empty, for a damaged or unsupported file
+  // or one too large for a screenshot. Chunk checksums are not verified.
   bool decodePng(std::span<const std::uint8_t> file);
   // Reads a .bmp or a PNG file, told apart by their signatures.
   bool loadImageFile(const std::filesystem::path& path);

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
+#include "core/image/bitmap_cut.h"
 #include "core/image/cx_image.h"
 #include "core/ocr/glyph_cutter.h"
 #include "core/ocr/glyph_matcher.h"
-#include "core/screen/screen_capture.h"
 
 namespace vantro {
 
@@ -24,8 +24,8 @@ bool isOfColour(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::ui
 
 }  // namespace
 
-void TextRecog::setContext(const ScreenCapture& source, std::int32_t fontId) {
-  window_ = &source;
+void TextRecog::setContext(const Bitmap& picture, std::int32_t fontId) {
+  picture_ = &picture;
   fontId_ = fontId;
 }
 
@@ -84,17 +84,17 @@ std::vector<ReadGlyph> TextRecog::readGlyphs(const Rect& rect, std::uint32_t tex
                                              std::uint32_t otherColour, int tolerance, int gap,
                                              bool tighten) const {
   std::vector<ReadGlyph> glyphs;
-  if (window_ == nullptr) return glyphs;
+  if (picture_ == nullptr) return glyphs;
   const TwoColourBitmap line =
-      thresholdBitmap(window_->captureRegion(rect.left, rect.top, rect.right, rect.bottom),
+      thresholdBitmap(cutRegion(*picture_, rect.left, rect.top, rect.right, rect.bottom),
                       textColour, otherColour, tolerance);
   for (const Rect& cut : cutGlyphs(line.bitmap, textColour, gap, tighten)) {
     ReadGlyph glyph;
     glyph.box = {rect.left + cut.left, rect.top + cut.top, rect.left + cut.right,
                  rect.top + cut.bottom};
-    // Each glyph is cut afresh from the window picture and thresholded on its own.
+    // Each glyph is cut afresh from the picture and thresholded on its own.
     const Bitmap capture =
-        window_->captureRegion(glyph.box.left, glyph.box.top, glyph.box.right, glyph.box.bottom);
+        cutRegion(*picture_, glyph.box.left, glyph.box.top, glyph.box.right, glyph.box.bottom);
     if (auto description = describeGlyphBitmap(capture, textColour, otherColour, tolerance)) {
       glyph.description = std::move(*description);
       glyph.character = recogniseDescription(glyph.description);

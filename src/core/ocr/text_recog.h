@@ -12,8 +12,6 @@
 
 namespace vantro {
 
-class ScreenCapture;
-
 // A bitmap reduced to the text colour and the other colour, and whether any pixel was text.
 struct TwoColourBitmap {
   Bitmap bitmap;
@@ -40,11 +38,12 @@ class TextRecog {
   explicit TextRecog(const PatternTable& patterns = glyphPatternTable()) : patterns_(&patterns) {}
   virtual ~TextRecog() = default;
 
-  // The window picture whose regions are read, and the font (FONT_2001 or FONT_2003) whose
-  // patterns they are compared with. Set before each read; `source` must outlive the reads.
-  void setContext(const ScreenCapture& source, std::int32_t fontId);
+  // The picture whose regions are read (the frozen game-window picture, so rectangles are in
+  // game-window coordinates), and the font (FONT_2001 or FONT_2003) whose patterns they are
+  // compared with. Set before each read; `picture` must outlive the reads.
+  void setContext(const Bitmap& picture, std::int32_t fontId);
 
-  // The text in an inclusive rectangle of the window picture: one character per glyph found,
+  // The text in an inclusive rectangle of the picture: one character per glyph found,
   // '0' to '9' or '.'. Empty before setContext. `gap` is the number of columns the scan moves on
   // after the blank column that ends a glyph, less one; `tighten` narrows each glyph's rows to
   // those holding text.
@@ -76,7 +75,7 @@ class TextRecog {
   char recogniseDescription(const GlyphDescription& description) const;
 
   const PatternTable* patterns_;
-  const ScreenCapture* window_ = nullptr;
+  const Bitmap* picture_ = nullptr;
   std::int32_t fontId_ = 0;
 };
 

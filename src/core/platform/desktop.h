@@ -43,9 +43,9 @@ class Desktop {
   // Windows that are part of the desktop's furniture rather than ordinary application windows
   // (on X11: docks, desktops, toolbars, menus, splash screens, notifications).
   virtual bool isDesktopFurniture(WindowHandle window) = 0;
-  // The outer rectangle, frame included, in screen pixels. As desktops report window rectangles,
-  // right and bottom lie one past the last pixel: the width is right - left.
-  virtual Rect windowRect(WindowHandle window) = 0;
+  // The outer rectangle, frame included, in screen pixels, right and bottom one past the last
+  // pixel; all zero for a handle that names no window.
+  virtual WindowBounds windowRect(WindowHandle window) = 0;
   virtual WindowHandle foregroundWindow() = 0;
   virtual void setForegroundWindow(WindowHandle window) = 0;
   // The top-level window visible at a screen point, 0 when none.
@@ -58,7 +58,8 @@ class Desktop {
   virtual Bitmap captureScreen(const Rect& inclusive) = 0;
 
   // --- Input ---------------------------------------------------------------------------------
-  virtual ScreenPoint cursorPosition() = 0;
+  // Where the pointer is, in screen pixels.
+  virtual DesktopPoint cursorPosition() = 0;
   // Moves the pointer to an absolute screen position.
   virtual void moveMouseTo(int x, int y) = 0;
   // Press and release act where the pointer stands.

@@ -123,11 +123,12 @@ bool GameArea::locateGameArea() {
     return false;
   }
 
-  const Rect r = desktop_.windowRect(game_.gameWindow);
-  const int w = r.right - r.left;
-  const int h = r.bottom - r.top;
-  const Rect& last = records_.lastWindowRect;
-  if (w != last.right - last.left || h != last.bottom - last.top) records_.locatedLastTime = false;
+  // A window of another size shows the game elsewhere: search afresh.
+  const WindowBounds r = desktop_.windowRect(game_.gameWindow);
+  const int w = r.width();  // pixels of the window; its picture has one column and row more
+  const int h = r.height();
+  const WindowBounds& last = records_.lastWindowRect;
+  if (w != last.width() || h != last.height()) records_.locatedLastTime = false;
   records_.lastWindowRect = r;
 
   if (!records_.windowSeenTickSet) {

@@ -5,6 +5,7 @@
 
 #include "core/common/geometry.h"
 #include "core/image/bitmap.h"
+#include "core/ocr/glyph_codes.h"
 
 // Where things are drawn in the game, relative to the anchor (X, Y), at the browser's default
 // zoom. Every offset the game screen uses lives here.
@@ -140,9 +141,6 @@ inline constexpr std::uint32_t TEXT_WHITE = rgb(255, 255, 255);
 inline constexpr std::uint32_t TEXT_BLACK = rgb(0, 0, 0);
 inline constexpr std::uint32_t TEXT_YELLOW = rgb(255, 255, 0);
 
-inline constexpr int FONT_SMALL_DIGITS = 2001;
-inline constexpr int FONT_LARGE_DIGITS = 2003;
-
 struct NumberPlace {
   int font;
   AnchorRect rect;
@@ -152,19 +150,19 @@ struct NumberPlace {
 };
 
 inline constexpr NumberPlace TOKENS_FACEBOOK{
-    FONT_SMALL_DIGITS, {74, -321, 176, -291}, TEXT_GREEN, TEXT_BLACK, 60};
+    FONT_2001, {74, -321, 176, -291}, TEXT_GREEN, TEXT_BLACK, 60};
 inline constexpr NumberPlace TOKENS_WHITE{
-    FONT_SMALL_DIGITS, {-185, -145, -107, -123}, TEXT_WHITE, TEXT_BLACK, 25};
+    FONT_2001, {-185, -145, -107, -123}, TEXT_WHITE, TEXT_BLACK, 25};
 inline constexpr NumberPlace TOKENS_GREEN{
-    FONT_SMALL_DIGITS, {170, -318, 260, -289}, TEXT_GREEN, TEXT_BLACK, 60};
+    FONT_2001, {170, -318, 260, -289}, TEXT_GREEN, TEXT_BLACK, 60};
 inline constexpr NumberPlace TOKENS_DARK_ON_LIGHT{
-    FONT_SMALL_DIGITS, {133, -149, 194, -133}, TEXT_BLACK, TEXT_WHITE, 25};
+    FONT_2001, {133, -149, 194, -133}, TEXT_BLACK, TEXT_WHITE, 25};
 
 inline constexpr NumberPlace SCORE_FACEBOOK{
-    FONT_LARGE_DIGITS, {153, -349, 271, -321}, TEXT_GREEN, TEXT_YELLOW, 60};
+    FONT_2003, {153, -349, 271, -321}, TEXT_GREEN, TEXT_YELLOW, 60};
 inline constexpr NumberPlace SCORE_WHITE{
-    FONT_SMALL_DIGITS, {-175, -171, -107, -148}, TEXT_WHITE, TEXT_BLACK, 25};
+    FONT_2001, {-175, -171, -107, -148}, TEXT_WHITE, TEXT_BLACK, 25};
 inline constexpr NumberPlace SCORE_GREEN{
-    FONT_LARGE_DIGITS, {152, -355, 266, -320}, TEXT_GREEN, TEXT_BLACK, 60};
+    FONT_2003, {152, -355, 266, -320}, TEXT_GREEN, TEXT_BLACK, 60};
 
 }  // namespace vantro::layout

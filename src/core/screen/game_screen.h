@@ -50,7 +50,9 @@ class GameScreen {
   bool isPrimaryButtonDown() { return executor_.isPrimaryButtonDown(); }
   void waitPumping(std::uint32_t milliseconds) { executor_.waitPumping(milliseconds); }
 
-  void setOwnWindow(WindowHandle window) { discovery_.setOwnWindow(window); }
+  // Each window of the program's own registers while it exists: never taken for the game.
+  void addOwnWindow(WindowHandle window) { discovery_.addOwnWindow(window); }
+  void removeOwnWindow(WindowHandle window) { discovery_.removeOwnWindow(window); }
 
   WindowHandle gameWindow() const { return game_.gameWindow; }
   ScreenPoint anchor() const { return game_.anchor; }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <set>
 
 #include "core/common/geometry.h"
 #include "core/platform/desktop.h"
@@ -15,6 +16,9 @@ namespace vantro {
 struct WindowChoiceRecords {
   WindowHandle rememberedWindow = 0;  // the window confirmed to show the game; 0 when none
   bool facebookHost = false;          // a shown window's title names the Facebook-hosted game
+  // Every window of the program's own (main window, options dialog, About box, ...): several are
+  // large enough to pass the size filter, and none may be taken for the game's browser.
+  std::set<WindowHandle> ownWindows;
 };
 
 // Which kind of anchor the last successful locate found.
@@ -25,7 +29,7 @@ struct LocateRecords {
   bool locatedLastTime = false;
   int searchPhase = 0;            // 1..7 once a search ran; 7 scans around anchorMatch
   ScreenPoint anchorMatch{0, 0};  // centre of the last anchor match (game-window coordinates)
-  Rect lastWindowRect{};          // outer rectangle of the game window at the previous call
+  WindowBounds lastWindowRect{};  // outer rectangle of the game window at the previous call
   WindowHandle lastWindow = 0;
   std::uint32_t windowSeenTick = 0;  // when the current game window was first seen
   bool windowSeenTickSet = false;    // windowSeenTick is taken on the first call of the run

@@ -79,8 +79,8 @@ bool MoveExecutor::clickInRect(WindowHandle window, int left, int top, int right
   const int y = top + (spanY > 0 ? random_.next() % spanY : 0);
   if (!desktop_.isWindow(window)) return false;
 
-  const ScreenPoint remembered = restoreCursor ? desktop_.cursorPosition() : ScreenPoint{};
-  const ScreenPoint target = windowToScreen(window, {x, y});
+  const DesktopPoint remembered = restoreCursor ? desktop_.cursorPosition() : DesktopPoint{};
+  const DesktopPoint target = desktop_.windowRect(window).toDesktop({x, y});
   moveMouseTo(target.x, target.y);
   clock_.sleep(delayBefore);
   for (int click = 0; click < (doubleClick ? 2 : 1); ++click) {
@@ -102,14 +102,9 @@ void MoveExecutor::moveMouseTo(int x, int y) {
   desktop_.moveMouseTo(x, y);
 }
 
-ScreenPoint MoveExecutor::windowToScreen(WindowHandle window, ScreenPoint point) {
-  const Rect r = desktop_.windowRect(window);
-  return {point.x + r.left, point.y + r.top};
-}
-
 bool MoveExecutor::isInsideWindow(WindowHandle window, int x, int y) {
-  const Rect r = desktop_.windowRect(window);
-  return x >= 0 && x <= r.right - r.left && y >= 0 && y <= r.bottom - r.top;
+  const WindowBounds r = desktop_.windowRect(window);
+  return x >= 0 && x <= r.width() && y >= 0 && y <= r.height();
 }
 
 void MoveExecutor::waitPumping(std::uint32_t milliseconds) {

@@ -53,7 +53,8 @@ class MoveExecutor {
 
   // Absolute move in screen pixels.
   void moveMouseTo(int x, int y);
-  ScreenPoint windowToScreen(WindowHandle window, ScreenPoint point);
+  // Whether a game-window point lies on the window picture, which is one pixel wider and
+  // higher than the window (see ScreenCapture::snapshotGameWindow): both edges count as inside.
   bool isInsideWindow(WindowHandle window, int x, int y);
   void waitPumping(std::uint32_t milliseconds);
   bool isPrimaryButtonDown();

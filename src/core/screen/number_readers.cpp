@@ -13,7 +13,7 @@ constexpr bool TIGHTEN_GLYPHS = true;
 
 std::string RecogTextReader::readText(int font, const Rect& rect, std::uint32_t textColour,
                                       std::uint32_t otherColour, int tolerance) {
-  recog_.setContext(capture_, font);
+  recog_.setContext(capture_.windowSnapshot(), font);
   return recog_.readText(rect, textColour, otherColour, tolerance, GLYPH_GAP, TIGHTEN_GLYPHS);
 }
 

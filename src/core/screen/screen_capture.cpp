@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "core/image/bitmap_cut.h"
 #include "core/image/pixel_view.h"
 #include "core/screen/colour_counter.h"
 #include "core/screen/template_matcher.h"
@@ -11,10 +12,6 @@
 namespace vantro {
 
 namespace {
-
-// No screen is this large; a larger rectangle is a caller's arithmetic gone wrong, and
-// allocating it would be the failure.
-constexpr std::int64_t MAX_CUT_SIDE = 1 << 15;
 
 ScreenPoint centreOf(ScreenPoint topLeft, int width, int height) {
   return {topLeft.x + width / 2, topLeft.y + height / 2};
@@ -28,26 +25,14 @@ ScreenCapture::ScreenCapture(Desktop& desktop, TemplateStore templates)
     : desktop_(desktop), templates_(std::move(templates)) {}
 
 void ScreenCapture::snapshotGameWindow(WindowHandle window) {
-  const Rect outer = desktop_.windowRect(window);
+  const WindowBounds outer = desktop_.windowRect(window);
   // The desktop's right and bottom lie one past the window; taken as inclusive edges they add
   // one column and one row, as the game's layout constants expect.
-  windowSnapshot_ = desktop_.captureScreen(outer);
+  windowSnapshot_ = desktop_.captureScreen(Rect{outer.left, outer.top, outer.right, outer.bottom});
 }
 
 Bitmap ScreenCapture::captureRegion(int left, int top, int right, int bottom) const {
-  const std::int64_t width = std::int64_t{right} - left + 1;
-  const std::int64_t height = std::int64_t{bottom} - top + 1;
-  if (width <= 0 || height <= 0 || width > MAX_CUT_SIDE || height > MAX_CUT_SIDE) return {};
-  Bitmap cut(static_cast<int>(width), static_cast<int>(height));
-  const Bitmap& source = windowSnapshot_;
-  // The part of the rectangle that lies on the picture; the rest stays black.
-  const int fromX = std::max(left, 0), toX = std::min(right, source.width() - 1);
-  const int fromY = std::max(top, 0), toY = std::min(bottom, source.height() - 1);
-  if (fromX > toX || fromY > toY) return cut;
-  const auto bytes = static_cast<std::size_t>(toX - fromX + 1) * 3;
-  for (int y = fromY; y <= toY; ++y)
-    std::memcpy(cut.row(y - top) + 3 * (fromX - left), source.row(y) + 3 * fromX, bytes);
-  return cut;
+  return cutRegion(windowSnapshot_, left, top, right, bottom);
 }
 
 bool ScreenCapture::matchTemplate(const Bitmap& image, const Bitmap& templ,

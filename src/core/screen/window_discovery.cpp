@@ -40,7 +40,17 @@ bool TitleFilter::accepts(std::string_view title) const {
 
 WindowDiscovery::WindowDiscovery(Desktop& desktop, WindowChoiceRecords& records,
                                  WindowHandle ownWindow)
-    : desktop_(desktop), records_(records), ownWindow_(ownWindow) {}
+    : desktop_(desktop), records_(records) {
+  addOwnWindow(ownWindow);
+}
+
+void WindowDiscovery::addOwnWindow(WindowHandle window) {
+  if (window != 0) records_.ownWindows.insert(window);
+}
+
+void WindowDiscovery::removeOwnWindow(WindowHandle window) {
+  records_.ownWindows.erase(window);
+}
 
 bool WindowDiscovery::isCandidate(WindowHandle window) {
   if (!desktop_.isVisible(window) || desktop_.isMinimised(window)) return false;
@@ -54,9 +64,8 @@ bool WindowDiscovery::isCandidate(WindowHandle window) {
   // Docks, panels, menus and notifications of an X11 desktop play the part of the shell
   // windows that the class list names on Windows.
   if (desktop_.isDesktopFurniture(window)) return false;
-  const Rect r = desktop_.windowRect(window);
-  return r.right - r.left > MIN_CANDIDATE_WIDTH_EXCLUSIVE &&
-         r.bottom - r.top > MIN_CANDIDATE_HEIGHT_EXCLUSIVE;
+  const WindowBounds r = desktop_.windowRect(window);
+  return r.width() > MIN_CANDIDATE_WIDTH_EXCLUSIVE && r.height() > MIN_CANDIDATE_HEIGHT_EXCLUSIVE;
 }
 
 std::vector<WindowHandle> WindowDiscovery::collectCandidateWindows() {
@@ -111,11 +120,6 @@ WindowHandle WindowDiscovery::topLevelOf(WindowHandle window) {
   return window;
 }
 
-ScreenPoint WindowDiscovery::windowPointToScreen(WindowHandle window, int x, int y) {
-  const Rect r = desktop_.windowRect(window);
-  return {x + r.left, y + r.top};
-}
-
 bool WindowDiscovery::findGameWindow(WindowHandle& gameWindow, ScreenPoint anchor) {
   const TitleFilter facebook{{std::string(FACEBOOK_TITLE)}, {}, false};
   records_.facebookHost = findTopWindowByTitle(facebook, false, true) != 0;
@@ -130,7 +134,7 @@ bool WindowDiscovery::findGameWindow(WindowHandle& gameWindow, ScreenPoint ancho
 
   WindowHandle chosen = 0;
   for (WindowHandle candidate : collectCandidateWindows()) {
-    if (candidate != ownWindow_) {
+    if (!records_.ownWindows.contains(candidate)) {
       chosen = candidate;
       break;
     }
@@ -140,7 +144,7 @@ bool WindowDiscovery::findGameWindow(WindowHandle& gameWindow, ScreenPoint ancho
 
   const bool located = anchor.x != 0 || anchor.y != 0;
   if (located && records_.rememberedWindow == 0) {
-    const ScreenPoint p = windowPointToScreen(chosen, anchor.x, anchor.y);
+    const DesktopPoint p = desktop_.windowRect(chosen).toDesktop(anchor);
     if (topLevelOf(desktop_.windowFromPoint(p.x, p.y)) == chosen) {
       records_.rememberedWindow = chosen;
     }

@@ -83,10 +83,13 @@ struct TitleFilter {
 // can be exercised against a list of fake windows.
 class WindowDiscovery {
  public:
-  // `ownWindow` is the program's own main window: never a candidate.
+  // `ownWindow`, when not 0, is the program's own main window: never a candidate.
   WindowDiscovery(Desktop& desktop, WindowChoiceRecords& records, WindowHandle ownWindow = 0);
 
-  void setOwnWindow(WindowHandle window) { ownWindow_ = window; }
+  // The program's own windows are never taken for the game; each window registers itself while
+  // it exists. Adding 0 or a window twice, or removing one not added, changes nothing.
+  void addOwnWindow(WindowHandle window);
+  void removeOwnWindow(WindowHandle window);
 
   // Chooses the game window for this call: sets `gameWindow` (0 on failure) and recomputes
   // facebookHost. `anchor` is (0, 0) while the game area is not located.
@@ -105,15 +108,11 @@ class WindowDiscovery {
   // The top-level window that contains `window` (itself when it is one); 0 for 0.
   WindowHandle topLevelOf(WindowHandle window);
 
-  // A game-window point in screen coordinates.
-  ScreenPoint windowPointToScreen(WindowHandle window, int x, int y);
-
  private:
   bool isDescendantOf(WindowHandle ancestor, WindowHandle window, int depth);
 
   Desktop& desktop_;
   WindowChoiceRecords& records_;
-  WindowHandle ownWindow_;
 };
 
 }  // namespace vantro

@@ -19,6 +19,15 @@ bool startDetachedThread(std::function<void()> body) {
   }
 }
 
+SearchOutcome readSearchOutcome(const SolverState& solver,
+                                const std::function<void()>& betweenReads) {
+  SearchOutcome outcome;
+  outcome.running = solver.searchRunning.load(std::memory_order_acquire);
+  if (betweenReads) betweenReads();
+  outcome.published = solver.publishedMove.load(std::memory_order_acquire);
+  return outcome;
+}
+
 Engine::Engine(SolverState& solver, DecisionState& decision, const BoardRecords& records,
                const Options& options, Clock& clock, PseudoRandom& callerRandom,
                SearchSettings settings, SearchThreadStarter startThread)
@@ -100,13 +109,13 @@ MoveList Engine::decide(const BoardSnapshot& snapshot) {
   // Only a call that refreshed engineBoard may start a search on it.
   if (idle && changed) startSearch();
 
-  const ScreenPoint published = s.publishedMove.load(std::memory_order_acquire);
-  if (published.x > -1 && published.y > -1) return {ACT_AT_POINT};
-
-  const bool running = s.searchRunning.load(std::memory_order_acquire);
-  if (!running) d.searchStartBoard.clear();  // no move came of it: the next call searches again
-  if (running) return {};
-  if (published.isNone() && isMarkerSet(snapshot, POS_LOWER_BUTTON)) return {POS_LOWER_BUTTON};
+  const SearchOutcome outcome = readSearchOutcome(s);
+  if (outcome.published.x > -1 && outcome.published.y > -1) return {ACT_AT_POINT};
+  if (outcome.running) return {};
+  d.searchStartBoard.clear();  // no move came of it: the next call searches again
+  if (outcome.published.isNone() && isMarkerSet(snapshot, POS_LOWER_BUTTON)) {
+    return {POS_LOWER_BUTTON};
+  }
   return {};
 }
 

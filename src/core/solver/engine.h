@@ -19,6 +19,17 @@ namespace vantro {
 using SearchThreadStarter = std::function<bool(std::function<void()> body)>;
 bool startDetachedThread(std::function<void()> body);
 
+// What a search has left for the decision, read in one go.
+struct SearchOutcome {
+  bool running = false;
+  ScreenPoint published = NO_POINT;
+};
+// Reads `searchRunning` before `publishedMove`. The other order loses a move: a search that ends
+// between the two reads would look finished without one, and the decision would search the same
+// board again. `betweenReads` lets a test end a search at exactly that moment.
+SearchOutcome readSearchOutcome(const SolverState& solver,
+                                const std::function<void()>& betweenReads = {});
+
 // The solver's entry point: a snapshot goes in, a move list comes out. Starts the background
 // search when the board has changed and stops one whose board is no longer on the screen.
 class Engine {

@@ -21,7 +21,7 @@ bool isEmpty(const Rect& r) {
 }
 
 // A window rectangle (right and bottom one past the end) as an inclusive one.
-Rect inclusiveOf(const Rect& outer) {
+Rect inclusiveOf(const WindowBounds& outer) {
   return {outer.left, outer.top, outer.right - 1, outer.bottom - 1};
 }
 
@@ -126,9 +126,9 @@ bool FakeDesktop::isDesktopFurniture(WindowHandle window) {
   return entry && entry->record.furniture;
 }
 
-Rect FakeDesktop::windowRect(WindowHandle window) {
+WindowBounds FakeDesktop::windowRect(WindowHandle window) {
   const Entry* entry = find(window);
-  return entry ? entry->record.rect : Rect{};
+  return entry ? entry->record.rect : WindowBounds{};
 }
 
 WindowHandle FakeDesktop::foregroundWindow() {
@@ -152,7 +152,7 @@ WindowHandle FakeDesktop::windowFromPoint(int x, int y) {
   for (auto it = stacking_.rbegin(); it != stacking_.rend(); ++it) {
     const WindowHandle handle = *it;
     const Entry& entry = windows_.at(handle);
-    const Rect& r = entry.record.rect;
+    const WindowBounds& r = entry.record.rect;
     if (showsOnScreen(entry) && x >= r.left && x < r.right && y >= r.top && y < r.bottom) {
       return handle;
     }

@@ -16,7 +16,7 @@ struct FakeWindow {
   std::string title;
   std::string className;
   // Outer rectangle in screen pixels, right and bottom one past the last pixel (as windowRect).
-  Rect rect;
+  WindowBounds rect;
   bool visible = true;
   bool minimised = false;
   bool furniture = false;
@@ -94,7 +94,7 @@ class FakeDesktop final : public Desktop {
   std::string windowTitle(WindowHandle window) override;
   std::string windowClass(WindowHandle window) override;
   bool isDesktopFurniture(WindowHandle window) override;
-  Rect windowRect(WindowHandle window) override;
+  WindowBounds windowRect(WindowHandle window) override;
   WindowHandle foregroundWindow() override;
   // Raises and focuses the window's top-level window; records the request either way.
   void setForegroundWindow(WindowHandle window) override;
@@ -103,7 +103,7 @@ class FakeDesktop final : public Desktop {
   ScreenSize screenSize() override { return screen_; }
   Bitmap captureScreen(const Rect& inclusive) override;
 
-  ScreenPoint cursorPosition() override { return cursor_; }
+  DesktopPoint cursorPosition() override { return cursor_; }
   // The pointer is kept on the screen, as a real one is; the input records what was asked.
   void moveMouseTo(int x, int y) override;
   // A press holds the button until its release.
@@ -136,7 +136,7 @@ class FakeDesktop final : public Desktop {
   WindowHandle nextHandle_ = 0x100;
   WindowHandle foreground_ = 0;
   ScreenSize screen_{1600, 1000};
-  ScreenPoint cursor_{0, 0};
+  DesktopPoint cursor_{0, 0};
   bool buttonDown_[3] = {false, false, false};
   bool swapped_ = false;
   PumpCallback pump_;

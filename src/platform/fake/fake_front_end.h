@@ -36,7 +36,7 @@ class FakeFrontEnd final : public FrontEnd {
   void setExpandedLook(bool expanded) override { expandedLooks.push_back(expanded); }
   void setTopmost(bool on) override { topmost.push_back(on); }
   void hideToTray() override { hiddenToTray.push_back(clock_.tickCount()); }
-  bool isAutoPlayButtonAt(ScreenPoint screen) override {
+  bool isAutoPlayButtonAt(DesktopPoint screen) override {
     return screen.x >= autoPlayButton.left && screen.x <= autoPlayButton.right &&
            screen.y >= autoPlayButton.top && screen.y <= autoPlayButton.bottom;
   }

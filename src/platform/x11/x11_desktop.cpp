@@ -231,7 +231,7 @@ bool X11Desktop::isDesktopFurniture(WindowHandle window) {
   });
 }
 
-Rect X11Desktop::windowRect(WindowHandle handle) {
+WindowBounds X11Desktop::windowRect(WindowHandle handle) {
   const Window window = asWindow(handle);
   XWindowAttributes attributes;
   if (handle == 0 || !XGetWindowAttributes(display_, window, &attributes)) return {};
@@ -239,7 +239,8 @@ Rect X11Desktop::windowRect(WindowHandle handle) {
   Window child = 0;
   if (!XTranslateCoordinates(display_, window, root_, 0, 0, &x, &y, &child)) return {};
   const int border = attributes.border_width;
-  Rect rect{x - border, y - border, x + attributes.width + border, y + attributes.height + border};
+  WindowBounds rect{x - border, y - border, x + attributes.width + border,
+                    y + attributes.height + border};
   const Window parent = parentOf(window);
   if (parent == 0 || parent == root_) return rect;
   // Framed by a window manager: the outer rectangle includes the frame.
@@ -264,8 +265,11 @@ Rect X11Desktop::windowRect(WindowHandle handle) {
 
 WindowHandle X11Desktop::foregroundWindow() {
   if (hasWindowManager()) {
+    // Window managers may leave a closed window named as the active one until another is
+    // activated; a window that is gone is in the foreground of nothing.
     const auto active = readLongs(display_, root_, atoms_.netActiveWindow, XA_WINDOW);
-    return active && !active->empty() ? active->front() : 0;
+    const WindowHandle window = active && !active->empty() ? active->front() : 0;
+    return window != 0 && isWindow(window) ? window : 0;
   }
   Window focus = 0;
   int revert = 0;
@@ -273,7 +277,7 @@ WindowHandle X11Desktop::foregroundWindow() {
   if (focus == None) return 0;
   // Focus "pointer root": keys go to whatever window the pointer is over.
   if (focus == PointerRoot) {
-    const ScreenPoint cursor = cursorPosition();
+    const DesktopPoint cursor = cursorPosition();
     return windowFromPoint(cursor.x, cursor.y);
   }
   return topLevelOf(focus);
@@ -331,7 +335,7 @@ Bitmap X11Desktop::captureScreen(const Rect& inclusive) {
   return capture_->capture(inclusive);
 }
 
-ScreenPoint X11Desktop::cursorPosition() {
+DesktopPoint X11Desktop::cursorPosition() {
   Window rootReturn = 0, child = 0;
   int rootX = 0, rootY = 0, winX = 0, winY = 0;
   unsigned int mask = 0;

@@ -51,7 +51,7 @@ class X11Desktop final : public Desktop {
   // The class part of WM_CLASS, else its instance part.
   std::string windowClass(WindowHandle window) override;
   bool isDesktopFurniture(WindowHandle window) override;
-  Rect windowRect(WindowHandle window) override;
+  WindowBounds windowRect(WindowHandle window) override;
   // The manager's active window; without one, the top-level window holding the input focus.
   WindowHandle foregroundWindow() override;
   // Asks the window manager to activate the window (as a pager would, so it is not refused);
@@ -62,7 +62,7 @@ class X11Desktop final : public Desktop {
   ScreenSize screenSize() override;
   Bitmap captureScreen(const Rect& inclusive) override;
 
-  ScreenPoint cursorPosition() override;
+  DesktopPoint cursorPosition() override;
   void moveMouseTo(int x, int y) override;
   void pressButton(MouseButton button) override;
   void releaseButton(MouseButton button) override;

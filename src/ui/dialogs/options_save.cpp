@@ -5,31 +5,16 @@
 
 #include <QStringList>
 
-#include "core/config/profile_text.h"
-
 namespace vantro {
-namespace {
-
-// The store refuses a value it could not read back as written; of the dialog's values only the
-// sound file name is free text.
-std::vector<std::string> keysTheFileCannotKeep(const Options& values) {
-  std::vector<std::string> refused;
-  if (!profile::withValue("", "SOUND", "SoundFile:", values.SoundFile)) {
-    refused.emplace_back("SoundFile:");
-  }
-  return refused;
-}
-
-}  // namespace
-
 OptionsSaveResult saveDialogOptions(CConfig& config, const Options& values) {
   OptionsSaveResult result;
   errno = 0;
-  result.saved = config.saveOptions(values);
+  const SaveResult saved = config.saveOptions(values);
   const int error = errno;
-  if (result.saved) return result;
-  result.refusedKeys = keysTheFileCannotKeep(values);
-  if (result.refusedKeys.empty() && error != 0) result.reason = std::strerror(error);
+  result.written = saved.written;
+  result.refusedKeys = saved.refusedKeys;
+  result.saved = saved.written && saved.refusedKeys.empty();
+  if (!saved.written && error != 0) result.reason = std::strerror(error);
   return result;
 }
 
@@ -48,7 +33,10 @@ QString saveFailureMessage(const std::string& path, const OptionsSaveResult& res
   } else {
     message += QStringLiteral("The file could not be written.");
   }
-  message += QStringLiteral("\n\nNothing was saved. Correct the values, or choose Cancel.");
+  message +=
+      result.written
+          ? QStringLiteral("\n\nThe other options were saved. Correct the value, or choose Cancel.")
+          : QStringLiteral("\n\nNothing was saved. Correct the values, or choose Cancel.");
   return message;
 }
 

@@ -12,7 +12,8 @@ namespace vantro {
 
 // What became of the options dialog's save.
 struct OptionsSaveResult {
-  bool saved = false;
+  bool saved = false;    // every value is in the file
+  bool written = false;  // the file was replaced: all but the refused keys are in it
   std::vector<std::string> refusedKeys;  // keys whose values the file cannot keep
   std::string reason;                    // the system's reason when the file could not be written
 };

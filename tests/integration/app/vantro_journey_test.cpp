@@ -17,6 +17,7 @@
 
 #include "core/config/config.h"
 #include "platform/x11/x11_desktop.h"
+#include "prerequisite.h"
 #include "support/child_process.h"
 #include "support/x_session.h"  // and Xlib, after gtest: Xlib defines None
 
@@ -56,17 +57,19 @@ int titleField(const std::string& title, const std::string& name) {
 class VantroJourneyTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::filesystem::exists(VANTRO)) GTEST_SKIP() << "vantro is not built (needs Qt 6)";
-    if (findProgram("import").empty()) GTEST_SKIP() << "ImageMagick's import is not installed";
+    VANTRO_REQUIRE_PREREQUISITE(std::filesystem::exists(VANTRO),
+                                "vantro is not built (needs Qt 6)");
+    VANTRO_REQUIRE_PREREQUISITE(!findProgram("import").empty(),
+                                "ImageMagick's import is not installed");
     std::string whyNot;
     session_ = XSession::start({.windowManager = true}, whyNot);
-    if (!session_) GTEST_SKIP() << whyNot;
+    VANTRO_REQUIRE_PREREQUISITE(session_, whyNot);
     const std::string url =
         "file://" + std::string(VANTRO_SOURCE_DIR) + "/practice/index.html?seed=7&hooks=1";
     // The browser on the right, so the window manager puts vantro beside it on the left.
-    if (!session_->startChromium(url, whyNot, {.x = 300, .y = 40, .width = 1000, .height = 640})) {
-      GTEST_SKIP() << whyNot;
-    }
+    const bool browserStarted =
+        session_->startChromium(url, whyNot, {.x = 300, .y = 40, .width = 1000, .height = 640});
+    VANTRO_REQUIRE_PREREQUISITE(browserStarted, whyNot);
     browser_ = session_->waitForWindow("Balloon Pop");
     ASSERT_NE(browser_, 0u);
 
@@ -79,7 +82,7 @@ class VantroJourneyTest : public ::testing::Test {
     fast.PlaySpeed = 1;
     fast.AlwaysPlayAgain = true;
     fast.AlwaysHint = true;
-    ASSERT_TRUE(CConfig((dir / "Quillet.ini").string()).saveOptions(fast));
+    ASSERT_TRUE(CConfig((dir / "Quillet.ini").string()).saveOptions(fast).written);
 
     ChildProcess::Options run;
     run.arguments = {VANTRO.string(), "--config",        (dir / "Quillet.ini").string(),

@@ -15,6 +15,7 @@
 #include "core/screen/screen_capture.h"
 #include "platform/fake/fake_desktop.h"
 #include "practice/practice_page.h"
+#include "prerequisite.h"
 
 namespace vantro::testing {
 namespace {
@@ -23,7 +24,7 @@ using layout::NumberPlace;
 
 // What the recogniser reads at one place, relative to the practice page's anchor.
 std::string readPlace(TextRecog& recog, const ScreenCapture& capture, const NumberPlace& place) {
-  recog.setContext(capture, place.font);
+  recog.setContext(capture.windowSnapshot(), place.font);
   return recog.readText(place.rect.at(PRACTICE_ANCHOR), place.textColour, place.otherColour,
                         place.tolerance, 1, true);
 }
@@ -45,9 +46,7 @@ void PrintTo(const NumbersCase& c, std::ostream* os) {
 
 class PracticeNumbersTest : public ::testing::TestWithParam<NumbersCase> {
  protected:
-  void SetUp() override {
-    if (!page.available()) GTEST_SKIP() << page.missing();
-  }
+  void SetUp() override { VANTRO_REQUIRE_PREREQUISITE(page.available(), page.missing()); }
   PracticePage page;
   FakeDesktop desktop;
   ScreenCapture capture{desktop};

@@ -11,6 +11,7 @@
 #include "core/screen/game_screen.h"
 #include "platform/fake/fake_desktop.h"
 #include "practice/practice_page.h"
+#include "prerequisite.h"
 #include "unit/screen/fixed_random.h"
 
 namespace vantro::testing {
@@ -24,7 +25,7 @@ constexpr int WINDOW_TOP = 50;
 class PracticeReaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!page.available()) GTEST_SKIP() << page.missing();
+    VANTRO_REQUIRE_PREREQUISITE(page.available(), page.missing());
     FakeWindow w;
     w.title = "Balloon Pop";
     w.className = "Chromium";

@@ -16,6 +16,7 @@
 #include "core/screen/template_store.h"
 #include "platform/fake/fake_desktop.h"
 #include "practice/practice_page.h"
+#include "prerequisite.h"
 
 namespace vantro::testing {
 namespace {
@@ -62,9 +63,7 @@ constexpr int FRAGMENT_Y = AY - 257;
 
 class PracticeTemplateTest : public ::testing::TestWithParam<ScreenPlacements> {
  protected:
-  void SetUp() override {
-    if (!page.available()) GTEST_SKIP() << page.missing();
-  }
+  void SetUp() override { VANTRO_REQUIRE_PREREQUISITE(page.available(), page.missing()); }
   PracticePage page;
   FakeDesktop desktop;
   ScreenCapture capture{desktop};
@@ -170,7 +169,7 @@ std::vector<char> fileBytes(const std::filesystem::path& path) {
 // Cutting the templates again from the unchanged page reproduces the carried files byte for byte.
 TEST(PracticeTemplateCutTest, CuttingAgainGivesTheSameFiles) {
   PracticePage page;
-  if (!page.available()) GTEST_SKIP() << page.missing();
+  VANTRO_REQUIRE_PREREQUISITE(page.available(), page.missing());
   const std::filesystem::path root(VANTRO_SOURCE_DIR);
   const std::filesystem::path out = page.folder() / "cut";
   const std::string command = "bash '" + (root / "tools/practice/cut-templates.sh").string() +

@@ -34,7 +34,7 @@ TEST_F(ControllerTest, StartingAutoPlayArmsItsTimersAndLiftsThePointer) {
     rig.commands().OnAutoPlay();
     ASSERT_TRUE(rig.state().autoPlayOn);
     EXPECT_EQ(rig.frontEnd.autoPlayLooks, std::vector<bool>{true});
-    EXPECT_EQ(rig.desktop.cursorPosition(), (ScreenPoint{CURSOR.x, CURSOR.y - 25}));
+    EXPECT_EQ(rig.desktop.cursorPosition(), (DesktopPoint{CURSOR.x, CURSOR.y - 25}));
     EXPECT_EQ(rig.timers().interval(TIMER_PLAY_STEP), FIRST_PLAY_STEP_MS);
     EXPECT_EQ(rig.timers().interval(TIMER_CLOCK), CLOCK_INTERVAL_MS);
     EXPECT_EQ(rig.timers().interval(TIMER_KEEP_IN_FRONT), KEEP_IN_FRONT_MS);

@@ -52,7 +52,7 @@ TEST_F(ControllerTest, HeldButtonGestureStopsAutoPlay) {
     const std::uint32_t held = rig.now();
     for (int step = 0; step < 80 && rig.state().autoPlayOn; ++step) {
       if (c.moveEveryMs > 0 && step % (c.moveEveryMs / 100) == 0) {
-        const ScreenPoint p = rig.desktop.cursorPosition();
+        const DesktopPoint p = rig.desktop.cursorPosition();
         rig.desktop.setCursorPosition(p.x + (step % 2 == 0 ? 20 : -20), p.y);
       }
       rig.run(100);
@@ -101,7 +101,7 @@ TEST_F(ControllerTest, PlayHintPlaysOneMoveThenStops) {
     const std::uint32_t asked = rig.now();
     ASSERT_TRUE(rig.state().autoPlayOn);
     EXPECT_TRUE(rig.state().singleMoveMode);
-    EXPECT_EQ(rig.desktop.cursorPosition(), (ScreenPoint{300, 300})) << "the pointer stays";
+    EXPECT_EQ(rig.desktop.cursorPosition(), (DesktopPoint{300, 300})) << "the pointer stays";
     ASSERT_TRUE(rig.runUntil([&] { return !rig.state().autoPlayOn; }, 5000));
     EXPECT_LE(rig.now() - asked, c.stopAfter);
     EXPECT_FALSE(rig.state().singleMoveMode);

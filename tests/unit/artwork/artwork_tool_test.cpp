@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/image/cx_image.h"
+#include "prerequisite.h"
 #include "unit/config/temp_folder.h"
 #include "unit/support/tool_run.h"
 
@@ -81,7 +82,8 @@ CxImage loadCommittedBmp(const std::string& name) {
 class ArtworkToolTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::exists(TOOL)) GTEST_SKIP() << "vantro-make-artwork is not built (it needs Qt 6 Gui)";
+    VANTRO_REQUIRE_PREREQUISITE(fs::exists(TOOL),
+                                "vantro-make-artwork is not built (it needs Qt 6 Gui)");
   }
 
   const std::string TOOL = toolPath("vantro-make-artwork");

@@ -35,6 +35,19 @@ std::vector<std::string> folderEntries(const std::string& folder) {
   return names;
 }
 
+TEST(ConfigTest, TryForChoicesMapToTargetsAndBack) {
+  struct Case {
+    std::int32_t numbersolve;
+    std::int32_t target;
+  };
+  for (const Case& c : std::vector<Case>{{0, 0}, {1, 5}, {2, 10}}) {
+    EXPECT_EQ(targetRemainingFor(c.numbersolve), c.target);
+    EXPECT_EQ(numbersolveFor(c.target), c.numbersolve);
+  }
+  for (const std::int32_t outOfRange : {-1, 3, 2001}) EXPECT_EQ(targetRemainingFor(outOfRange), 0);
+  for (const std::int32_t noChoice : {-5, 1, 7, 11}) EXPECT_EQ(numbersolveFor(noChoice), 0);
+}
+
 TEST(ConfigTest, MissingFileGivesDefaultsAndIsNotCreated) {
   TempFolder folder;
   const CConfig config(folder.file("Quillet.ini"));
@@ -158,7 +171,7 @@ TEST(ConfigTest, SaveOptionsWritesEveryKeyInOrder) {
   values.SoundFile = "sounds/pop.wav";
   values.numbersolve = 2;
   values.exactsolve = true;
-  ASSERT_TRUE(config.saveOptions(values));
+  ASSERT_EQ(config.saveOptions(values), (SaveResult{true, {}}));
   EXPECT_EQ(fileContents(config.configPath()),
             "[SPEED]\nPlaySpeed:=7\n"
             "[GENERAL]\nAlwaysHint:=0\nMinimizeToTray:=0\nAlwaysOnTop:=1\n"
@@ -176,7 +189,7 @@ TEST(ConfigTest, SaveKeepsEveryOtherLine) {
             "[GENERAL]\r\n; hint\r\nAlwaysHint:=1\r\n");
   Options values;
   values.PlaySpeed = 9;
-  ASSERT_TRUE(config.saveOptions(values));
+  ASSERT_EQ(config.saveOptions(values), (SaveResult{true, {}}));
   EXPECT_EQ(fileContents(config.configPath()),
             "; Quillet settings\r\n[SPEED]\r\nPlaySpeed:=9\r\n\r\n[Mine]\r\nmy key=keep me\r\n"
             "[GENERAL]\r\n; hint\r\nAlwaysHint:=1\r\nMinimizeToTray:=0\r\nAlwaysOnTop:=1\r\n"
@@ -207,7 +220,7 @@ TEST(ConfigTest, FailedWritesLeaveTheOldFileUntouched) {
   const std::string utf16 = std::string("\xFF\xFE[\0S\0]\0", 8);
   const std::vector<Case> cases = {
       {"UTF-16 file", utf16, "a.wav"},
-      {"line break in the value", "[SPEED]\nPlaySpeed:=5\n", "a.wav\n[SPEED]\nPlaySpeed:=1"},
+      {"UTF-16 file and a refused value", utf16, "a.wav\n"},
   };
   TempFolder folder;
   CConfig config(folder.file("Quillet.ini"));
@@ -216,16 +229,50 @@ TEST(ConfigTest, FailedWritesLeaveTheOldFileUntouched) {
     writeFile(config.configPath(), c.before);
     Options values;
     values.SoundFile = c.soundFile;
-    EXPECT_FALSE(config.saveOptions(values));
+    EXPECT_FALSE(config.saveOptions(values).written);
     EXPECT_EQ(fileContents(config.configPath()), c.before);
   }
   EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"Quillet.ini"});
 }
 
+// One value that cannot be stored must not cost the user the others (a new play speed, say).
+TEST(ConfigTest, ARefusedValueKeepsItsOldLineAndTheOtherKeysAreSaved) {
+  struct Case {
+    const char* what;
+    std::string soundFile;
+  };
+  const std::vector<Case> cases = {
+      {"line break", "a.wav\n[SPEED]\nPlaySpeed:=1"},
+      {"carriage return", "a.wav\rx"},
+      {"NUL byte", std::string("a\0.wav", 6)},
+  };
+  TempFolder folder;
+  CConfig config(folder.file("Quillet.ini"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeFile(config.configPath(), "[SPEED]\nPlaySpeed:=5\n[SOUND]\nSoundFile:=old.wav\n");
+    Options values;
+    values.PlaySpeed = 9;
+    values.SoundFile = c.soundFile;
+    EXPECT_EQ(config.saveOptions(values), (SaveResult{true, {"SoundFile:"}}));
+    EXPECT_EQ(fileContents(config.configPath()),
+              "[SPEED]\nPlaySpeed:=9\n[SOUND]\nSoundFile:=old.wav\nPlaySoundOnStart2:=0\n"
+              "[GENERAL]\nAlwaysHint:=1\nMinimizeToTray:=0\nAlwaysOnTop:=1\n"
+              "[AUTO-PLAY]\nAlwaysPlayAgain:=1\nPlayTime:=6\n"
+              "[GAME]\nalwayspow=0\nnumbersolve=0\nexactsolve=0\n");
+  }
+  EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"Quillet.ini"});
+
+  // A refused value alone never creates a file.
+  CConfig fresh(folder.file("fresh.ini"));
+  EXPECT_FALSE(fresh.writeString("SOUND", "SoundFile:", "a\nb"));
+  EXPECT_FALSE(std::filesystem::exists(fresh.configPath()));
+}
+
 TEST(ConfigTest, FailedWritesCreateNothing) {
   TempFolder folder;
   CConfig inMissingFolder(folder.file("no/such/folder/Quillet.ini"));
-  EXPECT_FALSE(inMissingFolder.saveOptions(Options{}));
+  EXPECT_FALSE(inMissingFolder.saveOptions(Options{}).written);
 
   const std::string dirPath = folder.file("Quillet.ini");
   std::filesystem::create_directory(dirPath);
@@ -316,6 +363,9 @@ TEST_F(ConfigEnvironmentTest, DefaultFileIsBesideTheExecutableWhenThatFolderIsWr
   const std::string exeFolder = exeDirectory();
   ASSERT_FALSE(exeFolder.empty());
   if (!canKeepFileIn(exeFolder, exeFolder + "/Quillet.ini")) GTEST_SKIP() << "read-only build";
+  EXPECT_EQ(CConfig().configPath(), exeFolder + "/Quillet.ini");
+  // The place is chosen once per run, whatever changes afterwards.
+  ::setenv("XDG_CONFIG_HOME", home_.file("elsewhere").c_str(), 1);
   EXPECT_EQ(CConfig().configPath(), exeFolder + "/Quillet.ini");
 }
 

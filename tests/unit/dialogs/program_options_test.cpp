@@ -275,6 +275,7 @@ TEST_F(ProgramOptionsTest, FailedWriteIsShownAndTheDialogStaysOpen) {
     const char* what;
     std::function<void(TempFolder&, std::string&, Options&)> given;
     QString expectedInMessage;
+    bool otherKeysSaved;  // the file could be written: every value but the refused one is in it
   };
   const std::vector<Case> cases = {
       {"the folder is a file",
@@ -282,12 +283,12 @@ TEST_F(ProgramOptionsTest, FailedWriteIsShownAndTheDialogStaysOpen) {
          writeFile(f.file("plain"), "x");
          path = f.file("plain/Quillet.ini");
        },
-       "Not a directory"},
+       "Not a directory", false},
       {"the folder is missing",
        [](TempFolder& f, std::string& path, Options&) { path = f.file("gone/Quillet.ini"); },
-       "No such file or directory"},
+       "No such file or directory", false},
       {"a sound file name with a line break",
-       [](TempFolder&, std::string&, Options& o) { o.SoundFile = "a\nb.wav"; }, "SoundFile:"},
+       [](TempFolder&, std::string&, Options& o) { o.SoundFile = "a\nb.wav"; }, "SoundFile:", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -307,7 +308,12 @@ TEST_F(ProgramOptionsTest, FailedWriteIsShownAndTheDialogStaysOpen) {
     }
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(notice);
-    EXPECT_FALSE(std::filesystem::exists(configPath));
+    EXPECT_EQ(std::filesystem::exists(configPath), c.otherKeysSaved);
+    if (c.otherKeysSaved) {
+      const CConfig saved(configPath);
+      EXPECT_EQ(saved.getString("SOUND", "SoundFile:", "missing"), "missing");
+      EXPECT_EQ(saved.getInt("SPEED", "PlaySpeed:", 0), options.PlaySpeed);
+    }
   }
 }
 

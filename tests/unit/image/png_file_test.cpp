@@ -84,8 +84,10 @@ std::vector<std::uint8_t> buildPng(const PngParts& p) {
     const auto& row = p.rows[y];
     for (std::size_t i = 0; i < row.size(); ++i) {
       const int a = i >= pixelBytes ? row[i - pixelBytes] : 0;
-      const int b = y > 0 ? p.rows[y - 1][i] : 0;
-      const int c = (y > 0 && i >= pixelBytes) ? p.rows[y - 1][i - pixelBytes] : 0;
+      // Rows of an interlaced file differ in length; what lies beyond the row above counts as 0.
+      const bool above = y > 0 && i < p.rows[y - 1].size();
+      const int b = above ? p.rows[y - 1][i] : 0;
+      const int c = (above && i >= pixelBytes) ? p.rows[y - 1][i - pixelBytes] : 0;
       filtered.push_back(
           static_cast<std::uint8_t>(row[i] - predictor(filter > 4 ? 0 : filter, a, b, c)));
     }
@@ -199,8 +201,9 @@ TEST(PngFileTest, ReadsEveryColourTypeAndFilter) {
     p.width = 3;
     p.height = 1;
     p.palette = {10, 20, 30, 40, 50, 60};
-    p.rows = {{0x10, 0x20}};  // 1, 0, 2 (beyond the palette: black)
-    cases.push_back({"palette 4", p, {{rgb(40, 50, 60), rgb(10, 20, 30), 0}}});
+    p.palette.insert(p.palette.end(), {70, 80, 90});
+    p.rows = {{0x10, 0x20}};  // 1, 0, 2
+    cases.push_back({"palette 4", p, {{rgb(40, 50, 60), rgb(10, 20, 30), rgb(70, 80, 90)}}});
   }
   {
     PngParts p;
@@ -219,6 +222,13 @@ TEST(PngFileTest, ReadsEveryColourTypeAndFilter) {
     PngParts p = rgbParts(0);
     p.extraChunk = "tEXt";
     cases.push_back({"ancillary chunk skipped", p, rgbExpected});
+  }
+  {
+    // Adam7 on 3 x 2: pass 1 holds (0, 0), pass 4 (2, 0), pass 6 (1, 0), pass 7 the second row.
+    PngParts p = rgbParts(0);
+    p.interlace = 1;
+    p.rows = {{255, 0, 0}, {0, 0, 255}, {0, 255, 0}, p.rows[1]};
+    cases.push_back({"interlaced", p, rgbExpected});
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -247,8 +257,8 @@ TEST(PngFileTest, DamagedOrUnsupportedFilesAreRefusedWithAReason) {
     return buildPng(p);
   };
   const std::vector<std::uint8_t> good = buildPng(rgbParts(0));
-  std::vector<std::uint8_t> badChecksum = good;
-  badChecksum[20] ^= 1;
+  std::vector<std::uint8_t> tallerThanItsData = good;
+  tallerThanItsData[20] ^= 1;  // the height's top byte: 2 rows become 16777218
   const std::vector<Case> cases = {
       {"not a PNG", {1, 2, 3}, "signature"},
       {"signature only", std::vector<std::uint8_t>(good.begin(), good.begin() + 8), "truncated"},
@@ -256,8 +266,8 @@ TEST(PngFileTest, DamagedOrUnsupportedFilesAreRefusedWithAReason) {
        "truncated"},
       {"cut before the end chunk", std::vector<std::uint8_t>(good.begin(), good.end() - 12),
        "truncated"},
-      {"checksum", badChecksum, "checksum"},
-      {"interlaced", with([](PngParts& p) { p.interlace = 1; }), "interlaced"},
+      {"height beyond the data", tallerThanItsData, "truncated"},
+      {"interlace method 2", with([](PngParts& p) { p.interlace = 2; }), "interlace method"},
       {"colour type 5", with([](PngParts& p) { p.colourType = 5; }), "colour type"},
       {"RGB of 4 bits", with([](PngParts& p) { p.bitDepth = 4; }), "depth"},
       {"zero width", with([](PngParts& p) { p.width = 0; }), "greater than zero"},

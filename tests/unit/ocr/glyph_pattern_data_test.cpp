@@ -8,8 +8,6 @@
 #include "core/ocr/glyph_matcher.h"
 #include "core/ocr/pattern_table.h"
 #include "core/ocr/text_recog.h"
-#include "core/screen/screen_capture.h"
-#include "platform/fake/fake_desktop.h"
 #include "unit/ocr/glyph_art.h"
 
 namespace vantro {
@@ -101,8 +99,6 @@ TEST(GlyphPatternDataTest, EveryPatternReadsAsItsOwnCharacter) {
 TEST(GlyphPatternDataTest, ALineOfEverySectionGlyphReadsAsTheSectionsCharacters) {
   // The glyphs side by side two blank columns apart, top-aligned a row below the top, the way
   // the game prints numbers; the reader cuts, tightens and recognises each.
-  FakeDesktop desktop;
-  ScreenCapture capture(desktop);
   TextRecog recog;
   for (const SectionFacts& facts : SECTIONS) {
     SCOPED_TRACE(facts.fontId);
@@ -112,8 +108,8 @@ TEST(GlyphPatternDataTest, ALineOfEverySectionGlyphReadsAsTheSectionsCharacters)
       const test::Art glyph = artOf(pattern);
       line = test::besideArt(line, test::paddedArt(glyph, 1, height - 1 - glyph.size()));
     }
-    capture.setWindowSnapshot(test::bitmapFromArt(line, test::GREEN, test::BLACK));
-    recog.setContext(capture, facts.fontId);
+    const Bitmap picture = test::bitmapFromArt(line, test::GREEN, test::BLACK);
+    recog.setContext(picture, facts.fontId);
     const Rect whole{0, 0, static_cast<std::int32_t>(line.front().size()) - 1,
                      static_cast<std::int32_t>(height) - 1};
     EXPECT_EQ(recog.readText(whole, test::GREEN, test::BLACK, 60, 1, true),

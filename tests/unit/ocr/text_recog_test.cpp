@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "core/ocr/text_recog.h"
-#include "core/screen/screen_capture.h"
-#include "platform/fake/fake_desktop.h"
 #include "unit/ocr/glyph_art.h"
 #include "unit/ocr/test_patterns.h"
 
@@ -39,14 +37,11 @@ const Art BLOCK = {".###.", ".###.", ".###.", ".###.", ".###.", ".###.",
 class TextRecogTest : public ::testing::Test {
  protected:
   void show(const Art& art, std::uint32_t text = WHITE, std::uint32_t other = BLACK) {
-    capture_.setWindowSnapshot(test::bitmapFromArt(art, text, other));
+    picture_ = test::bitmapFromArt(art, text, other);
   }
-  Rect wholePicture() const {
-    return {0, 0, capture_.windowSnapshot().width() - 1, capture_.windowSnapshot().height() - 1};
-  }
+  Rect wholePicture() const { return {0, 0, picture_.width() - 1, picture_.height() - 1}; }
 
-  FakeDesktop desktop_;
-  ScreenCapture capture_{desktop_};
+  Bitmap picture_;
   const std::vector<std::int32_t> values_ = test::twoSectionTable();
   const PatternTable table_{values_};
   TextRecog recog_{table_};
@@ -89,14 +84,14 @@ TEST_F(TextRecogTest, ReadsLinesGlyphByGlyph) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     show(c.picture);
-    recog_.setContext(capture_, c.font);
+    recog_.setContext(picture_, c.font);
     EXPECT_EQ(recog_.readText(wholePicture(), WHITE, BLACK, 25, c.gap, c.tighten), c.text);
   }
 }
 
 TEST_F(TextRecogTest, GlyphBoxesAreInWindowCoordinatesWithABlankColumnEachSide) {
   show(test::paddedArt(test::besideArt(ONE_2001, ONE_2001, 1), 5, 5, 10, 10));
-  recog_.setContext(capture_, FONT_2001);
+  recog_.setContext(picture_, FONT_2001);
   const auto glyphs = recog_.readGlyphs({9, 3, 22, 18}, WHITE, BLACK, 25, 1, true);
   ASSERT_EQ(glyphs.size(), 2u);
   EXPECT_EQ(glyphs[0].box, (Rect{10, 5, 15, 16}));
@@ -107,7 +102,7 @@ TEST_F(TextRecogTest, GlyphBoxesAreInWindowCoordinatesWithABlankColumnEachSide) 
 
 TEST_F(TextRecogTest, RectangleBeyondThePictureReadsBlackThere) {
   show(tall(ONE_2001));
-  recog_.setContext(capture_, FONT_2001);
+  recog_.setContext(picture_, FONT_2001);
   EXPECT_EQ(recog_.readText({-3, 0, 12, 15}, WHITE, BLACK, 25, 1, true), "1");
   // Beyond the picture is black; with black text, a black row above the picture puts text in
   // every column, so no glyph has a blank column beside it.
@@ -119,7 +114,7 @@ TEST_F(TextRecogTest, RectangleBeyondThePictureReadsBlackThere) {
 TEST_F(TextRecogTest, NothingIsReadBeforeTheContextIsSet) {
   show(tall(ONE_2001));
   EXPECT_EQ(recog_.readText(wholePicture(), WHITE, BLACK, 25, 1, true), "");
-  recog_.setContext(capture_, FONT_2001);
+  recog_.setContext(picture_, FONT_2001);
   EXPECT_EQ(recog_.readText({5, 5, 2, 2}, WHITE, BLACK, 25, 1, true), "");
 }
 
@@ -150,7 +145,7 @@ TEST_F(TextRecogTest, RecognisesGlyphBitmapsWithinTheTolerance) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    recog_.setContext(capture_, c.font);
+    recog_.setContext(picture_, c.font);
     EXPECT_EQ(recog_.recogniseGlyph(c.glyph, GREEN, YELLOW, 60), c.character);
   }
 }

@@ -65,7 +65,7 @@ TEST_F(MoveExecutorTest, PublishedMoveClickNearPointAndCursorRestored) {
   EXPECT_EQ(in[2].tick - in[1].tick, 11u);
   EXPECT_EQ(in[3].kind, Kind::Move);
   EXPECT_EQ(in[3].tick - in[2].tick, CLICK_DELAY_AFTER_MS);
-  EXPECT_EQ(desktop.cursorPosition(), (ScreenPoint{7, 9}));
+  EXPECT_EQ(desktop.cursorPosition(), (DesktopPoint{7, 9}));
 }
 
 TEST_F(MoveExecutorTest, ClickPointsStayInsideRectangle) {
@@ -202,7 +202,7 @@ TEST_F(MoveExecutorTest, WindowGeometryHelpers) {
            {0, 0, true}, {1200, 900, true}, {-1, 0, false}, {1201, 5, false}, {5, 901, false}}) {
     EXPECT_EQ(executor.isInsideWindow(window, c.x, c.y), c.inside) << c.x << "," << c.y;
   }
-  EXPECT_EQ(executor.windowToScreen(window, {3, 4}), (ScreenPoint{103, 54}));
+  EXPECT_EQ(desktop.windowRect(window).toDesktop({3, 4}), (DesktopPoint{103, 54}));
 }
 
 TEST(PointDistanceTest, Cases) {

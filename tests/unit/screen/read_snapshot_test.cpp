@@ -2,6 +2,7 @@
 
 #include "core/screen/game_layout.h"
 #include "core/screen/snapshot_records.h"
+#include "core/screen/window_discovery.h"
 #include "game_screen_fixture.h"
 
 namespace vantro::testing {
@@ -108,7 +109,7 @@ TEST_F(ReadSnapshotTest, ButtonMarkers) {
     c.draw(g);
     desktop.window(window).picture = g.picture();
     FakeWindow fb;
-    fb.title = "Pogo Games on Facebook";
+    fb.title = std::string(FACEBOOK_TITLE);
     fb.rect = {0, 0, 50, 50};
     const WindowHandle fbWindow = c.facebook ? desktop.addWindow(fb) : 0;
     BoardSnapshot text;
@@ -226,7 +227,7 @@ TEST_F(PlayAgainHostTest, FacebookHostNeverTriesTheOrangeEdgeButton) {
     g.putPlayAgainButton({ANCHOR_HOST.x + 100, ANCHOR_HOST.y + 50});
     desktop.window(window).picture = g.picture();
     FakeWindow host;
-    host.title = "Pogo Games on Facebook";
+    host.title = std::string(FACEBOOK_TITLE);
     host.rect = {0, 0, 50, 50};
     const WindowHandle hostWindow = facebook ? desktop.addWindow(host) : 0;
     const BoardSnapshot text = gs.readSnapshot();

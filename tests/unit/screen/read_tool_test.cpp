@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/image/cx_image.h"
+#include "prerequisite.h"
 #include "unit/screen/synthetic_game.h"
 #include "unit/support/tool_run.h"
 
@@ -16,7 +17,7 @@ namespace {
 class ReadToolTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::filesystem::exists(TOOL)) GTEST_SKIP() << "vantro-read is not built";
+    VANTRO_REQUIRE_PREREQUISITE(std::filesystem::exists(TOOL), "vantro-read is not built");
     std::filesystem::create_directories(dir);
   }
   void TearDown() override { std::filesystem::remove_all(dir); }

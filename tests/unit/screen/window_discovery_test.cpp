@@ -7,7 +7,7 @@
 namespace vantro {
 namespace {
 
-FakeWindow browser(std::string title, Rect rect = {100, 50, 1300, 950},
+FakeWindow browser(std::string title, WindowBounds rect = {100, 50, 1300, 950},
                    std::string className = "Chromium") {
   FakeWindow w;
   w.title = std::move(title);
@@ -62,13 +62,24 @@ TEST_F(WindowDiscoveryTest, CandidatesComeTopmostFirst) {
   EXPECT_EQ(discovery.collectCandidateWindows(), (std::vector<WindowHandle>{upper, lower}));
 }
 
-TEST_F(WindowDiscoveryTest, OwnWindowIsNeverChosen) {
+TEST_F(WindowDiscoveryTest, OwnWindowsAreNeverChosen) {
   const WindowHandle game = desktop.addWindow(browser("Game"));
-  const WindowHandle own = desktop.addWindow(browser("Vantro", {0, 0, 600, 500}, "vantro"));
-  discovery.setOwnWindow(own);
+  // Main window, options dialog and About box, all above the game and large enough to pass.
+  const WindowHandle main = desktop.addWindow(browser("Vantro", {0, 0, 600, 500}, "vantro"));
+  const WindowHandle options = desktop.addWindow(browser("Options", {0, 0, 700, 600}, "vantro"));
+  const WindowHandle about = desktop.addWindow(browser("About", {0, 0, 500, 450}, "vantro"));
+  for (const WindowHandle own : {main, options, about, main}) discovery.addOwnWindow(own);
+  discovery.addOwnWindow(0);
   WindowHandle chosen = 0;
   EXPECT_TRUE(discovery.findGameWindow(chosen, {0, 0}));
   EXPECT_EQ(chosen, game);
+  EXPECT_EQ(records.ownWindows.size(), 3u);
+
+  // A closed dialog is no longer the program's: its handle may name someone else's window later.
+  discovery.removeOwnWindow(about);
+  discovery.removeOwnWindow(about);
+  EXPECT_TRUE(discovery.findGameWindow(chosen, {0, 0}));
+  EXPECT_EQ(chosen, about);
 }
 
 TEST_F(WindowDiscoveryTest, NoCandidateFails) {
@@ -186,7 +197,7 @@ TEST_F(WindowDiscoveryTest, TitleSearches) {
   EXPECT_EQ(discovery.findChildByTitle(a, {{"microsoft edge"}, {}, true}), 0u);
   EXPECT_EQ(discovery.topLevelOf(child), a);
   EXPECT_EQ(discovery.topLevelOf(0), 0u);
-  EXPECT_EQ(discovery.windowPointToScreen(a, 5, 7), (ScreenPoint{105, 57}));
+  EXPECT_EQ(desktop.windowRect(a).toDesktop({5, 7}), (DesktopPoint{105, 57}));
 }
 
 TEST(ContainsTextTest, Cases) {

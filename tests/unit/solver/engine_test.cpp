@@ -161,6 +161,25 @@ TEST(EngineTest, AFinishedSearchIsAnsweredWithoutANewOne) {
   EXPECT_EQ(rig.threadStarts, 1);
 }
 
+// The search ends between the decision's two reads of what it left. Read in that order, the
+// decision sees it still running (and waits) or sees its move, never "ended without a move":
+// that would forget the board it searched and start a second search on it.
+TEST(EngineTest, ASearchEndingBetweenTheReadsKeepsItsMove) {
+  Rig rig;
+  EXPECT_EQ(rig.engine.decide(BLANK_SNAPSHOT), NOTHING);
+  ASSERT_TRUE(rig.running());
+  const SearchOutcome outcome = readSearchOutcome(rig.solver, [&rig] { rig.runHeldSearches(); });
+  ASSERT_FALSE(rig.running());
+  const ScreenPoint move = rig.solver.publishedMove;
+  ASSERT_FALSE(move.isNone());
+  EXPECT_TRUE(outcome.running || outcome.published == move)
+      << "ended without its move: running=" << outcome.running;
+  EXPECT_FALSE(rig.decision.searchStartBoard.empty());
+  EXPECT_EQ(rig.engine.decide(BLANK_SNAPSHOT), AT_POINT);
+  EXPECT_EQ(rig.solver.publishedMove.load(), move);
+  EXPECT_EQ(rig.threadStarts, 1);
+}
+
 TEST(EngineTest, NoMoveFoundAnswersTheLowerButtonAndSearchesAgainNextTime) {
   for (const bool lowerButton : {true, false}) {
     Rig rig(boardWithoutGroups());

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "prerequisite.h"
 #include "unit/support/tool_run.h"
 
 namespace vantro {
@@ -27,7 +28,7 @@ const std::string BOARDS =
 class SolveToolTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::filesystem::exists(TOOL)) GTEST_SKIP() << "vantro-solve is not built";
+    VANTRO_REQUIRE_PREREQUISITE(std::filesystem::exists(TOOL), "vantro-solve is not built");
   }
 };
 

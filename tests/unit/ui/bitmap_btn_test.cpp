@@ -72,7 +72,7 @@ TEST(BitmapBtnTest, HoverEndsWithNewBitmapsAndLostFocus) {
 }
 
 TEST(BitmapBtnTest, PaintsTheBitmapOfItsLook) {
-  if (uiImage(150).isNull()) GTEST_SKIP() << "the button artwork is not built in";
+  ASSERT_FALSE(uiImage(150).isNull()) << "the button artwork is not built in";
   CBitmapBtn button("AutoPlay");
   button.setBitmaps(150, 151, 152, 164);
   button.resize(98, 30);

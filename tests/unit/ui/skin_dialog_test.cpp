@@ -144,7 +144,7 @@ TEST_F(MainWindowTest, CollapseThenExpandRestoresTheWindowExactly) {
 
 TEST_F(MainWindowTest, CollapsedWindowShowsTheSkinFromRow232) {
   const QImage skin = uiImage(SKIN_BITMAP);
-  if (skin.isNull()) GTEST_SKIP() << "the skin is not built in";
+  ASSERT_FALSE(skin.isNull()) << "the skin is not built in";
   EXPECT_EQ(clientPicture().pixel(3, 3), skin.pixel(3, 3));
   dialog_.OnCollapse();
   settle();

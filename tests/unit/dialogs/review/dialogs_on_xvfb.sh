@@ -10,6 +10,11 @@ out=$2
 
 for tool in Xvfb openbox xprop import; do
   if ! command -v "$tool" >/dev/null; then
+    # Under CI a missing tool is a failure, so an untested run cannot pass.
+    if [[ "${CI:-}" == true || "${CI:-}" == 1 ]]; then
+      echo "FAIL: $tool is not installed (scripts/deps.sh browser), and CI=true"
+      exit 1
+    fi
     echo "SKIP: $tool is not installed (scripts/deps.sh browser)"
     exit 77
   fi
