@@ -46,8 +46,10 @@ if [[ $quick -eq 0 ]]; then
   run_ctest --test-dir build-asan -L unit -j "$jobs"
 
   echo "== ThreadSanitizer (concurrency tests)"
-  bash scripts/build.sh build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTRO_SANITIZE=thread \
-    -DVANTRO_BUILD_BENCHMARKS=OFF
+  # Only the unit test program holds concurrency tests, so only it is built here.
+  cmake -S . -B build-tsan -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVANTRO_SANITIZE=thread -DVANTRO_BUILD_BENCHMARKS=OFF >/dev/null
+  cmake --build build-tsan -j "$jobs" --target vantro_unit_tests
   TSAN_OPTIONS="halt_on_error=1" run_ctest --test-dir build-tsan -R ConcurrencyTest -j "$jobs"
 fi
 
