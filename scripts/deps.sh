@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Vantro needs, and nothing that is already there.
-# Usage: scripts/deps.sh GROUP...   groups: build, x11, browser, ui
+# Usage: scripts/deps.sh GROUP...   groups: build, x11, browser, ui, windows
 set -euo pipefail
 
 declare -A GROUPS_PACKAGES=(
@@ -8,6 +8,7 @@ declare -A GROUPS_PACKAGES=(
   [x11]="libx11-dev libxtst-dev libxext-dev"
   [browser]="xvfb chromium openbox x11-utils xdotool imagemagick fonts-dejavu-core"
   [ui]="qt6-base-dev qt6-multimedia-dev"
+  [windows]="g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 libz-mingw-w64-dev wine wine64 xvfb x11-utils"
 )
 
 wanted=()
