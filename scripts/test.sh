@@ -45,6 +45,17 @@ if [[ $quick -eq 0 ]]; then
   TSAN_OPTIONS="halt_on_error=1" run_ctest --test-dir build-tsan -R ConcurrencyTest -j "$jobs"
 fi
 
-echo "== All tests"
+echo "== Ordinary build"
 bash scripts/build.sh build -DCMAKE_BUILD_TYPE=Release -DVANTRO_BUILD_TESTS=ON -DVANTRO_BUILD_BENCHMARKS=ON -DVANTRO_BUILD_X11=ON
+
+# Optional: the Windows cross-build and its tests under Wine, where Wine is installed; under CI
+# (CI=true) it is installed, so that CI always tests the Windows build too.
+if command -v wine >/dev/null || [[ "${CI:-}" == "true" ]]; then
+  echo "== Windows (cross-built, tested under Wine)"
+  bash scripts/windows.sh
+else
+  echo "== Windows: skipped (no Wine; bash scripts/windows.sh installs it and runs the tests)"
+fi
+
+echo "== All tests"
 ctest --test-dir build -j "$jobs" --output-on-failure --no-label-summary

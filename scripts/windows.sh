@@ -49,4 +49,41 @@ fi
 # One server for all test programs: each then starts in a tenth of a second instead of a second.
 wineserver -p
 wine cmd /c exit >/dev/null 2>&1 || true  # the first program after start-up is slow
+
+# Screenshots of the practice game for the Win32 game tests and for comparing the tools.
+shots=build-windows/practice-shots
+mkdir -p "$shots"
+if command -v chromium >/dev/null; then
+  profile=$(mktemp -d)
+  for shot in "play:seed=7" "result:screen=result&score=4321"; do
+    chromium --headless --no-sandbox --disable-gpu --no-first-run --force-device-scale-factor=1 \
+      --force-color-profile=srgb --hide-scrollbars --user-data-dir="$profile" \
+      --window-size=920,520 --screenshot="$PWD/$shots/${shot%%:*}.png" \
+      "file://$PWD/practice/index.html?${shot#*:}" >/dev/null 2>&1 || true
+  done
+  rm -rf "$profile"
+fi
+
 ctest --test-dir build-windows -j "$(nproc)" --timeout 300 --output-on-failure --no-label-summary
+
+# The Windows tools must say what the Linux ones say (line ends aside), when both are built.
+if [[ -x build/bin/vantro-solve && -x build/bin/vantro-read ]]; then
+  echo "== Windows tools against the Linux tools"
+  same() {  # name arguments...
+    local name=$1
+    shift
+    if diff <("build/bin/$name" "$@" 2>&1 <resources/samples/boards.txt) \
+      <(wine "build-windows/bin/$name.exe" "$@" 2>&1 <resources/samples/boards.txt | tr -d '\r') \
+      >/dev/null; then
+      echo "same output: $name $*"
+    else
+      echo "$name $* differs between Linux and Windows" >&2
+      return 1
+    fi
+  }
+  same vantro-solve --seed 5 --budget-playouts 300
+  same vantro-solve --play --seed 5 --budget-playouts 200
+  for picture in "$shots"/*.png; do
+    if [[ -f "$picture" ]]; then same vantro-read "$picture"; fi
+  done
+fi
