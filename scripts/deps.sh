@@ -7,7 +7,7 @@ declare -A GROUPS_PACKAGES=(
   [build]="cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev clang-format zlib1g-dev libstb-dev"
   [x11]="libx11-dev libxtst-dev libxext-dev"
   [browser]="xvfb chromium openbox x11-utils xdotool imagemagick fonts-dejavu-core"
-  [ui]="qt6-base-dev qt6-multimedia-dev"
+  [ui]="qt6-base-dev qt6-multimedia-dev fonts-dejavu-core fonts-liberation2"
   [windows]="g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 libz-mingw-w64-dev wine wine64 xvfb x11-utils"
 )
 

@@ -14,6 +14,8 @@ quick=0
 [[ "${1:-}" == "--quick" ]] && quick=1
 
 bash scripts/deps.sh build x11 browser
+# The Qt front end and its widget tests.
+bash scripts/deps.sh ui
 
 echo "== Module layering and formatting"
 bash scripts/check-layers.sh

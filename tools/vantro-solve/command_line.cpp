@@ -23,10 +23,15 @@ Modes:
                           per second of processor time so other load does not distort it
 
 Options:
+  --solver playout|exact  the search: random playouts (the default) or the exact solver, which
+                          also prints the least number of balloons that can remain from each
+                          board, optimum=N (optimum=unknown when not proven in time); with --play
+                          the optimum is proven apart from the game, with up to a minute a board
   --target 0|5|10         balloons the solver is content to leave ("Try for"; default 0)
   --budget-ms N           search for N ms per move instead of 1000 ms (target 0) or 750 ms
   --budget-playouts N     give each search N scored playouts instead of a time (a playout
-                          that reaches the goal still ends it sooner)
+                          that reaches the goal still ends it sooner); the exact solver
+                          gets N times 1024 positions
   --seed S                seed every search with S instead of the calendar time
   --help                  this text
 
@@ -77,7 +82,7 @@ std::optional<Settings> parseCommandLine(const std::vector<std::string>& args, s
       continue;
     }
     if (arg != "--target" && arg != "--budget-ms" && arg != "--budget-playouts" &&
-        arg != "--seed") {
+        arg != "--seed" && arg != "--solver") {
       error = "unknown option '" + arg + "'";
       return std::nullopt;
     }
@@ -86,7 +91,13 @@ std::optional<Settings> parseCommandLine(const std::vector<std::string>& args, s
       return std::nullopt;
     }
     const std::string& value = args[++i];
-    if (arg == "--target") {
+    if (arg == "--solver") {
+      if (value != "playout" && value != "exact") {
+        error = "--solver must be playout or exact, not '" + value + "'";
+        return std::nullopt;
+      }
+      settings.solver = value == "exact" ? SolverKind::Exact : SolverKind::Playout;
+    } else if (arg == "--target") {
       if (!parseNumber(value, settings.target) ||
           (settings.target != 0 && settings.target != 5 && settings.target != 10)) {
         error = "--target must be 0, 5 or 10, not '" + value + "'";

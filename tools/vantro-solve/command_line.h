@@ -8,9 +8,11 @@
 namespace vantro::solve_tool {
 
 enum class Mode { FirstMove, Play, PlayoutsPerSecond, Help };
+enum class SolverKind { Playout, Exact };
 
 struct Settings {
   Mode mode = Mode::FirstMove;
+  SolverKind solver = SolverKind::Playout;
   std::int32_t target = 0;           // 0, 5 or 10 balloons left
   std::uint32_t budgetMs = 0;        // 0: the budget follows the target
   std::uint32_t budgetPlayouts = 0;  // 0: the budget is time

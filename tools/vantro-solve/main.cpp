@@ -12,6 +12,8 @@
 #include "core/solver/board_rules.h"
 #include "core/solver/board_text.h"
 #include "core/solver/engine.h"
+#include "core/solver/exact_search.h"
+#include "core/solver/exact_solver.h"
 #include "core/solver/packed_board.h"
 #include "core/solver/search.h"
 #include "tool_clock.h"
@@ -47,6 +49,28 @@ SearchSettings searchSettings(const Settings& settings) {
   return {settings.budgetPlayouts != 0 ? settings.budgetPlayouts : settings.budgetMs};
 }
 
+bool exact(const Settings& settings) {
+  return settings.solver == SolverKind::Exact;
+}
+
+// The optimum as " optimum=N", or " optimum=unknown" when it was not proven.
+std::string optimumText(std::optional<std::int32_t> optimum) {
+  return " optimum=" + (optimum ? std::to_string(*optimum) : std::string("unknown"));
+}
+
+// The least number of balloons that can remain from `board`, proven by a search of its own
+// with up to a minute, or std::nullopt.
+std::optional<std::int32_t> proveOptimum(const Board& board, TranspositionTable& table) {
+  constexpr std::uint32_t PROOF_BUDGET_MS = 60'000;
+  SystemClock clock;
+  const std::atomic<bool> abort{false};
+  const std::atomic<std::int32_t> noGoal{-1};
+  const ExactStops stops{abort, noGoal, clock, clock.tickCount(), PROOF_BUDGET_MS};
+  const ExactResult result = solveExactly(packBoard(board), table, stops);
+  if (result.end != ExactEnd::Proven) return std::nullopt;
+  return result.remaining;
+}
+
 void printFirstMoves(const std::vector<NumberedBoard>& boards, const Settings& settings) {
   ToolClock clock(settings.seed, settings.budgetPlayouts != 0);
   int index = 0;
@@ -55,7 +79,9 @@ void printFirstMoves(const std::vector<NumberedBoard>& boards, const Settings& s
     solver.engineBoard = numbered.board;
     solver.targetRemaining = settings.target;
     solver.goalRemaining = settings.target;
-    const ScreenPoint move = runSearch(solver, clock, searchSettings(settings));
+    const ScreenPoint move = exact(settings)
+                                 ? runExactSearch(solver, clock, searchSettings(settings))
+                                 : runSearch(solver, clock, searchSettings(settings));
     std::cout << "board=" << ++index << " line=" << numbered.line;
     const std::int32_t cell = textBoardCellAt(move);
     if (cell < 0) {
@@ -64,7 +90,12 @@ void printFirstMoves(const std::vector<NumberedBoard>& boards, const Settings& s
       std::cout << " move=" << cell << " row=" << cell / BOARD_COLUMNS
                 << " column=" << cell % BOARD_COLUMNS;
     }
-    std::cout << " best_left=" << solver.goalRemaining.load() << "\n";
+    std::cout << " best_left=" << solver.goalRemaining.load();
+    if (exact(settings)) {
+      const ExactPlan& plan = solver.exactPlan;
+      std::cout << optimumText(plan.proven ? std::optional(plan.remaining) : std::nullopt);
+    }
+    std::cout << "\n";
   }
 }
 
@@ -74,14 +105,18 @@ struct GameResult {
   std::int32_t left = 0;
   int moves = 0;
   bool stuck = false;
+  std::optional<std::int32_t> optimum;  // exact solver only
 };
 
-GameResult playBoard(Board board, const Settings& settings, Clock& clock, PseudoRandom& random) {
+GameResult playBoard(const Board& start, const Settings& settings, Clock& clock,
+                     PseudoRandom& random) {
+  Board board = start;
   SolverState solver;
   DecisionState decision;
   BoardRecords records;
   Options options;
   options.numbersolve = numbersolveFor(settings.target);
+  options.exactsolve = exact(settings);
   Engine engine(solver, decision, records, options, clock, random, searchSettings(settings));
   GameResult result;
   int movesWithoutAnswer = 0;
@@ -106,11 +141,16 @@ GameResult playBoard(Board board, const Settings& settings, Clock& clock, Pseudo
       continue;
     }
     movesWithoutAnswer = 0;
+    if (result.moves == 0 && solver.exactPlan.proven) result.optimum = solver.exactPlan.remaining;
     popGroup(board, cell);
     placeOnTextGrid(board);  // the next read of the screen
     ++result.moves;
   }
   result.left = countBalloons(board);
+  if (exact(settings) && !result.optimum) {
+    if (!solver.exactTable) solver.exactTable = std::make_unique<TranspositionTable>();
+    result.optimum = proveOptimum(start, *solver.exactTable);
+  }
   return result;
 }
 
@@ -122,7 +162,9 @@ bool playAll(const std::vector<NumberedBoard>& boards, const Settings& settings)
   bool allPlayed = true;
   for (const NumberedBoard& numbered : boards) {
     const GameResult result = playBoard(numbered.board, settings, clock, random);
-    std::cout << "left=" << result.left << " moves=" << result.moves << std::endl;
+    std::cout << "left=" << result.left << " moves=" << result.moves;
+    if (exact(settings)) std::cout << optimumText(result.optimum);
+    std::cout << std::endl;
     if (result.stuck) {
       std::cerr << "vantro-solve: line " << numbered.line << ": the solver gave no move\n";
       allPlayed = false;

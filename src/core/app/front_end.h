@@ -38,7 +38,7 @@ class FrontEnd {
   // Hides the (already minimised) window and shows the tray icon in its place.
   virtual void hideToTray() = 0;
   // Whether a screen point lies on the AutoPlay button (the held-button gesture spares it).
-  virtual bool isAutoPlayButtonAt(ScreenPoint screen) = 0;
+  virtual bool isAutoPlayButtonAt(DesktopPoint screen) = 0;
 
   // Plays a sound file without waiting; when it cannot be played, the desktop's beep.
   virtual void playSound(const std::string& path) = 0;

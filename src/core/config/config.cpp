@@ -100,6 +100,7 @@ void CConfig::loadOptions(Options& options) const {
   options.SoundFile = getString(SECTION_SOUND, "SoundFile:", "Quillet.wav");
   options.alwayspow = getInt(SECTION_GAME, "alwayspow", 0) != 0;
   options.numbersolve = getInt(SECTION_GAME, "numbersolve", 0);
+  options.exactsolve = getInt(SECTION_GAME, "exactsolve", 0) != 0;
   if (options.numbersolve < 0 || options.numbersolve > 2) options.numbersolve = 0;
   if (options.PlaySpeed < 1 || options.PlaySpeed > 10) options.PlaySpeed = 4;
   // A time limit only makes sense if auto-play keeps starting new games.
@@ -107,7 +108,7 @@ void CConfig::loadOptions(Options& options) const {
 }
 
 SaveResult CConfig::saveOptions(const Options& values) {
-  const std::array<ProfileWrite, 10> writes{{
+  const std::array<ProfileWrite, 11> writes{{
       {SECTION_SPEED, "PlaySpeed:", intText(values.PlaySpeed)},
       {SECTION_GENERAL, "AlwaysHint:", boolText(values.AlwaysHint)},
       {SECTION_GENERAL, "MinimizeToTray:", boolText(values.MinimizeToTray)},
@@ -118,6 +119,7 @@ SaveResult CConfig::saveOptions(const Options& values) {
       {SECTION_SOUND, "SoundFile:", values.SoundFile},
       {SECTION_GAME, "alwayspow", boolText(values.alwayspow)},
       {SECTION_GAME, "numbersolve", intText(values.numbersolve)},
+      {SECTION_GAME, "exactsolve", boolText(values.exactsolve)},
   }};
   SaveResult result;
   result.written = write(writes, result.refusedKeys);

@@ -56,7 +56,7 @@ class CConfig {
 
   // Fills `options` from the file, key by key, then applies the fix-ups of out-of-range values.
   void loadOptions(Options& options) const;
-  // Writes the ten option keys from `values` (what the options dialog shows), in their order,
+  // Writes the eleven option keys from `values` (what the options dialog shows), in their order,
   // as one replacement of the file. A refused value costs only its own key: every other key is
   // written. When the file cannot be replaced, nothing is written and `written` is false.
   SaveResult saveOptions(const Options& values);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/solver/board_rules.h"
+#include "core/solver/exact_search.h"
 
 namespace vantro {
 
@@ -52,12 +53,14 @@ MoveList Engine::decide(const BoardSnapshot& snapshot) {
   SolverState& s = solver_;
   DecisionState& d = decision_;
 
-  // The search reads engineBoard and targetRemaining, so they change only between searches.
+  // The search reads engineBoard, targetRemaining and exactSolve, so they change only between
+  // searches.
   const bool idle = !s.searchRunning.load(std::memory_order_acquire);
   if (idle) {
     d.engineSnapshot = snapshot;
     s.engineBoard = records_.screenBoard;
     s.targetRemaining = targetRemainingFor(options_.numbersolve);
+    s.exactSolve = options_.exactsolve;
   }
   if (d.goalNeedsInit) {
     s.goalRemaining = s.targetRemaining;
@@ -129,7 +132,8 @@ void Engine::startSearch() {
 }
 
 void Engine::searchThreadMain() {
-  const ScreenPoint move = runSearch(solver_, clock_, settings_);
+  const ScreenPoint move = solver_.exactSolve ? runExactSearch(solver_, clock_, settings_)
+                                              : runSearch(solver_, clock_, settings_);
   solver_.publishedMove.store(move, std::memory_order_release);
   // The last touch of anything this engine refers to: the destructor waits for it.
   solver_.searchRunning.store(false, std::memory_order_release);

@@ -10,6 +10,7 @@
 #include "core/solver/packed_board.h"
 #include "core/solver/pseudo_random.h"
 #include "core/solver/solver_state.h"
+#include "core/solver/transposition_table.h"
 
 namespace vantro {
 
@@ -23,6 +24,7 @@ constexpr std::uint32_t searchBudgetMs(std::int32_t targetRemaining) {
 
 struct SearchSettings {
   std::uint32_t budgetOverrideMs = 0;  // 0: the budget follows the target
+  std::size_t exactTableBytes = TranspositionTable::DEFAULT_BYTES;  // the exact solver's memory
 };
 
 // The group a draw picks: draw mod count, computed with a multiplication by a reciprocal, since a

@@ -265,8 +265,11 @@ WindowBounds X11Desktop::windowRect(WindowHandle handle) {
 
 WindowHandle X11Desktop::foregroundWindow() {
   if (hasWindowManager()) {
+    // Window managers may leave a closed window named as the active one until another is
+    // activated; a window that is gone is in the foreground of nothing.
     const auto active = readLongs(display_, root_, atoms_.netActiveWindow, XA_WINDOW);
-    return active && !active->empty() ? active->front() : 0;
+    const WindowHandle window = active && !active->empty() ? active->front() : 0;
+    return window != 0 && isWindow(window) ? window : 0;
   }
   Window focus = 0;
   int revert = 0;

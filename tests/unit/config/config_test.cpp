@@ -72,6 +72,25 @@ TEST(ConfigTest, LoadOptionsReadsKeysAndAppliesFixUps) {
       {"numbersolve 3", "[GAME]\nnumbersolve=3\n", [](Options&) {}},
       {"numbersolve -1", "[GAME]\nnumbersolve=-1\n", [](Options&) {}},
       {"numbersolve 2", "[GAME]\nnumbersolve=2\n", [](Options& o) { o.numbersolve = 2; }},
+      {"exactsolve 1", "[GAME]\nexactsolve=1\n", [](Options& o) { o.exactsolve = true; }},
+      {"exactsolve 2", "[GAME]\nexactsolve=2\n", [](Options& o) { o.exactsolve = true; }},
+      {"exactsolve 0", "[GAME]\nexactsolve=0\n", [](Options&) {}},
+      {"exactsolve unreadable", "[GAME]\nexactsolve=on\n", [](Options&) {}},
+      {"file from before exactsolve",
+       "[SPEED]\nPlaySpeed:=3\n[GENERAL]\nAlwaysHint:=0\nMinimizeToTray:=1\nAlwaysOnTop:=0\n"
+       "[AUTO-PLAY]\nAlwaysPlayAgain:=1\nPlayTime:=4\n[SOUND]\nPlaySoundOnStart2:=1\n"
+       "SoundFile:=ding.wav\n[GAME]\nalwayspow=1\nnumbersolve=2\n",
+       [](Options& o) {
+         o.PlaySpeed = 3;
+         o.AlwaysHint = false;
+         o.MinimizeToTray = true;
+         o.AlwaysOnTop = false;
+         o.PlayTime = 4;
+         o.PlaySoundOnStart2 = true;
+         o.SoundFile = "ding.wav";
+         o.alwayspow = true;
+         o.numbersolve = 2;
+       }},
       {"time limit forces play again", "[AUTO-PLAY]\nPlayTime:=2\nAlwaysPlayAgain:=0\n",
        [](Options& o) { o.PlayTime = 2; }},
       {"no time limit keeps play again off", "[AUTO-PLAY]\nPlayTime:=6\nAlwaysPlayAgain:=0\n",
@@ -146,7 +165,7 @@ TEST(ConfigTest, UnusableFilesGiveDefaults) {
 #endif
 }
 
-TEST(ConfigTest, SaveOptionsWritesTheTenKeysInOrder) {
+TEST(ConfigTest, SaveOptionsWritesEveryKeyInOrder) {
   TempFolder folder;
   CConfig config(folder.file("Quillet.ini"));
   Options values;
@@ -155,13 +174,14 @@ TEST(ConfigTest, SaveOptionsWritesTheTenKeysInOrder) {
   values.PlayTime = 3;
   values.SoundFile = "sounds/pop.wav";
   values.numbersolve = 2;
+  values.exactsolve = true;
   ASSERT_EQ(config.saveOptions(values), (SaveResult{true, {}}));
   EXPECT_EQ(fileContents(config.configPath()),
             "[SPEED]\nPlaySpeed:=7\n"
             "[GENERAL]\nAlwaysHint:=0\nMinimizeToTray:=0\nAlwaysOnTop:=1\n"
             "[AUTO-PLAY]\nAlwaysPlayAgain:=1\nPlayTime:=3\n"
             "[SOUND]\nPlaySoundOnStart2:=0\nSoundFile:=sounds/pop.wav\n"
-            "[GAME]\nalwayspow=0\nnumbersolve=2\n");
+            "[GAME]\nalwayspow=0\nnumbersolve=2\nexactsolve=1\n");
   EXPECT_EQ(loaded(config), values);
 }
 
@@ -179,7 +199,7 @@ TEST(ConfigTest, SaveKeepsEveryOtherLine) {
             "[GENERAL]\r\n; hint\r\nAlwaysHint:=1\r\nMinimizeToTray:=0\r\nAlwaysOnTop:=1\r\n"
             "[AUTO-PLAY]\r\nAlwaysPlayAgain:=1\r\nPlayTime:=6\r\n"
             "[SOUND]\r\nPlaySoundOnStart2:=0\r\nSoundFile:=Quillet.wav\r\n"
-            "[GAME]\r\nalwayspow=0\r\nnumbersolve=0\r\n");
+            "[GAME]\r\nalwayspow=0\r\nnumbersolve=0\r\nexactsolve=0\r\n");
   EXPECT_EQ(config.getString("mine", "MY KEY", ""), "keep me");
 }
 
@@ -243,7 +263,7 @@ TEST(ConfigTest, ARefusedValueKeepsItsOldLineAndTheOtherKeysAreSaved) {
               "[SPEED]\nPlaySpeed:=9\n[SOUND]\nSoundFile:=old.wav\nPlaySoundOnStart2:=0\n"
               "[GENERAL]\nAlwaysHint:=1\nMinimizeToTray:=0\nAlwaysOnTop:=1\n"
               "[AUTO-PLAY]\nAlwaysPlayAgain:=1\nPlayTime:=6\n"
-              "[GAME]\nalwayspow=0\nnumbersolve=0\n");
+              "[GAME]\nalwayspow=0\nnumbersolve=0\nexactsolve=0\n");
   }
   EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"Quillet.ini"});
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <random>
@@ -54,15 +56,21 @@ std::vector<std::uint8_t> buildBmp(const BmpParts& p) {
     }
   afterHeader.insert(afterHeader.end(), p.palette.begin(), p.palette.end());
 
-  std::vector<std::uint8_t> file(14, 0);
-  file[0] = 'B';
-  file[1] = 'M';
-  const std::size_t offset = 14 + header.size() + afterHeader.size();
-  dib::writeU32(file.data() + 2, static_cast<std::uint32_t>(offset + p.pixels.size()));
-  dib::writeU32(file.data() + 10, static_cast<std::uint32_t>(offset));
-  file.insert(file.end(), header.begin(), header.end());
-  file.insert(file.end(), afterHeader.begin(), afterHeader.end());
-  file.insert(file.end(), p.pixels.begin(), p.pixels.end());
+  std::array<std::uint8_t, 14> fileHeader{'B', 'M'};
+  const std::size_t offset = fileHeader.size() + header.size() + afterHeader.size();
+  dib::writeU32(fileHeader.data() + 2, static_cast<std::uint32_t>(offset + p.pixels.size()));
+  dib::writeU32(fileHeader.data() + 10, static_cast<std::uint32_t>(offset));
+  // Byte by byte: the bulk copies of vector::insert make GCC 12 at -O3 report false
+  // -Warray-bounds, -Wstringop-overflow and -Wnull-dereference errors here.
+  std::vector<std::uint8_t> file;
+  file.reserve(offset + p.pixels.size());
+  const auto append = [&file](const auto& bytes) {
+    for (const std::uint8_t byte : bytes) file.push_back(byte);
+  };
+  append(fileHeader);
+  append(header);
+  append(afterHeader);
+  append(p.pixels);
   return file;
 }
 

@@ -47,6 +47,36 @@ TEST_F(SolveToolTest, PlaysBoardsToTheEndWithAFixedSignature) {
   EXPECT_EQ(first.output, second.output);
 }
 
+// The numbers after `key=` on every line that has it.
+std::vector<int> valuesOf(const std::string& output, const std::string& key) {
+  std::vector<int> values;
+  for (std::size_t at = output.find(key); at != std::string::npos;
+       at = output.find(key, at + key.size())) {
+    if (at > 0 && output[at - 1] != ' ' && output[at - 1] != '\n') continue;
+    values.push_back(std::stoi(output.substr(at + key.size())));
+  }
+  return values;
+}
+
+TEST_F(SolveToolTest, TheExactSolverPrintsTheOptimumOfEveryBoard) {
+  const ToolRun first = runTool("--solver exact", BOARDS);
+  EXPECT_EQ(first.exitCode, 0) << first.output;
+  const std::vector<int> optima = valuesOf(first.output, "optimum=");
+  ASSERT_EQ(optima.size(), 2u) << first.output;
+  EXPECT_EQ(valuesOf(first.output, "best_left="), optima);
+
+  // Whole games end at the optimum, and the same optimum is printed beside them.
+  const ToolRun play = runTool("--solver exact --play", BOARDS);
+  EXPECT_EQ(play.exitCode, 0) << play.output;
+  EXPECT_EQ(valuesOf(play.output, "optimum="), optima) << play.output;
+  EXPECT_EQ(valuesOf(play.output, "left="), optima) << play.output;
+
+  // The playout search prints no optimum.
+  EXPECT_EQ(
+      runTool("--solver playout --seed 5 --budget-playouts 50", BOARDS).output.find("optimum"),
+      std::string::npos);
+}
+
 TEST_F(SolveToolTest, MalformedLinesAreNamedAndTheRestStillRuns) {
   const ToolRun run =
       runTool("--seed 5 --budget-playouts 50",
@@ -64,7 +94,9 @@ TEST_F(SolveToolTest, BadOptionsExitWithTwo) {
                                         "--seed x",
                                         "--frobnicate",
                                         "--budget-ms 5 --budget-playouts 5",
-                                        "--play --playouts-per-second"};
+                                        "--play --playouts-per-second",
+                                        "--solver",
+                                        "--solver perfect"};
   for (const std::string& arguments : bad) {
     const ToolRun run = runTool(arguments, BOARDS);
     EXPECT_EQ(run.exitCode, 2) << arguments;

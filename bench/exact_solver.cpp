@@ -1,0 +1,101 @@
+// First searches of a game, the exact solver beside the random-playout search, on the same
+// random full boards: how long each takes (processor time, so other load on the machine does
+// not count), how many the exact solver proves within the budget, and how many each clears.
+// A search ends at a clear (the goal of "Try for" 0), at its proof, or at the 1000 ms budget.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+#include <random>
+#include <vector>
+
+#include "core/platform/clock.h"
+#include "core/solver/board_text.h"
+#include "core/solver/exact_search.h"
+#include "core/solver/search.h"
+
+namespace vantro {
+namespace {
+
+// Full 7 x 7 boards in five colours, the same every run.
+std::vector<Board> randomBoards(std::size_t count) {
+  std::mt19937 generator(2026);
+  std::uniform_int_distribution<int> colour(COLOUR_BLUE, COLOUR_PURPLE);
+  std::vector<Board> boards;
+  for (std::size_t b = 0; b < count; ++b) {
+    Board board(static_cast<std::size_t>(BOARD_CELLS));
+    for (int cell = 0; cell < BOARD_CELLS; ++cell) {
+      board[static_cast<std::size_t>(cell)].colour = colour(generator);
+      board[static_cast<std::size_t>(cell)].point = textBoardPoint(cell);
+    }
+    boards.push_back(board);
+  }
+  return boards;
+}
+
+double processorMs() {
+  return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+void reportTimes(benchmark::State& state, std::vector<double> times) {
+  std::sort(times.begin(), times.end());
+  const auto at = [&](double fraction) {
+    const auto index = static_cast<std::size_t>(fraction * static_cast<double>(times.size()));
+    return times[std::min(times.size() - 1, index)];
+  };
+  state.counters["boards"] = static_cast<double>(times.size());
+  state.counters["median_ms"] = at(0.5);
+  state.counters["p90_ms"] = at(0.9);
+  state.counters["p99_ms"] = at(0.99);
+  state.counters["max_ms"] = times.back();
+}
+
+// One search per board as the decision starts the first one of a game with "Try for" 0. The
+// solver state, and with it the exact solver's table, lives on from board to board as it does
+// in the application. `search` returns the balloons its best line leaves.
+template <typename Search>
+void firstSearches(benchmark::State& state, Search search) {
+  const std::vector<Board> boards = randomBoards(static_cast<std::size_t>(state.range(0)));
+  SystemClock clock;
+  for (auto _ : state) {
+    SolverState solver;
+    std::vector<double> times;
+    int cleared = 0;
+    int proven = 0;
+    for (const Board& board : boards) {
+      solver.engineBoard = board;
+      solver.targetRemaining = 0;
+      solver.goalRemaining = 0;
+      solver.goalFromTarget = true;
+      solver.bestPlan.clear();
+      solver.exactPlan.clear();
+      const double start = processorMs();
+      const std::int32_t left = search(solver, clock);
+      times.push_back(processorMs() - start);
+      if (left == 0) ++cleared;
+      if (solver.exactPlan.proven) ++proven;
+    }
+    reportTimes(state, times);
+    state.counters["cleared"] = cleared;
+    state.counters["proven"] = proven;
+  }
+}
+
+void BM_ExactFirstSearch(benchmark::State& state) {
+  firstSearches(state, [](SolverState& solver, Clock& clock) {
+    benchmark::DoNotOptimize(runExactSearch(solver, clock, {}));
+    return solver.exactPlan.remaining;
+  });
+}
+BENCHMARK(BM_ExactFirstSearch)->Arg(100)->Arg(500)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_PlayoutFirstSearch(benchmark::State& state) {
+  firstSearches(state, [](SolverState& solver, Clock& clock) {
+    benchmark::DoNotOptimize(runSearch(solver, clock, {}));
+    return solver.goalRemaining.load();  // the best playout's count, or 0 once one cleared
+  });
+}
+BENCHMARK(BM_PlayoutFirstSearch)->Arg(100)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
+}  // namespace vantro

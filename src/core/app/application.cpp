@@ -1,0 +1,26 @@
+#include "core/app/application.h"
+
+#include <utility>
+
+namespace vantro {
+namespace {
+
+CConfig configAt(const std::string& path) {
+  return path.empty() ? CConfig() : CConfig(path);
+}
+
+}  // namespace
+
+Application::Application(Desktop& desktop, Clock& clock, FrontEnd& frontEnd,
+                         const std::string& configPath, EventLog* log, ApplicationHooks hooks)
+    : callerRandom_(static_cast<std::uint32_t>(clock.calendarSeconds())),
+      clickRandom_(static_cast<std::uint64_t>(clock.calendarSeconds())),
+      config_(configAt(configPath)),
+      screen_(desktop, clock, clickRandom_, records_.gameScreen, records_.snapshot, 0,
+              std::move(hooks.templates)),
+      engine_(records_.solver, records_.decision, records_.snapshot, records_.options, clock,
+              callerRandom_, hooks.search, std::move(hooks.startSearchThread)),
+      controller_(ControllerParts{frontEnd, desktop, clock, screen_, engine_, records_,
+                                  callerRandom_, config_, log != nullptr ? *log : nullLog_}) {}
+
+}  // namespace vantro

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/app/app_records.h"
+#include "core/app/controller.h"
+#include "core/app/controller_commands.h"
+#include "core/app/event_log.h"
+#include "core/app/front_end.h"
+#include "core/config/config.h"
+#include "core/platform/clock.h"
+#include "core/platform/desktop.h"
+#include "core/screen/game_screen.h"
+#include "core/screen/random_source.h"
+#include "core/screen/template_store.h"
+#include "core/solver/engine.h"
+#include "core/solver/pseudo_random.h"
+
+namespace vantro {
+
+// What tests change about the core; the program keeps the defaults.
+struct ApplicationHooks {
+  TemplateStore templates = TemplateStore();
+  SearchThreadStarter startSearchThread = startDetachedThread;
+  SearchSettings search = {};
+};
+
+// The core of one run, composed: the process-wide records, the generators, the game screen, the
+// solver and the controller. The front end builds one after its window and before the window's
+// start-up, hands it its events through controller(), and reads what the board display shows
+// through records(). Everything given must outlive it.
+class Application {
+ public:
+  // `configPath` names the configuration file; "" takes the usual one (beside the executable or
+  // in the user's configuration folder). `log`, when given, receives the controller's events.
+  Application(Desktop& desktop, Clock& clock, FrontEnd& frontEnd, const std::string& configPath,
+              EventLog* log = nullptr, ApplicationHooks hooks = {});
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  ControllerCommands& controller() { return controller_; }
+  AppRecords& records() { return records_; }
+  const AppRecords& records() const { return records_; }
+
+  // The program's own windows (the main window, its dialogs), which are never taken for the game.
+  void addOwnWindow(WindowHandle window) { screen_.addOwnWindow(window); }
+  void removeOwnWindow(WindowHandle window) { screen_.removeOwnWindow(window); }
+  // The window that shows the game; 0 while none is known (the bug report passes it on).
+  WindowHandle gameWindow() const { return screen_.gameWindow(); }
+
+ private:
+  AppRecords records_;
+  NullEventLog nullLog_;
+  // The user-interface thread's generator, which the solver draws from, and the one that picks
+  // click points; the search thread seeds its own at every search.
+  PseudoRandom callerRandom_;
+  SeededRandomSource clickRandom_;
+  CConfig config_;
+  GameScreen screen_;
+  Engine engine_;
+  Controller controller_;
+};
+
+}  // namespace vantro

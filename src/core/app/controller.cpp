@@ -1,0 +1,128 @@
+#include "core/app/controller.h"
+
+#include "core/app/clock_text.h"
+#include "core/app/event_text.h"
+#include "core/app/statistics_update.h"
+#include "core/app/status_texts.h"
+#include "core/app/timer_ids.h"
+#include "core/config/sound_path.h"
+
+namespace vantro {
+namespace {
+
+// The statistics' view of the game screen.
+class GameScreenResults final : public ResultScreen {
+ public:
+  GameScreenResults(GameScreen& screen, const LocateRecords& locate)
+      : screen_(screen), locate_(locate) {}
+  bool isGameInForeground() override { return screen_.isGameInForeground(); }
+  void waitPumping(std::uint32_t milliseconds) override { screen_.waitPumping(milliseconds); }
+  std::int32_t readTokensWon() override { return screen_.readTokensWon(); }
+  std::int32_t readScore() override { return screen_.readScore(); }
+  bool playAgainAtLeft() override { return locate_.playAgainAtLeft; }
+
+ private:
+  GameScreen& screen_;
+  const LocateRecords& locate_;
+};
+
+}  // namespace
+
+Controller::Controller(const ControllerParts& parts)
+    : parts_(parts),
+      state_(parts.records.controller),
+      options_(parts.records.options),
+      timers_(parts.frontEnd.timers()) {}
+
+void Controller::OnInitDialog() {
+  parts_.callerRandom.seed(static_cast<std::uint32_t>(parts_.clock.calendarSeconds()));
+  parts_.config.loadOptions(options_);
+  placeWindow();
+  if (options_.PlaySoundOnStart2 && !options_.SoundFile.empty()) {
+    // A file that cannot be played gives the desktop's beep; nothing is reported either way.
+    parts_.frontEnd.playSound(resolveSoundPath(options_.SoundFile));
+  }
+  state_.clockEnabled = false;
+  state_.readyForStep = true;
+  const Statistics& stats = parts_.records.statistics;
+  setStatus(SLOT_GAMES, gamesText(stats.gamesPlayed));
+  setStatus(SLOT_HIGH_SCORE, highScoreText(stats.highScore));
+  setStatus(SLOT_TOKENS, tokensText(stats.tokenTotal));
+  timers_.setTimer(TIMER_MONITOR, MONITOR_INTERVAL_MS);
+  timers_.setTimer(TIMER_CLOCK_DELAY, CLOCK_DELAY_MS);
+}
+
+void Controller::OnMinimize() {
+  if (options_.MinimizeToTray) timers_.setTimer(TIMER_HIDE_TO_TRAY, HIDE_TO_TRAY_MS);
+}
+
+void Controller::OnOptionsChanged() {
+  parts_.config.loadOptions(options_);
+  placeWindow();
+  // The solver starts a fresh search with the new choices.
+  parts_.records.decision.optionsChangedNotice = true;
+  log("options reloaded");
+}
+
+void Controller::placeWindow() {
+  parts_.frontEnd.setTopmost(options_.AlwaysOnTop);
+}
+
+DateTime Controller::calendarNow() {
+  return dateTimeOfCalendarSeconds(parts_.clock.calendarSeconds());
+}
+
+void Controller::statisticsFor(const BoardSnapshot& snapshot) {
+  GameScreenResults results(parts_.screen, parts_.records.gameScreen.locate);
+  Statistics& stats = parts_.records.statistics;
+  const auto reading = updateStatistics(snapshot, stats, results);
+  if (!reading) return;
+  log("game over counted=" + std::to_string(reading->counted ? 1 : 0) +
+      " tokens=" + std::to_string(reading->tokens) + " score=" + std::to_string(reading->score));
+  setStatus(SLOT_GAMES, gamesText(stats.gamesPlayed));
+  setStatus(SLOT_HIGH_SCORE, highScoreText(stats.highScore));
+  setStatus(SLOT_TOKENS, tokensText(stats.tokenTotal));
+  log("statistics games=" + std::to_string(stats.gamesPlayed) + " hiscore=" +
+      std::to_string(stats.highScore) + " tokens=" + std::to_string(stats.tokenTotal));
+}
+
+MoveList Controller::decide(const BoardSnapshot& snapshot) {
+  MoveList moves = parts_.engine.decide(snapshot);
+  const SolverState& solver = parts_.records.solver;
+  const bool running = solver.searchRunning.load(std::memory_order_acquire);
+  const ScreenPoint published = solver.publishedMove.load(std::memory_order_acquire);
+  log("decision set=" + setPositionsText(snapshot) + " moves=" + moveListText(moves) +
+      (running ? " search=running" : " search=idle") + " published=" + std::to_string(published.x) +
+      "," + std::to_string(published.y));
+  return moves;
+}
+
+bool Controller::playMoves(const MoveList& moves) {
+  const ScreenPoint published = parts_.records.solver.publishedMove.load(std::memory_order_acquire);
+  if (!moves.empty() && state_.autoPlayOn) {
+    std::string event = "play moves=" + moveListText(moves);
+    const WindowHandle window = parts_.screen.gameWindow();
+    if (moves.front() == ACT_AT_POINT && window != 0) {
+      const DesktopPoint click = parts_.desktop.windowRect(window).toDesktop(published);
+      event += " click=" + std::to_string(click.x) + "," + std::to_string(click.y);
+    }
+    log(event);
+  }
+  const PlayControls controls{state_.autoPlayOn, state_.singleMoveMode, options_};
+  return parts_.screen.playMoves(moves, published, controls);
+}
+
+void Controller::setStatus(int slot, const std::string& text) {
+  parts_.frontEnd.setStatusText(slot, text);
+  if (slot < 0 || slot >= STATUS_SLOTS) return;
+  std::string& shown = statusShown_[static_cast<std::size_t>(slot)];
+  if (shown == text) return;
+  shown = text;
+  log("status " + std::to_string(slot) + " " + text);
+}
+
+void Controller::log(const std::string& event) {
+  parts_.log.write(std::to_string(now()) + " " + event);
+}
+
+}  // namespace vantro

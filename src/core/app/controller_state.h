@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/common/geometry.h"
+
+namespace vantro {
+
+// A calendar moment as the window framework keeps it: days since 30 December 1899, and whether
+// the value is usable.
+struct DateTime {
+  double days = 0.0;
+  bool valid = true;
+};
+
+// The flags and values the controller's timers, its commands and the move executor share. One
+// instance lives for the whole run, owned by the application; only the user-interface thread
+// touches it. The waits inside a step dispatch other ticks and commands, which is why the steps
+// guard themselves with these flags rather than with locks.
+struct ControllerState {
+  bool autoPlayOn = false;      // written only by the AutoPlay toggle
+  bool singleMoveMode = false;  // auto-play was started by Play Hint and stops after one move
+  std::uint32_t singleMoveStartTick = 0;
+  bool readyForStep = true;            // no play step is under way
+  bool clockEnabled = false;           // the elapsed-time clock may write its text (after 60 s)
+  DateTime autoPlayStart;              // when auto-play was last started
+  std::uint32_t lastActivityTick = 0;  // the user was last seen idle or moving the mouse
+  bool lastActivityTickTaken = false;  // the first play-step tick has set lastActivityTick
+  DesktopPoint lastCursorPos{0, 0};    // screen pixels, as the activity check last recorded it
+  bool focusGraceUsed = false;         // the keep-in-front timer has granted its one grace
+};
+
+}  // namespace vantro

@@ -1,0 +1,180 @@
+#include "core/app/clock_text.h"
+#include "core/app/controller.h"
+#include "core/app/status_texts.h"
+#include "core/app/timer_ids.h"
+
+namespace vantro {
+namespace {
+
+bool isPublished(ScreenPoint p) {
+  return p.x > -1 && p.y > -1;
+}
+
+}  // namespace
+
+void Controller::OnTimer(int id) {
+  switch (id) {
+    case TIMER_HIDE_TO_TRAY:
+      onHideToTrayTick();
+      break;
+    case TIMER_MONITOR:
+      onMonitorTick();
+      break;
+    case TIMER_PLAY_STEP:
+      onPlayStepTick();
+      break;
+    case TIMER_PLAY_TIME_LIMIT:
+      onPlayTimeLimitTick();
+      break;
+    case TIMER_CLOCK:
+      onClockTick();
+      break;
+    case TIMER_CLOCK_DELAY:
+      onClockDelayTick();
+      break;
+    case TIMER_KEEP_IN_FRONT:
+      onKeepInFrontTick();
+      break;
+    case TIMER_HINT_SEARCH_POLL:
+      onHintSearchPollTick();
+      break;
+    case TIMER_PLAY_SEARCH_POLL:
+      onPlaySearchPollTick();
+      break;
+    default:
+      break;
+  }
+}
+
+void Controller::onHideToTrayTick() {
+  timers_.killTimer(TIMER_HIDE_TO_TRAY);
+  parts_.frontEnd.hideToTray();
+}
+
+void Controller::onMonitorTick() {
+  timers_.killTimer(TIMER_MONITOR);
+  GameScreen& screen = parts_.screen;
+  if (isBugReportOpen()) {
+    // The game screen is left alone while the user writes the report.
+  } else if (screen.isGameReady() || screen.locateGameArea()) {
+    monitorStep();
+  } else if (!screen.hasGameWindow()) {
+    setStatus(SLOT_STATE, TEXT_GAME_NOT_FOUND);
+  } else if (!screen.isGameReady()) {
+    parts_.records.decision.gameAreaLostNotice = true;
+    setStatus(SLOT_STATE, parts_.records.gameScreen.locate.zoomResetPending
+                              ? TEXT_SEARCHING_AREA_ZOOM
+                              : TEXT_SEARCHING_AREA);
+  }
+  timers_.setTimer(TIMER_MONITOR, MONITOR_INTERVAL_MS);
+}
+
+bool Controller::isBugReportOpen() {
+  Desktop& desktop = parts_.desktop;
+  for (const WindowHandle window : desktop.topLevelWindows()) {
+    if (desktop.windowClass(window) == BUG_REPORT_CLASS &&
+        desktop.windowTitle(window) == BUG_REPORT_TITLE) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void Controller::onPlayStepTick() {
+  timers_.killTimer(TIMER_PLAY_STEP);
+  if (state_.readyForStep) playStep();
+  // Only a running auto-play is to be stopped: with it off, the toggle would start it again
+  // if the window came back at this moment.
+  if (!parts_.screen.hasGameWindow() && state_.autoPlayOn) OnAutoPlay();
+  checkUserActivity();
+  armNextPlayStep();
+}
+
+void Controller::armNextPlayStep() {
+  if (!state_.autoPlayOn) return;
+  // PlaySpeed is 1..10 once loaded; a new value takes effect here, at the next re-arming.
+  timers_.setTimer(TIMER_PLAY_STEP,
+                   static_cast<std::uint32_t>(options_.PlaySpeed) * PLAY_STEP_MS_PER_SPEED);
+}
+
+void Controller::checkUserActivity() {
+  const std::uint32_t tick = now();
+  if (!state_.lastActivityTickTaken) {
+    state_.lastActivityTick = tick;
+    state_.lastActivityTickTaken = true;
+  }
+  if (!(parts_.screen.isPrimaryButtonDown() && state_.autoPlayOn)) {
+    state_.lastActivityTick = tick;
+    return;
+  }
+  const DesktopPoint cursor = parts_.desktop.cursorPosition();
+  const DesktopPoint last = state_.lastCursorPos;
+  if (pointDistance(cursor.x, cursor.y, last.x, last.y) > HELD_BUTTON_STILL_PX) {
+    state_.lastCursorPos = cursor;
+    state_.lastActivityTick = tick;
+  }
+  if (tick - state_.lastActivityTick >= HELD_BUTTON_STOP_MS &&
+      !parts_.frontEnd.isAutoPlayButtonAt(cursor)) {
+    log("held button stops auto-play");
+    OnAutoPlay();
+  }
+}
+
+void Controller::onPlayTimeLimitTick() {
+  timers_.killTimer(TIMER_PLAY_TIME_LIMIT);
+  // The game in progress still finishes: the next result screen ends auto-play.
+  options_.AlwaysPlayAgain = false;
+  log("play time limit reached");
+}
+
+void Controller::onClockTick() {
+  if (!state_.clockEnabled) return;
+  setStatus(SLOT_CLOCK, elapsedClockText(state_.autoPlayStart, calendarNow()));
+}
+
+void Controller::onClockDelayTick() {
+  timers_.killTimer(TIMER_CLOCK_DELAY);
+  state_.clockEnabled = true;
+}
+
+void Controller::onKeepInFrontTick() {
+  timers_.killTimer(TIMER_KEEP_IN_FRONT);
+  GameScreen& screen = parts_.screen;
+  if (screen.isGameInForeground() || screen.isPrimaryButtonDown()) {
+    timers_.setTimer(TIMER_KEEP_IN_FRONT, KEEP_IN_FRONT_MS);
+  } else if (!state_.focusGraceUsed) {
+    state_.focusGraceUsed = true;
+    timers_.setTimer(TIMER_KEEP_IN_FRONT, KEEP_IN_FRONT_GRACE_MS);
+  } else {
+    screen.bringGameToForeground();
+    state_.focusGraceUsed = false;
+    log("game brought to the front");
+    timers_.setTimer(TIMER_KEEP_IN_FRONT, KEEP_IN_FRONT_MS);
+  }
+}
+
+void Controller::onHintSearchPollTick() {
+  if (parts_.records.solver.searchRunning.load(std::memory_order_acquire)) return;
+  timers_.killTimer(TIMER_HINT_SEARCH_POLL);
+  const MoveList atPoint{ACT_AT_POINT};
+  const BoardSnapshot snapshot = parts_.screen.readSnapshot();
+  if (isPublished(parts_.records.solver.publishedMove.load(std::memory_order_acquire))) {
+    parts_.frontEnd.setBoard(snapshot);
+    parts_.frontEnd.showHint(atPoint);
+  }
+}
+
+void Controller::onPlaySearchPollTick() {
+  if (parts_.records.solver.searchRunning.load(std::memory_order_acquire)) return;
+  timers_.killTimer(TIMER_PLAY_SEARCH_POLL);
+  const MoveList atPoint{ACT_AT_POINT};
+  parts_.screen.readSnapshot();
+  if (isPublished(parts_.records.solver.publishedMove.load(std::memory_order_acquire))) {
+    if (state_.autoPlayOn) playMoves(atPoint);  // always true; the ready flag is set below
+    if (state_.singleMoveMode) OnAutoPlay();
+  }
+  state_.readyForStep = true;
+  armNextPlayStep();
+}
+
+}  // namespace vantro

@@ -1,0 +1,13 @@
+#include "core/app/event_log.h"
+
+namespace vantro {
+
+FileEventLog::FileEventLog(const std::string& path) : out_(path, std::ios::out | std::ios::trunc) {}
+
+void FileEventLog::write(const std::string& line) {
+  if (!out_.is_open()) return;
+  out_ << line << '\n';
+  out_.flush();
+}
+
+}  // namespace vantro

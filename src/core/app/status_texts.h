@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vantro {
+
+// Status slots of the main window.
+inline constexpr int SLOT_STATE = 0;
+inline constexpr int SLOT_CLOCK = 1;
+inline constexpr int SLOT_GAMES = 2;
+inline constexpr int SLOT_HIGH_SCORE = 3;
+inline constexpr int SLOT_TOKENS = 5;
+inline constexpr int STATUS_SLOTS = 6;
+
+// The state line's texts, as the user reads them.
+inline constexpr std::string_view TEXT_GAME_NOT_FOUND = "Game Not Found";
+inline constexpr std::string_view TEXT_SEARCHING_AREA = "Searching for game area";
+// While a newly found window still waits for its zoom reset.
+inline constexpr std::string_view TEXT_SEARCHING_AREA_ZOOM = "searching for game area";
+inline constexpr std::string_view TEXT_MONITORING = "Monitoring game...";
+inline constexpr std::string_view TEXT_PLAYING = "Playing...";
+inline constexpr std::string_view TEXT_THINKING = "Thinking...";
+
+inline std::string gamesText(std::int32_t games) {
+  return "Games: " + std::to_string(games);
+}
+inline std::string highScoreText(std::int32_t score) {
+  return "HiScore: " + std::to_string(score);
+}
+inline std::string tokensText(std::int32_t tokens) {
+  return "Tokens: " + std::to_string(tokens);
+}
+
+}  // namespace vantro

@@ -1,0 +1,59 @@
+#include "support/bug_report_text.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSysInfo>
+
+namespace vantro {
+namespace {
+
+QString environmentOr(const char* name, const QString& fallback) {
+  const QString value = qEnvironmentVariable(name);
+  return value.isEmpty() ? fallback : value;
+}
+
+}  // namespace
+
+QString bugReportText(const BugReportFacts& facts) {
+  const QString window = facts.gameWindow == 0
+                             ? QStringLiteral("none known")
+                             : QStringLiteral("0x%1").arg(facts.gameWindow, 0, 16);
+  QString text;
+  text += QStringLiteral("Vantro bug report\n");
+  text += QStringLiteral("Version: Vantro %1\n").arg(facts.version);
+  text += QStringLiteral("Opened from: %1\n").arg(facts.origin);
+  text += QStringLiteral("Written: %1\n").arg(facts.written.toUTC().toString(Qt::ISODate));
+  for (const QString& line : facts.desktop) text += line + QLatin1Char('\n');
+  text += QStringLiteral("Game window: %1\n").arg(window);
+  text += QStringLiteral("Picture of the game window: %1\n").arg(facts.pictureNote);
+  text += QStringLiteral("\nWhat happened:\n");
+  text += facts.description;
+  if (!text.endsWith(QLatin1Char('\n'))) text += QLatin1Char('\n');
+  return text;
+}
+
+QStringList desktopDescription() {
+  QStringList lines;
+  lines << QStringLiteral("Desktop: %1, %2 session")
+               .arg(environmentOr("XDG_CURRENT_DESKTOP", QStringLiteral("unknown")),
+                    environmentOr("XDG_SESSION_TYPE", QStringLiteral("unknown")));
+  lines << QStringLiteral("Window system: %1 (Qt %2)")
+               .arg(QGuiApplication::platformName(), QString::fromLatin1(qVersion()));
+  lines << QStringLiteral("System: %1, kernel %2 %3")
+               .arg(QSysInfo::prettyProductName(), QSysInfo::kernelType(),
+                    QSysInfo::kernelVersion());
+  QStringList screens;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    screens << QStringLiteral("%1x%2 at %3 dpi, scale %4")
+                   .arg(screen->size().width())
+                   .arg(screen->size().height())
+                   .arg(qRound(screen->logicalDotsPerInch()))
+                   .arg(screen->devicePixelRatio());
+  }
+  lines << QStringLiteral("Screens: %1")
+               .arg(screens.isEmpty() ? QStringLiteral("none")
+                                      : screens.join(QStringLiteral("; ")));
+  return lines;
+}
+
+}  // namespace vantro

@@ -1,0 +1,166 @@
+#include "ui/base_template_app.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/app/application.h"
+#include "core/app/event_log.h"
+#include "core/config/config.h"
+#include "core/ticker/status_bar_ticker.h"
+#include "support/support_commands.h"
+#include "ui/base_template_dlg.h"
+#include "ui/command_ids.h"
+#include "ui/command_line.h"
+#include "ui/dialogs/about_dialog.h"
+#include "ui/dialogs/program_options.h"
+#include "ui/ticker/qt_ticker_downloader.h"
+#include "ui/ticker/ticker_command_line.h"
+#include "ui/ticker/ticker_strip.h"
+#include "ui/trans_bmp.h"
+
+// Xlib's macros (None, Bool, Status) clash with Qt's names: its header comes after Qt's.
+#include "platform/x11/x11_desktop.h"
+
+namespace vantro {
+
+namespace {
+
+// The X display the program will use, or a one-line reason why there is none (for example a
+// Wayland session without XWayland).
+std::unique_ptr<X11Desktop> openDisplay(std::string& whyNot) {
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr || *display == '\0') {
+    whyNot = "DISPLAY is not set";
+    return nullptr;
+  }
+  return X11Desktop::open("", whyNot);
+}
+
+CConfig configAt(const std::string& path) {
+  return path.empty() ? CConfig() : CConfig(path);
+}
+
+// The menu commands that open the other dialogs and the support tools.
+void connectMenus(CBaseTemplateDlg& dialog, Application& application, X11Desktop& desktop,
+                  const std::string& configPath) {
+  // Every window of Vantro's own is kept out of the search for the game's browser.
+  const OwnWindowCallbacks own{
+      [&application](std::uint64_t window) { application.addOwnWindow(window); },
+      [&application](std::uint64_t window) { application.removeOwnWindow(window); }};
+  setSupportHooks({.ownWindows = own, .captureGameWindow = [&desktop](std::uint64_t window) {
+                     const WindowBounds outer = desktop.windowRect(window);
+                     return toQImage(desktop.captureScreen(
+                         {outer.left, outer.top, outer.right - 1, outer.bottom - 1}));
+                   }});
+  QObject::connect(&dialog, &CBaseTemplateDlg::optionsRequested, &dialog,
+                   [&dialog, &application, configPath, own] {
+                     AppRecords& records = application.records();
+                     CProgramOptions::Services services;
+                     services.ownWindows = own;
+                     CProgramOptions options(records.options, configAt(configPath),
+                                             records.decision.optionsChangedNotice, services,
+                                             &dialog);
+                     if (options.exec() == QDialog::Accepted) {
+                       application.controller().OnOptionsChanged();
+                     }
+                   });
+  QObject::connect(&dialog, &CBaseTemplateDlg::aboutRequested, &dialog, [&dialog, own] {
+    CAboutDlg about(own, &dialog);
+    about.exec();
+  });
+  QObject::connect(&dialog, &CBaseTemplateDlg::supportRequested, &dialog,
+                   [&application](int command) {
+                     switch (command) {
+                       case CMD_REQUEST_FEATURE:
+                         RequestAFeature();
+                         break;
+                       case CMD_WEBSITE:
+                         Forum();
+                         break;
+                       case CMD_INSTRUCTIONS:
+                         HelpFile();
+                         break;
+                       case CMD_BUG_REPORT:
+                         BugReport("hlpmenu", application.gameWindow());
+                         break;
+                       default:
+                         break;
+                     }
+                   });
+}
+
+}  // namespace
+
+int CBaseTemplateApp::InitInstance(int argc, char** argv) {
+  CommandLine commandLine = parseCommandLine(std::vector<std::string>(argv, argv + argc));
+  switch (commandLine.action) {
+    case CommandLine::Action::ShowHelp:
+    case CommandLine::Action::ShowVersion:
+      std::printf("%s\n", commandLine.text.c_str());
+      return 0;
+    case CommandLine::Action::Fail:
+      std::fprintf(stderr, "vantro: %s (try --help)\n", commandLine.text.c_str());
+      return 2;
+    case CommandLine::Action::Run:
+      break;
+  }
+
+  std::unique_ptr<FileEventLog> log;
+  if (!commandLine.logPath.empty()) {
+    log = std::make_unique<FileEventLog>(commandLine.logPath);
+    if (!log->isOpen()) {
+      std::fprintf(stderr, "vantro: cannot write the log file %s\n", commandLine.logPath.c_str());
+      return 1;
+    }
+  }
+
+  std::string whyNot;
+  std::unique_ptr<X11Desktop> desktop = openDisplay(whyNot);
+  if (!desktop) {
+    std::fprintf(stderr, "vantro: no X11 display: %s\n", whyNot.c_str());
+    return 1;
+  }
+  // The game is found and played through X11, so the window lives there too, also in a
+  // Wayland session that offers XWayland.
+  qputenv("QT_QPA_PLATFORM", "xcb");
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("vantro"));
+  // Holding Control down at start-up turns the news ticker off for this run.
+  if (isControlKeyHeld()) commandLine.ticker.enabled = false;
+
+  SystemClock clock;
+  CBaseTemplateDlg dialog;
+  Application application(*desktop, clock, dialog, commandLine.configPath, log.get());
+  const AppRecords& records = application.records();
+  dialog.setController(&application.controller());
+  dialog.setDisplaySources({&records.snapshot, &records.solver, &records.options});
+  connectMenus(dialog, application, *desktop, commandLine.configPath);
+  desktop->setPumpCallback([&dialog] { dialog.pumpMessages(); });
+
+  dialog.show();
+  // The program's own window is never taken for the game's.
+  application.addOwnWindow(static_cast<WindowHandle>(dialog.winId()));
+  dialog.OnInitDialog();
+
+  StatusBarTicker ticker;
+  QtTickerDownloader downloader;
+  std::unique_ptr<TickerStrip> strip;
+  if (configureTickerAtStartup(ticker, commandLine.ticker)) {
+    strip = std::make_unique<TickerStrip>(ticker, clock, dialog.client());
+    dialog.setTickerStrip(strip.get());
+    strip->start(downloader);
+  }
+
+  const int status = QApplication::exec();
+  // No tick, pump or strip outlives what it reaches.
+  dialog.setController(nullptr);
+  dialog.setTickerStrip(nullptr);
+  desktop->setPumpCallback({});
+  return status;
+}
+
+}  // namespace vantro

@@ -1,0 +1,86 @@
+#include "controller_fixture.h"
+#include "core/app/status_texts.h"
+
+namespace vantro::testing {
+namespace {
+
+constexpr ScreenPoint PUBLISHED{420, 330};
+const MoveList AT_POINT{ACT_AT_POINT};
+
+TEST_F(ControllerTest, AlwaysHintShowsTheSearchedMoveOnTheNextMonitorTick) {
+  start();
+  runUntilMonitoring();
+  ASSERT_EQ(searchStarts, 1);
+  EXPECT_EQ(frontEnd.slots[SLOT_STATE], TEXT_THINKING);
+  ASSERT_FALSE(frontEnd.hints.empty());
+  EXPECT_EQ(frontEnd.hints.back(), MoveList{}) << "shown at once, before the search ends";
+
+  finishSearch(PUBLISHED);
+  run(MONITOR_INTERVAL_MS);
+  EXPECT_EQ(frontEnd.hints.back(), AT_POINT);
+  EXPECT_EQ(frontEnd.slots[SLOT_STATE], TEXT_MONITORING);
+  EXPECT_EQ(searchStarts, 1) << "the same board is not searched again";
+  EXPECT_TRUE(presses().empty()) << "a hint never clicks";
+  EXPECT_FALSE(log.with("moves=70 search=idle published=420,330").empty());
+}
+
+TEST_F(ControllerTest, ShowHintWaitsForTheSearchWithTwentyMillisecondPolls) {
+  struct Case {
+    const char* name;
+    ScreenPoint published;
+    bool shown;
+  };
+  const std::vector<Case> cases = {
+      {"a move published", PUBLISHED, true},
+      {"no move published", NO_POINT, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ControllerRig rig;
+    Options options;
+    options.AlwaysHint = false;
+    rig.start(options);
+    rig.runUntilMonitoring();
+    const std::size_t boardsBefore = rig.frontEnd.boards.size();
+    rig.commands().OnShowHint();
+    ASSERT_TRUE(rig.searchRunning());
+    EXPECT_EQ(rig.frontEnd.boards.size(), boardsBefore + 1);
+    EXPECT_TRUE(rig.frontEnd.hints.empty());
+    const std::uint32_t asked = rig.now();
+    EXPECT_EQ(rig.timers().setsOf(TIMER_HINT_SEARCH_POLL).back().milliseconds, SEARCH_POLL_MS);
+
+    rig.run(95);
+    rig.finishSearch(c.published);
+    const std::uint32_t finished = rig.now();
+    rig.run(40);
+    const auto polls = rig.timers().ticksOf(TIMER_HINT_SEARCH_POLL);
+    ASSERT_EQ(polls.size(), 5u);
+    for (std::size_t i = 0; i < polls.size(); ++i) EXPECT_EQ(polls[i], asked + 20 * (i + 1));
+    EXPECT_FALSE(rig.timers().isTimerArmed(TIMER_HINT_SEARCH_POLL));
+    EXPECT_LE(polls.back() - finished, SEARCH_POLL_MS);
+    EXPECT_EQ(rig.frontEnd.hints,
+              c.shown ? std::vector<MoveList>{AT_POINT} : std::vector<MoveList>{});
+  }
+}
+
+TEST_F(ControllerTest, ShowHintAndPlayHintAreIgnoredWhileAStepIsUnderWayOrAutoPlayRuns) {
+  Options options;
+  options.AlwaysHint = false;
+  start(options);
+  runUntilMonitoring();
+  state().readyForStep = false;
+  commands().OnShowHint();
+  commands().OnPlayHint();
+  EXPECT_EQ(searchStarts, 0);
+  EXPECT_FALSE(state().autoPlayOn);
+  state().readyForStep = true;
+  commands().OnAutoPlay();
+  ASSERT_TRUE(state().autoPlayOn);
+  commands().OnShowHint();
+  commands().OnPlayHint();
+  EXPECT_EQ(searchStarts, 0);
+  EXPECT_FALSE(state().singleMoveMode);
+}
+
+}  // namespace
+}  // namespace vantro::testing

@@ -1,0 +1,88 @@
+#include "controller_fixture.h"
+#include "core/app/status_texts.h"
+#include "core/config/config_location.h"
+
+namespace vantro::testing {
+namespace {
+
+TEST_F(ControllerTest, RightAfterStartUpOnlyMonitorAndClockDelayAreArmed) {
+  start();
+  EXPECT_EQ(timers().armedIds(), (std::vector<int>{TIMER_MONITOR, TIMER_CLOCK_DELAY}));
+  EXPECT_EQ(timers().interval(TIMER_MONITOR), MONITOR_INTERVAL_MS);
+  EXPECT_EQ(timers().interval(TIMER_CLOCK_DELAY), CLOCK_DELAY_MS);
+  EXPECT_FALSE(state().autoPlayOn);
+  EXPECT_TRUE(state().readyForStep);
+  EXPECT_FALSE(state().clockEnabled);
+  EXPECT_FALSE(state().singleMoveMode);
+  EXPECT_TRUE(commands().isAutoPlayOn() == false);
+  EXPECT_EQ(frontEnd.slots,
+            (std::array<std::string, 6>{"", "", "Games: 0", "HiScore: 0", "", "Tokens: 0"}));
+  EXPECT_TRUE(desktop.inputs().empty());
+}
+
+TEST_F(ControllerTest, StartUpPlacementAndSound) {
+  struct Case {
+    const char* name;
+    bool onTop;
+    bool sound;
+    std::string file;
+    std::vector<std::string> played;
+  };
+  const std::string beside = joinPath(exeDirectory(), "Quillet.wav");
+  const std::vector<Case> cases = {
+      {"defaults: on top, silent", true, false, "Quillet.wav", {}},
+      {"not on top", false, false, "Quillet.wav", {}},
+      {"sound beside the program", true, true, "Quillet.wav", {beside}},
+      {"absolute sound path", true, true, "/usr/share/sounds/x.wav", {"/usr/share/sounds/x.wav"}},
+      {"sound on, no file name", true, true, "", {}},
+  };
+  for (const Case& c : cases) {
+    FakeFrontEnd window(clock);
+    Options options;
+    options.AlwaysOnTop = c.onTop;
+    options.PlaySoundOnStart2 = c.sound;
+    options.SoundFile = c.file;
+    CConfig(configPath()).saveOptions(options);
+    Application core(desktop, clock, window, configPath());
+    core.controller().OnInitDialog();
+    EXPECT_EQ(window.topmost, std::vector<bool>{c.onTop}) << c.name;
+    EXPECT_EQ(window.sounds, c.played) << c.name;
+  }
+}
+
+TEST_F(ControllerTest, GameFoundThenMonitoring) {
+  Options options;
+  options.AlwaysHint = false;
+  start(options);
+  run(MONITOR_INTERVAL_MS);
+  EXPECT_EQ(timers().ticksOf(TIMER_MONITOR), (std::vector<std::uint32_t>{START_TICK + 500}));
+  runUntilMonitoring();
+  run(MONITOR_INTERVAL_MS);
+  EXPECT_EQ(frontEnd.slots[SLOT_STATE], TEXT_MONITORING);
+  EXPECT_EQ(frontEnd.stateTexts().back(), TEXT_MONITORING);
+  EXPECT_FALSE(frontEnd.boards.empty());
+  EXPECT_TRUE(frontEnd.hints.empty()) << "Always hint is off";
+  EXPECT_EQ(searchStarts, 0);
+  // The monitor keeps its pace: every tick 500 ms after the one before.
+  const auto ticks = timers().ticksOf(TIMER_MONITOR);
+  for (std::size_t i = 1; i < ticks.size(); ++i) EXPECT_GE(ticks[i] - ticks[i - 1], 500u);
+  EXPECT_FALSE(log.with("status 0 Monitoring game...").empty());
+}
+
+TEST_F(ControllerTest, NoGameWindowSaysSoAndArmsOnlyTheMonitor) {
+  desktop.removeWindow(gameWindow);
+  start();
+  run(MONITOR_INTERVAL_MS);
+  EXPECT_EQ(frontEnd.slots[SLOT_STATE], TEXT_GAME_NOT_FOUND);
+  commands().OnAutoPlay();
+  commands().OnPlayHint();
+  commands().OnShowHint();
+  EXPECT_FALSE(state().autoPlayOn);
+  EXPECT_FALSE(state().singleMoveMode);
+  EXPECT_EQ(timers().armedIds(), (std::vector<int>{TIMER_MONITOR, TIMER_CLOCK_DELAY}));
+  EXPECT_TRUE(frontEnd.autoPlayLooks.empty());
+  EXPECT_TRUE(desktop.inputs().empty());
+}
+
+}  // namespace
+}  // namespace vantro::testing

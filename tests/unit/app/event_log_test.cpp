@@ -1,0 +1,41 @@
+#include "core/app/event_log.h"
+
+#include <gtest/gtest.h>
+
+#include "core/app/event_text.h"
+#include "unit/config/temp_folder.h"
+
+namespace vantro {
+namespace {
+
+TEST(EventLogTest, FileLogHasEveryLineAtOnce) {
+  test_support::TempFolder folder;
+  const std::string path = folder.file("events.log");
+  test_support::writeFile(path, "from an earlier run\n");
+  FileEventLog log(path);
+  ASSERT_TRUE(log.isOpen());
+  log.write("1000 status 0 Game Not Found");
+  EXPECT_EQ(test_support::fileContents(path), "1000 status 0 Game Not Found\n");
+  log.write("1500 auto-play on");
+  EXPECT_EQ(test_support::fileContents(path), "1000 status 0 Game Not Found\n1500 auto-play on\n");
+}
+
+TEST(EventLogTest, UnwritablePathLogsNothing) {
+  FileEventLog log("/nonexistent-folder/events.log");
+  EXPECT_FALSE(log.isOpen());
+  log.write("dropped");
+}
+
+TEST(EventLogTest, SnapshotAndMoveTexts) {
+  BoardSnapshot snapshot = BLANK_SNAPSHOT;
+  EXPECT_EQ(setPositionsText(snapshot), "-");
+  snapshot[POS_GREEN_BUTTON] = MARK_SET;
+  snapshot[POS_LOWER_BUTTON] = MARK_SET;
+  EXPECT_EQ(setPositionsText(snapshot), "49,59");
+  EXPECT_EQ(moveListText({}), "-");
+  EXPECT_EQ(moveListText({ACT_AT_POINT}), "70");
+  EXPECT_EQ(moveListText({POS_PLAY_AGAIN, ACT_AT_POINT}), "55,70");
+}
+
+}  // namespace
+}  // namespace vantro

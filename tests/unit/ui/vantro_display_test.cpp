@@ -1,0 +1,94 @@
+#include "ui/vantro_display.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+namespace vantro {
+namespace {
+
+constexpr std::uint32_t BOARD_BLUE = rgb(0, 0, 200);
+constexpr std::uint32_t BUTTON_GREEN = rgb(0, 180, 0);
+
+bool isMarkerRed(QRgb pixel) {
+  return qRed(pixel) > 150 && qGreen(pixel) < 100 && qBlue(pixel) < 100;
+}
+
+Bitmap filled(int width, int height, std::uint32_t colour) {
+  Bitmap bitmap(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) bitmap.setPixel(x, y, colour);
+  }
+  return bitmap;
+}
+
+class VantroDisplayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // A board picture 306 x 261, larger than the display both ways.
+    records_.boardPictureRect = {40, 100, 345, 360};
+    records_.boardPicture = filled(306, 261, BOARD_BLUE);
+    records_.markerPictures[POS_PLAY_AGAIN] = filled(40, 20, BUTTON_GREEN);
+    display_.setSources({&records_, &solver_, &options_});
+    display_.resize(220, 180);
+  }
+  QImage paint() { return display_.grab().toImage(); }
+
+  SnapshotRecords records_;
+  SolverState solver_;
+  Options options_;
+  VantroDisplay display_;
+};
+
+TEST_F(VantroDisplayTest, HintOnTheBoardBlinksWhileHintsAreAlwaysShown) {
+  options_.AlwaysHint = true;
+  solver_.publishedMove = ScreenPoint{40 + 153, 100 + 130};
+  display_.setBoard(BLANK_SNAPSHOT);
+  display_.showHint({ACT_AT_POINT});
+  EXPECT_EQ(display_.model().hintPoint(), (ScreenPoint{106, 85}));
+
+  const QImage first = paint();
+  EXPECT_TRUE(display_.lastFrame().marker);
+  EXPECT_TRUE(isMarkerRed(first.pixel(105, 83)));
+  EXPECT_EQ(first.pixel(30, 30), qRgb(0, 0, 200));  // the scaled board picture
+
+  const QImage second = paint();
+  EXPECT_FALSE(display_.lastFrame().marker);
+  EXPECT_EQ(second.pixel(105, 83), qRgb(0, 0, 200));
+}
+
+TEST_F(VantroDisplayTest, HintShownOnceWhenHintsAreNotAlwaysShown) {
+  options_.AlwaysHint = false;
+  solver_.publishedMove = ScreenPoint{100, 150};
+  display_.setBoard(BLANK_SNAPSHOT);
+  display_.showHint({ACT_AT_POINT});
+  paint();
+  EXPECT_TRUE(display_.lastFrame().marker);
+  paint();
+  EXPECT_FALSE(display_.lastFrame().marker);
+  paint();
+  EXPECT_FALSE(display_.lastFrame().marker);
+}
+
+TEST_F(VantroDisplayTest, PlayAgainPictureReplacesTheBoardWithTheMarkerOverIt) {
+  BoardSnapshot text = BLANK_SNAPSHOT;
+  text[POS_PLAY_AGAIN] = MARK_SET;
+  display_.setBoard(text);
+  display_.showHint({POS_PLAY_AGAIN});
+  const QImage picture = paint();
+  EXPECT_EQ(display_.lastFrame().markerAt, (ScreenPoint{48, 48}));
+  EXPECT_EQ(picture.pixel(95, 75), qRgb(0, 180, 0));  // inside the button's picture
+  EXPECT_NE(picture.pixel(30, 30), qRgb(0, 0, 200));  // no board picture
+  EXPECT_TRUE(isMarkerRed(picture.pixel(59, 55)));
+}
+
+TEST_F(VantroDisplayTest, BeforeTheFirstBoardOnlyTheBackgroundIsDrawn) {
+  display_.showHint({ACT_AT_POINT});
+  const QImage picture = paint();
+  EXPECT_EQ(display_.lastFrame().picture, DisplayModel::Picture::None);
+  EXPECT_NE(picture.pixel(30, 30), qRgb(0, 0, 200));
+  EXPECT_EQ(display_.model().paintCount(), 0);
+}
+
+}  // namespace
+}  // namespace vantro
