@@ -97,7 +97,9 @@ WindowHandle Win32Desktop::windowFromPoint(int x, int y) {
   const HWND window = ::WindowFromPoint(POINT{x, y});
   if (window == nullptr) return 0;
   const HWND root = ::GetAncestor(window, GA_ROOT);
-  return handleOf(root != nullptr ? root : window);
+  const HWND topLevel = root != nullptr ? root : window;
+  // Where no window is, Windows names the desktop window itself, which is no top-level window.
+  return topLevel == ::GetDesktopWindow() ? 0 : handleOf(topLevel);
 }
 
 ScreenSize Win32Desktop::screenSize() {

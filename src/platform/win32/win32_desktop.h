@@ -31,7 +31,7 @@ class Win32Desktop final : public Desktop {
   // SetForegroundWindow activates a window without always raising it (so on Wine):
   // BringWindowToTop raises it as well.
   void setForegroundWindow(WindowHandle window) override;
-  // The top-level window of the one WindowFromPoint names.
+  // The top-level window of the one WindowFromPoint names; 0 over the bare desktop.
   WindowHandle windowFromPoint(int x, int y) override;
 
   // The primary screen.
