@@ -61,7 +61,13 @@ ToolRun runTool(const std::string& tool, const std::string& arguments, const std
                                 std::to_string(processId()) + ".txt";
   std::ofstream(inputPath) << input;
   ToolRun run;
+#ifdef _WIN32
+  // cmd.exe would read a path starting with "/" as a switch unless it is quoted.
   FILE* pipe = openPipe("\"" + tool + "\" " + arguments + " < \"" + inputPath + "\" 2>&1");
+#else
+  // `tool` may carry shell words before the program (an environment setting).
+  FILE* pipe = openPipe(tool + " " + arguments + " < " + inputPath + " 2>&1");
+#endif
   if (pipe != nullptr) {
     char buffer[256];
     while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
