@@ -10,6 +10,11 @@ target_compile_options(vantro_warnings INTERFACE
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   target_compile_options(vantro_warnings INTERFACE -Wno-restrict)
 endif()
+if(MINGW)
+  # The same compiler targeting Windows also reports its inlined std::string and std::vector
+  # copies as out of bounds or over-read at -O3 (false alarms inside libstdc++ again).
+  target_compile_options(vantro_warnings INTERFACE -Wno-array-bounds -Wno-stringop-overread)
+endif()
 # On for developers and CI; a user whose compiler warns about something new can turn it off.
 option(VANTRO_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" ON)
 if(VANTRO_WARNINGS_AS_ERRORS)

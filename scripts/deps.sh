@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Vantro needs, and nothing that is already there.
-# Usage: scripts/deps.sh GROUP...   groups: build, x11, browser, ui, e2e, npm, package
+# Usage: scripts/deps.sh GROUP...   groups: build, x11, browser, ui, e2e, npm, package, windows
 set -euo pipefail
 
 declare -A GROUPS_PACKAGES=(
@@ -14,6 +14,7 @@ declare -A GROUPS_PACKAGES=(
   [npm]="npm"
   # CPack's Debian package: dpkg-shlibdeps finds the run-time dependencies.
   [package]="dpkg-dev file"
+  [windows]="g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 libz-mingw-w64-dev wine wine64 xvfb x11-utils"
 )
 
 wanted=()

@@ -59,5 +59,13 @@ bash scripts/build.sh build -DCMAKE_BUILD_TYPE=Release -DVANTRO_BUILD_TESTS=ON -
 echo "== Debian package"
 bash scripts/package.sh build
 
+# The Windows cross-build and its tests under Wine run on request (VANTRO_TEST_WINDOWS=1 or
+# bash scripts/windows.sh): under Wine some runs still stall now and then, so they stay out of
+# the default run until that is understood.
+if [[ "${VANTRO_TEST_WINDOWS:-0}" == 1 ]]; then
+  echo "== Windows (cross-built, tested under Wine)"
+  bash scripts/windows.sh
+fi
+
 echo "== All tests"
 ctest --test-dir build -j "$jobs" --output-on-failure --no-label-summary

@@ -1,5 +1,6 @@
 // The Desktop interface's contract, written once and run against the in-memory desktop and the
-// X11 desktop under Xvfb (bare and with openbox). The controller's tests run on the fake: they
+// X11 desktop under Xvfb (bare and with openbox); in the Windows build against the Win32 desktop
+// (under Wine). The controller's tests run on the fake: they
 // are worth only as much as the fake behaves like the real desktop.
 #include <gtest/gtest.h>
 
@@ -12,10 +13,15 @@
 #include <vector>
 
 #include "platform/fake/fake_desktop.h"
-#include "platform/x11/x11_desktop.h"
 #include "prerequisite.h"
+#ifdef _WIN32
+#include "platform/win32/win32_desktop.h"
+#include "win32/colour_window.h"
+#else
+#include "platform/x11/x11_desktop.h"
 #include "support/test_window.h"
 #include "support/x_session.h"
+#endif
 
 namespace vantro::integration {
 namespace {
@@ -41,6 +47,8 @@ class DesktopWorld {
   virtual void close(WindowHandle window) = 0;
   // Whether windows get a frame, so that the outer rectangle is larger than the client area.
   virtual bool framed() const = 0;
+  // Lets the desktop's windows handle what they were sent (on Windows they paint only then).
+  virtual void pump() {}
 };
 
 class FakeWorld : public DesktopWorld {
@@ -68,6 +76,31 @@ class FakeWorld : public DesktopWorld {
   FakeDesktop desktop_;
 };
 
+#ifdef _WIN32
+class Win32World : public DesktopWorld {
+ public:
+  Desktop& desktop() override { return desktop_; }
+  WindowHandle addWindow(const std::string& title, WindowBounds client,
+                         std::uint32_t colour) override {
+    auto window = std::make_unique<ColourWindow>(title, client, colour, WINDOW_CLASS);
+    const WindowHandle handle = Win32Desktop::handleOf(window->handle());
+    windows_[handle] = std::move(window);
+    return handle;
+  }
+  void hide(WindowHandle window) override { windows_.at(window)->show(SW_HIDE); }
+  bool minimise(WindowHandle window) override {
+    windows_.at(window)->show(SW_MINIMIZE);
+    return true;
+  }
+  void close(WindowHandle window) override { windows_.erase(window); }
+  bool framed() const override { return false; }
+  void pump() override { desktop_.waitPumping(1); }
+
+ private:
+  Win32Desktop desktop_;
+  std::map<WindowHandle, std::unique_ptr<ColourWindow>> windows_;
+};
+#else
 class X11World : public DesktopWorld {
  public:
   X11World(std::unique_ptr<XSession> session, std::unique_ptr<X11Desktop> desktop, bool framed)
@@ -116,7 +149,9 @@ class X11World : public DesktopWorld {
   bool framed_;
 };
 
-enum class Kind { Fake, X11Bare, X11Openbox };
+#endif
+
+enum class Kind { Fake, X11Bare, X11Openbox, Win32 };
 
 class DesktopContractTest : public ::testing::TestWithParam<Kind> {
  protected:
@@ -125,6 +160,14 @@ class DesktopContractTest : public ::testing::TestWithParam<Kind> {
       world_ = std::make_unique<FakeWorld>();
       return;
     }
+#ifdef _WIN32
+    world_ = std::make_unique<Win32World>();
+    const ScreenSize screen = world_->desktop().screenSize();
+    VANTRO_REQUIRE_PREREQUISITE(screen.width == SCREEN_WIDTH && screen.height == SCREEN_HEIGHT,
+                                "the screen is " << screen.width << " x " << screen.height
+                                                 << ", not " << SCREEN_WIDTH << " x "
+                                                 << SCREEN_HEIGHT << " (scripts/windows.sh)");
+#else
     const bool openbox = GetParam() == Kind::X11Openbox;
     std::string whyNot;
     auto session = XSession::start(
@@ -133,12 +176,20 @@ class DesktopContractTest : public ::testing::TestWithParam<Kind> {
     auto desktop = X11Desktop::open(session->displayName(), whyNot);
     ASSERT_TRUE(desktop) << whyNot;
     world_ = std::make_unique<X11World>(std::move(session), std::move(desktop), openbox);
+#endif
   }
 
-  Desktop& desktop() { return world_->desktop(); }
+  Desktop& desktop() {
+    return world_->desktop();
+  }
   // The real desktop answers a moment after a request; the fake at once.
   bool eventually(const std::function<bool()>& condition) {
-    return waitUntil(condition, std::chrono::seconds(10));
+    return waitUntil(
+        [&] {
+          world_->pump();
+          return condition();
+        },
+        std::chrono::seconds(10));
   }
   std::vector<WindowHandle> ours(const std::vector<WindowHandle>& handles,
                                  const std::vector<WindowHandle>& among) {
@@ -278,8 +329,12 @@ TEST_P(DesktopContractTest, AClosedWindowStopsBeingAWindow) {
   EXPECT_EQ(desktop().windowFromPoint(300, 300), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, DesktopContractTest,
-                         ::testing::Values(Kind::Fake, Kind::X11Bare, Kind::X11Openbox),
+#ifdef _WIN32
+#define VANTRO_CONTRACT_DESKTOPS Kind::Fake, Kind::Win32
+#else
+#define VANTRO_CONTRACT_DESKTOPS Kind::Fake, Kind::X11Bare, Kind::X11Openbox
+#endif
+INSTANTIATE_TEST_SUITE_P(Desktops, DesktopContractTest, ::testing::Values(VANTRO_CONTRACT_DESKTOPS),
                          [](const ::testing::TestParamInfo<Kind>& param) {
                            switch (param.param) {
                              case Kind::Fake:
@@ -288,6 +343,8 @@ INSTANTIATE_TEST_SUITE_P(Desktops, DesktopContractTest,
                                return std::string("X11Bare");
                              case Kind::X11Openbox:
                                return std::string("X11Openbox");
+                             case Kind::Win32:
+                               return std::string("Win32");
                            }
                            return std::string();
                          });

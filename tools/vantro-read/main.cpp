@@ -4,7 +4,7 @@
 //   vantro-read IMAGE [--facebook]   IMAGE is a PNG or BMP whose pixel (0, 0) is the window's
 //                                    top-left corner; --facebook reads it as the Facebook-hosted
 //                                    game
-//   vantro-read --live               the game window found on $DISPLAY
+//   vantro-read --live               the game window found on $DISPLAY (on Windows, the desktop)
 #include <iostream>
 #include <memory>
 #include <string>
@@ -16,6 +16,9 @@
 #include "image_file.h"
 #include "platform/fake/fake_desktop.h"
 #include "read_report.h"
+#ifdef VANTRO_READ_LIVE_WIN32
+#include "platform/win32/win32_desktop.h"
+#endif
 #ifdef VANTRO_READ_LIVE
 #include "platform/x11/x11_desktop.h"
 #endif
@@ -80,7 +83,11 @@ int readImage(const std::string& path, bool facebook) {
 }
 
 int readLive() {
-#ifdef VANTRO_READ_LIVE
+#if defined(VANTRO_READ_LIVE_WIN32)
+  Win32Desktop desktop;
+  SystemClock clock;
+  return readAndReport(desktop, clock);
+#elif defined(VANTRO_READ_LIVE)
   std::string error;
   auto desktop = X11Desktop::open("", error);
   if (!desktop) return fail(error);

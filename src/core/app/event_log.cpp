@@ -2,7 +2,9 @@
 
 namespace vantro {
 
-FileEventLog::FileEventLog(const std::string& path) : out_(path, std::ios::out | std::ios::trunc) {}
+// Binary, so that the log has the same "\n" line ends on every system.
+FileEventLog::FileEventLog(const std::string& path)
+    : out_(path, std::ios::out | std::ios::trunc | std::ios::binary) {}
 
 void FileEventLog::write(const std::string& line) {
   if (!out_.is_open()) return;

@@ -15,15 +15,27 @@ struct ConfigLocation {
   bool createFolder = false;  // the folder of `path` is created by the first save
 };
 
-// The folder of the running executable, without a trailing separator ("/" for the root);
-// "" when it cannot be found out.
+// The folder of the running executable, without a trailing separator ("/" for the root; on
+// Windows the path cut before its last backslash, so "C:" for the root); "" when it cannot be
+// found out.
 std::string exeDirectory();
 
+#ifdef _WIN32
+// The user's own configuration folder for Vantro: "Vantro" in the user's roaming
+// application-data folder; "" when that is unknown (empty).
+std::string userConfigFolder(const std::string& applicationDataFolder);
+#else
 // The user's own configuration folder for Vantro: "$XDG_CONFIG_HOME/vantro", else
 // "$HOME/.config/vantro"; "" when neither gives an absolute path. Arguments may be null.
 std::string userConfigFolder(const char* xdgConfigHome, const char* home);
+#endif
 
-// Whether the program may keep (create or replace) `file` in `folder`.
+// userConfigFolder for this process's user and environment.
+std::string currentUserConfigFolder();
+
+// Whether the program may keep (create or replace) `file` in `folder`. On Windows, where access
+// rights are lists that no mode bit sums up, it tries: a probe file is created in the folder
+// (and deleted at once), and an existing file must open for writing.
 bool canKeepFileIn(const std::string& folder, const std::string& file);
 
 // The file beside the executable while it can be kept there; otherwise the file in the user's
@@ -36,7 +48,7 @@ ConfigLocation chooseConfigLocation(const std::string& exeFolder, bool besideIsW
 // the options between two files.
 const ConfigLocation& defaultConfigLocation();
 
-// `name` joined to `folder` with one separator.
+// `name` joined to `folder` with one separator (on Windows a backslash).
 std::string joinPath(std::string_view folder, std::string_view name);
 
 }  // namespace vantro

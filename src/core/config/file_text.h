@@ -24,15 +24,19 @@ FileText readFileText(const std::string& path);
 // the text goes to a temporary file beside it, is flushed to the disk, and is renamed over the
 // old one. A symbolic link is followed and stays a link; an existing file keeps its permission
 // bits (and its owner where the process may set it); a new file gets the usual permissions
-// under the process's umask. On failure the old file is untouched, no temporary file is left
-// and the result is false.
+// under the process's umask. On Windows the temporary file takes the old one's place with
+// ReplaceFileW (which keeps its attributes and access rights) or, for a new file, MoveFileExW
+// with write-through; a read-only file is not replaced. On failure the old file is untouched,
+// no temporary file is left and the result is false.
 bool replaceFileAtomically(const std::string& path, std::string_view contents);
 
-// Creates `folder` and any missing folders above it, each private to the user (mode 0700).
+// Creates `folder` and any missing folders above it, each private to the user (mode 0700; on
+// Windows the access rights of the folder above, which in the user's profile are private).
 // True when the folder exists afterwards.
 bool createFolders(const std::string& folder);
 
-// The folder part of a path: "" for a bare name, "/" for a file in the root.
+// The folder part of a path: "" for a bare name, the root ("/", on Windows also "C:\") for a
+// file in the root. On Windows both slashes separate.
 std::string parentFolder(const std::string& path);
 
 }  // namespace vantro

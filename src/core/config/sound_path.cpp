@@ -1,6 +1,7 @@
 #include "core/config/sound_path.h"
 
 #include "core/config/config_location.h"
+#include "core/config/path_text.h"
 
 namespace vantro {
 namespace {
@@ -14,7 +15,7 @@ bool hasDriveLetter(std::string_view name) {
 }  // namespace
 
 std::string resolveSoundPathIn(std::string_view exeFolder, std::string_view name) {
-  if (name.starts_with('/') || hasDriveLetter(name)) return std::string(name);
+  if (rootLength(name) > 0 || hasDriveLetter(name)) return std::string(name);
   if (exeFolder.empty()) return std::string();
   return joinPath(exeFolder, name);
 }

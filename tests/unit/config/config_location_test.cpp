@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <string>
@@ -17,6 +19,7 @@ namespace {
 using test_support::TempFolder;
 using test_support::writeFile;
 
+#ifndef _WIN32
 TEST(ConfigLocationTest, UserConfigFolderFollowsTheEnvironment) {
   struct Case {
     const char* xdg;
@@ -66,6 +69,8 @@ TEST(ConfigLocationTest, FileStaysBesideTheExecutableWhileItCan) {
   }
 }
 
+#endif
+
 TEST(ConfigLocationTest, WritabilityProbe) {
   TempFolder folder;
   EXPECT_TRUE(canKeepFileIn(folder.path(), folder.file("Quillet.ini")));
@@ -75,6 +80,7 @@ TEST(ConfigLocationTest, WritabilityProbe) {
   EXPECT_FALSE(canKeepFileIn("", "/Quillet.ini"));
 }
 
+#ifndef _WIN32
 TEST(ConfigLocationTest, ExeDirectoryIsTheRunningProgramsFolder) {
   const std::string folder = exeDirectory();
   ASSERT_FALSE(folder.empty());
@@ -103,14 +109,17 @@ TEST(ConfigLocationTest, SoundNamesResolveBelowTheExecutablesFolder) {
   }
   EXPECT_EQ(resolveSoundPath("Quillet.wav"), exeDirectory() + "/Quillet.wav");
 }
+#endif
 
 TEST(ConfigLocationTest, ReadFileTextTellsMissingFromUnusable) {
   TempFolder folder;
   EXPECT_EQ(readFileText(folder.file("none")).status, FileReadStatus::Missing);
   EXPECT_EQ(readFileText(folder.file("none/deeper")).status, FileReadStatus::Missing);
   EXPECT_EQ(readFileText(folder.path()).status, FileReadStatus::Failed);
+#ifndef _WIN32
   ASSERT_EQ(::mkfifo(folder.file("pipe").c_str(), 0600), 0);
   EXPECT_EQ(readFileText(folder.file("pipe")).status, FileReadStatus::Failed);
+#endif
   const std::string text("a\0b\r\n", 5);
   writeFile(folder.file("f"), text);
   const FileText read = readFileText(folder.file("f"));
@@ -123,9 +132,12 @@ TEST(ConfigLocationTest, CreateFoldersMakesPrivateFolders) {
   const std::string deep = folder.file("a/b/c");
   ASSERT_TRUE(createFolders(deep));
   EXPECT_TRUE(createFolders(deep));  // already there
+  EXPECT_TRUE(std::filesystem::is_directory(deep));
+#ifndef _WIN32
   struct stat info {};
   ASSERT_EQ(::stat(folder.file("a").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0700u);
+#endif
   writeFile(folder.file("file"), "");
   EXPECT_FALSE(createFolders(folder.file("file/sub")));
   EXPECT_EQ(parentFolder("/a/b.ini"), "/a");

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -156,9 +158,11 @@ TEST(ConfigTest, UnusableFilesGiveDefaults) {
   std::filesystem::create_directory(path);
   EXPECT_EQ(loaded(CConfig(path)), Options{});
 
+#ifndef _WIN32
   std::filesystem::remove(path);
   ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);  // must not wait for a writer
   EXPECT_EQ(loaded(CConfig(path)), Options{});
+#endif
 }
 
 TEST(ConfigTest, SaveOptionsWritesEveryKeyInOrder) {
@@ -283,6 +287,7 @@ TEST(ConfigTest, FailedWritesCreateNothing) {
   EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"Quillet.ini"});
 }
 
+#ifndef _WIN32
 TEST(ConfigTest, RewriteKeepsPermissionsAndLinks) {
   TempFolder folder;
   const std::string real = folder.file("real.ini");
@@ -300,6 +305,7 @@ TEST(ConfigTest, RewriteKeepsPermissionsAndLinks) {
   EXPECT_EQ(info.st_mode & 07777, 0640u);
   EXPECT_EQ(folderEntries(folder.path()).size(), 2u);  // no temporary file left behind
 }
+#endif
 
 TEST(ConfigTest, LongPathsAreSupported) {
   TempFolder folder;
@@ -325,14 +331,17 @@ TEST(ConfigTest, UserFolderStartsFromTheFileBesideTheExecutable) {
   ASSERT_TRUE(config.writeInt("GAME", "numbersolve", 1));
   EXPECT_EQ(fileContents(userFile), "; shipped\n[SPEED]\nPlaySpeed:=2\n[GAME]\nnumbersolve=1\n");
   EXPECT_EQ(fileContents(beside), "; shipped\n[SPEED]\nPlaySpeed:=2\n");
+#ifndef _WIN32
   struct stat info {};
   ASSERT_EQ(::stat(folder.file("config/vantro").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0700u);
+#endif
 
   writeFile(beside, "[SPEED]\nPlaySpeed:=3\n");  // the user's own file now wins
   EXPECT_EQ(loaded(config).PlaySpeed, 2);
 }
 
+#ifndef _WIN32
 // Points the user's configuration folder into a temporary folder for one test.
 class ConfigEnvironmentTest : public ::testing::Test {
  protected:
@@ -368,6 +377,7 @@ TEST_F(ConfigEnvironmentTest, DefaultFileIsBesideTheExecutableWhenThatFolderIsWr
   ::setenv("XDG_CONFIG_HOME", home_.file("elsewhere").c_str(), 1);
   EXPECT_EQ(CConfig().configPath(), exeFolder + "/Quillet.ini");
 }
+#endif
 
 }  // namespace
 }  // namespace vantro

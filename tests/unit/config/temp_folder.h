@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,11 +12,18 @@ namespace vantro::test_support {
 // A fresh folder below the system's temporary folder, removed with everything in it.
 class TempFolder {
  public:
+  // A folder that create_directory makes is new, so no other test shares it.
   TempFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "vantro-config-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      const std::filesystem::path candidate =
+          std::filesystem::temp_directory_path() / ("vantro-config-" + std::to_string(random()));
+      if (std::filesystem::create_directory(candidate)) {
+        path_ = candidate.string();
+        return;
+      }
+    }
+    throw std::runtime_error("no temporary folder could be made");
   }
   ~TempFolder() {
     std::error_code ignored;

@@ -1,7 +1,6 @@
 // The vantro-read program on screenshot files, run as a user runs it.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -24,7 +23,7 @@ class ReadToolTest : public ::testing::Test {
 
   const std::string TOOL = toolPath("vantro-read");
   const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) /
-                                    ("vantro_read_tool_" + std::to_string(::getpid()));
+                                    ("vantro_read_tool_" + std::to_string(processId()));
 };
 
 TEST_F(ReadToolTest, FilesItCannotReadGiveOneLineAndExitCodeOne) {

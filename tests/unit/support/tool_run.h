@@ -13,6 +13,9 @@ struct ToolRun {
 // The path of a program in build/bin.
 std::string toolPath(const std::string& name);
 
+// This test process's id, to keep the files of parallel test processes apart.
+int processId();
+
 // Runs `tool` with `arguments` (shell words), feeding `input` on standard input.
 ToolRun runTool(const std::string& tool, const std::string& arguments,
                 const std::string& input = "");
