@@ -102,6 +102,10 @@ int readLive() {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    std::cout << USAGE << '\n';
+    return 0;
+  }
   if (args.size() == 1 && args[0] == "--live") return readLive();
   if (args.size() == 1 && args[0] != "--facebook" && args[0].rfind("--", 0) != 0) {
     return readImage(args[0], false);

@@ -45,6 +45,19 @@ TEST_F(ReadToolTest, FilesItCannotReadGiveOneLineAndExitCodeOne) {
   }
 }
 
+TEST_F(ReadToolTest, HelpShowsTheUsageAndSucceedsWhileAWrongOptionFails) {
+  const struct {
+    std::string arguments;
+    int exitCode;
+  } cases[] = {{"--help", 0}, {"-h", 0}, {"--bogus", 1}, {"", 1}};
+  for (const auto& c : cases) {
+    const ToolRun run = runTool(TOOL, c.arguments);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments;
+    EXPECT_EQ(run.output, "usage: vantro-read IMAGE [--facebook] | vantro-read --live\n")
+        << c.arguments;
+  }
+}
+
 // The play-again button is made of the program's own uniform templates, so the real reader
 // finds it in a composed screenshot.
 TEST_F(ReadToolTest, ReadsAResultScreenFromABmpFile) {
