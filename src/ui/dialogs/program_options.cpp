@@ -263,15 +263,19 @@ int CProgramOptions::tryForIndex() const {
   return tryForCombo_->findText(tryForCombo_->currentText(), Qt::MatchFixedString);
 }
 
+void CProgramOptions::takeWorkingCopies(const Options& values) {
+  working_.AlwaysHint = values.AlwaysHint;
+  working_.MinimizeToTray = values.MinimizeToTray;
+  working_.AlwaysOnTop = values.AlwaysOnTop;
+  working_.AlwaysPlayAgain = values.AlwaysPlayAgain;
+  working_.PlaySoundOnStart2 = values.PlaySoundOnStart2;
+  working_.SoundFile = QString::fromStdString(values.SoundFile);
+  working_.alwayspow = values.alwayspow;
+  working_.exactsolve = values.exactsolve;
+}
+
 void CProgramOptions::loadControls() {
-  working_.AlwaysHint = options_.AlwaysHint;
-  working_.MinimizeToTray = options_.MinimizeToTray;
-  working_.AlwaysOnTop = options_.AlwaysOnTop;
-  working_.AlwaysPlayAgain = options_.AlwaysPlayAgain;
-  working_.PlaySoundOnStart2 = options_.PlaySoundOnStart2;
-  working_.SoundFile = QString::fromStdString(options_.SoundFile);
-  working_.alwayspow = options_.alwayspow;
-  working_.exactsolve = options_.exactsolve;
+  takeWorkingCopies(options_);
 
   playTimeCombo_->setCurrentIndex(listIndexOrNone(options_.PlayTime, playTimeCombo_->count()));
   tryForCombo_->setCurrentIndex(listIndexOrNone(options_.numbersolve, tryForCombo_->count()));
@@ -336,14 +340,7 @@ void CProgramOptions::OnBrowse() {
 
 void CProgramOptions::OnDefault() {
   const Options defaults;
-  working_.AlwaysHint = defaults.AlwaysHint;
-  working_.MinimizeToTray = defaults.MinimizeToTray;
-  working_.AlwaysOnTop = defaults.AlwaysOnTop;
-  working_.AlwaysPlayAgain = defaults.AlwaysPlayAgain;
-  working_.PlaySoundOnStart2 = defaults.PlaySoundOnStart2;
-  working_.SoundFile = QString::fromStdString(defaults.SoundFile);
-  working_.alwayspow = defaults.alwayspow;
-  working_.exactsolve = defaults.exactsolve;
+  takeWorkingCopies(defaults);
 
   playTimeCombo_->setCurrentIndex(NEVER_STOP_INDEX);
   speedSlider_->setValue(SPEED_DEFAULT);

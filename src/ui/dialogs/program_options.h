@@ -85,6 +85,8 @@ class CProgramOptions : public QDialog {
   int tryForIndex() const;
   Options shownValues() const;
   void showSaveFailure(const QString& message);
+  // The working copies of the check-box and sound values, taken from `values`.
+  void takeWorkingCopies(const Options& values);
 
   Options& options_;
   CConfig config_;
