@@ -96,17 +96,16 @@ test('the browser window is covered by another window', { skip, timeout: 90000 }
   }
 });
 
-// Open: since the shared-coordinates rework, a minimised game window is raised again ("game
-// brought to the front") and auto-play goes on clicking its last move instead of stopping. The
-// case runs and reports its failure without failing the file until that is fixed.
-const minimisedStillPlays = 'a minimised game window no longer stops auto-play';
-test('the browser window is minimised mid-game', { skip, todo: minimisedStillPlays, timeout: 120000 }, async () => {
+test('the browser window is minimised mid-game', { skip, timeout: 120000 }, async () => {
   desktop.xdotool('windowminimize', desktop.browserWindow);
-  // The game is gone: auto-play stops instead of clicking blindly.
+  // The game is gone: auto-play stops instead of clicking blindly, and vantro does not restore
+  // the window to bring it to the front (the grace of keeping it in front was used up while the
+  // game was covered).
   await waitUntil(() => !autoPlayOn(), 10000, 'auto-play to stop');
   const presses = (await desktop.presses()).length;
   await sleep(3000);
   assert.equal((await desktop.presses()).length, presses, 'no click while minimised');
+  assert.ok(desktop.isMinimised(), 'the window is still minimised');
   desktop.xdotool('windowactivate', desktop.browserWindow);
   await playsAgain('the window came back');
 });

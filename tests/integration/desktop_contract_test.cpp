@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/fake/fake_desktop.h"
@@ -191,6 +192,14 @@ class DesktopContractTest : public ::testing::TestWithParam<Kind> {
         },
         std::chrono::seconds(10));
   }
+  // Gives the real desktop time to act on a request that must change nothing.
+  void settle() {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    while (std::chrono::steady_clock::now() < until) {
+      world_->pump();
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
   std::vector<WindowHandle> ours(const std::vector<WindowHandle>& handles,
                                  const std::vector<WindowHandle>& among) {
     std::vector<WindowHandle> kept;
@@ -281,6 +290,13 @@ TEST_P(DesktopContractTest, HiddenAndMinimisedWindowsAreNotShown) {
   EXPECT_TRUE(desktop().isVisible(minimised));
   EXPECT_TRUE(listed(minimised));
   EXPECT_TRUE(eventually([&] { return desktop().windowFromPoint(300, 300) == below; }));
+
+  // Bringing it to the front does not restore it: that is for the user to do. (A window manager
+  // would restore a window it is asked to activate.)
+  desktop().setForegroundWindow(minimised);
+  settle();
+  EXPECT_TRUE(desktop().isMinimised(minimised));
+  EXPECT_EQ(desktop().windowFromPoint(300, 300), below);
 }
 
 TEST_P(DesktopContractTest, PointerMovesPressesAndReleases) {

@@ -47,6 +47,7 @@ class Desktop {
   // pixel; all zero for a handle that names no window.
   virtual WindowBounds windowRect(WindowHandle window) = 0;
   virtual WindowHandle foregroundWindow() = 0;
+  // Raises and activates a window; a minimised one is left as it is.
   virtual void setForegroundWindow(WindowHandle window) = 0;
   // The top-level window visible at a screen point, 0 when none.
   virtual WindowHandle windowFromPoint(int x, int y) = 0;

@@ -139,6 +139,7 @@ void FakeDesktop::setForegroundWindow(WindowHandle window) {
   activations_.push_back(window);
   if (!isWindow(window)) return;
   while (windows_.at(window).parent != 0) window = windows_.at(window).parent;
+  if (windows_.at(window).record.minimised) return;
   raiseWindow(window);
   foreground_ = window;
 }

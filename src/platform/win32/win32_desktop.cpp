@@ -88,7 +88,8 @@ WindowHandle Win32Desktop::foregroundWindow() {
 }
 
 void Win32Desktop::setForegroundWindow(WindowHandle window) {
-  if (!isWindow(window)) return;
+  // Never restore a window the user minimised, whatever the system does on activation.
+  if (!isWindow(window) || ::IsIconic(windowOf(window))) return;
   ::SetForegroundWindow(windowOf(window));
   ::BringWindowToTop(windowOf(window));
 }

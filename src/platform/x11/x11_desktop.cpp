@@ -285,7 +285,9 @@ WindowHandle X11Desktop::foregroundWindow() {
 
 void X11Desktop::setForegroundWindow(WindowHandle handle) {
   const Window window = handle == 0 ? 0 : topLevelOf(asWindow(handle));
-  if (window == 0) return;
+  // A window manager restores a minimised window it is asked to activate; bringing a window to
+  // the front must leave a minimised one as the user left it, so that it stays out of play.
+  if (window == 0 || isMinimised(window)) return;
   X11ErrorTrap trap(display_);
   if (hasWindowManager()) {
     XEvent event{};

@@ -203,6 +203,12 @@ class Desktop {
     return { left, top, right: left + value('Width'), bottom: top + value('Height') };
   }
 
+  // Whether the window is iconified (its ICCCM state, which the window manager keeps).
+  isMinimised(window = this.browserWindow) {
+    const text = execFileSync('xprop', ['-id', window, 'WM_STATE'], { env: this.env }).toString();
+    return /window state: Iconic/.test(text);
+  }
+
   state() {
     return this.page.evaluate(() => window.vantroPractice);
   }

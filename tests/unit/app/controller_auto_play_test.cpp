@@ -227,5 +227,32 @@ TEST_F(ControllerTest, KeepInFrontGrantsOneGraceThenBringsTheGameBack) {
   EXPECT_LE(now() - lostThird, KEEP_IN_FRONT_MS);
 }
 
+
+TEST_F(ControllerTest, AMinimisedGameStopsAutoPlayAndIsNotBroughtBack) {
+  Options options;
+  options.AlwaysHint = false;
+  start(options);
+  runUntilMonitoring();
+  commands().OnAutoPlay();
+  FakeWindow other;
+  other.title = "Editor";
+  other.rect = {0, 0, 50, 50};
+  const WindowHandle editor = desktop.addWindow(other);
+  // The grace is used up, so the next tick that finds the game in the background brings it to
+  // the front at once: that must not undo the minimising.
+  desktop.setFocusedWindow(editor);
+  run(700);
+  ASSERT_TRUE(state().focusGraceUsed);
+
+  desktop.window(gameWindow).minimised = true;
+  const std::size_t pressed = presses().size();
+  ASSERT_TRUE(runUntil([&] { return !state().autoPlayOn; }, 2000));
+  EXPECT_TRUE(desktop.window(gameWindow).minimised);
+  EXPECT_NE(desktop.foregroundWindow(), gameWindow);
+  EXPECT_EQ(frontEnd.slots[SLOT_STATE], TEXT_GAME_NOT_FOUND);
+  run(3000);
+  EXPECT_EQ(presses().size(), pressed) << "no click while the game is minimised";
+}
+
 }  // namespace
 }  // namespace vantro::testing
