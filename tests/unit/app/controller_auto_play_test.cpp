@@ -227,7 +227,6 @@ TEST_F(ControllerTest, KeepInFrontGrantsOneGraceThenBringsTheGameBack) {
   EXPECT_LE(now() - lostThird, KEEP_IN_FRONT_MS);
 }
 
-
 TEST_F(ControllerTest, AMinimisedGameStopsAutoPlayAndIsNotBroughtBack) {
   Options options;
   options.AlwaysHint = false;
