@@ -185,16 +185,21 @@ TEST_F(ControllerTest, ClockShowsNothingForSixtySecondsThenTheElapsedTime) {
   EXPECT_EQ(frontEnd.slots[SLOT_CLOCK], "00:00:06");
 }
 
-TEST_F(ControllerTest, KeepInFrontGrantsOneGraceThenBringsTheGameBack) {
+// Auto-play runs, and a small window of another program is there to take the focus.
+WindowHandle startAutoPlayBesideAnEditor(ControllerRig& rig) {
   Options options;
   options.AlwaysHint = false;
-  start(options);
-  runUntilMonitoring();
-  commands().OnAutoPlay();
+  rig.start(options);
+  rig.runUntilMonitoring();
+  rig.commands().OnAutoPlay();
   FakeWindow other;
   other.title = "Editor";
   other.rect = {0, 0, 50, 50};
-  const WindowHandle editor = desktop.addWindow(other);
+  return rig.desktop.addWindow(other);
+}
+
+TEST_F(ControllerTest, KeepInFrontGrantsOneGraceThenBringsTheGameBack) {
+  const WindowHandle editor = startAutoPlayBesideAnEditor(*this);
   const std::size_t before = desktop.activations().size();
 
   desktop.setFocusedWindow(editor);
@@ -228,15 +233,7 @@ TEST_F(ControllerTest, KeepInFrontGrantsOneGraceThenBringsTheGameBack) {
 }
 
 TEST_F(ControllerTest, AMinimisedGameStopsAutoPlayAndIsNotBroughtBack) {
-  Options options;
-  options.AlwaysHint = false;
-  start(options);
-  runUntilMonitoring();
-  commands().OnAutoPlay();
-  FakeWindow other;
-  other.title = "Editor";
-  other.rect = {0, 0, 50, 50};
-  const WindowHandle editor = desktop.addWindow(other);
+  const WindowHandle editor = startAutoPlayBesideAnEditor(*this);
   // The grace is used up, so the next tick that finds the game in the background brings it to
   // the front at once: that must not undo the minimising.
   desktop.setFocusedWindow(editor);

@@ -6,39 +6,20 @@
 
 #include "core/solver/board_rules.h"
 #include "core/solver/engine.h"
+#include "unit/solver/engine_rigs.h"
 #include "unit/solver/solver_test_support.h"
 
 namespace vantro {
 namespace {
 
 using test::boardOf;
+using test::waitForSearchEnd;
+using ThreadedRig = test::ThreadedEngineRig;
 
 // A board no playout can clear: its only purple balloon has no partner.
 Board unclearableBoard() {
   return boardOf({"1122334", "1122334", "5112233", "1122334", "0000000", "0000000", "0000000"});
 }
-
-// Polls the running flag as the controller does, for at most `limit`.
-bool waitForSearchEnd(const SolverState& solver, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (solver.searchRunning.load(std::memory_order_acquire)) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
-
-// The search on its own detached thread, as the application runs it.
-struct ThreadedRig {
-  SolverState solver;
-  DecisionState decision;
-  BoardRecords records;
-  Options options;
-  test::SteppingClock clock{0};  // time stands still: only the goal or an abort ends a search
-  PseudoRandom callerRandom{3};
-  std::unique_ptr<Engine> engine =
-      std::make_unique<Engine>(solver, decision, records, options, clock, callerRandom);
-};
 
 TEST(EngineConcurrencyTest, PublishedMoveIsReadAfterTheSearchEnds) {
   ThreadedRig rig;

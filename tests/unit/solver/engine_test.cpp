@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/solver/board_rules.h"
+#include "unit/solver/engine_rigs.h"
 #include "unit/solver/solver_test_support.h"
 
 namespace vantro {
@@ -30,44 +31,12 @@ BoardSnapshot snapshotWith(std::vector<int> marks) {
   return snapshot;
 }
 
-// Everything a decision works with, and a thread starter that holds the search until the test
-// runs it, so every step is deterministic.
-struct Rig {
-  SolverState solver;
-  DecisionState decision;
-  BoardRecords records;
-  Options options;
-  test::SteppingClock clock{600};  // two or three playouts per search
-  PseudoRandom callerRandom{77};
-  std::vector<std::function<void()>> heldSearches;
-  int threadStarts = 0;
-  bool threadsFail = false;
-  Engine engine{solver,
-                decision,
-                records,
-                options,
-                clock,
-                callerRandom,
-                {},
-                [this](std::function<void()> body) {
-                  ++threadStarts;
-                  if (threadsFail) return false;
-                  heldSearches.push_back(std::move(body));
-                  return true;
-                }};
-
-  explicit Rig(Board board = boardWithGroups(), std::int32_t numbersolve = 0) {
+// Two or three playouts per search.
+struct Rig : test::HeldEngineRig {
+  explicit Rig(Board board = boardWithGroups(), std::int32_t numbersolve = 0)
+      : HeldEngineRig(600, 77) {
     records.screenBoard = std::move(board);
     options.numbersolve = numbersolve;
-  }
-  ~Rig() {
-    solver.searchAbort = true;
-    runHeldSearches();
-  }
-  void runHeldSearches() {
-    auto held = std::move(heldSearches);
-    heldSearches.clear();
-    for (auto& body : held) body();
   }
   bool running() const { return solver.searchRunning.load(); }
 };

@@ -11,12 +11,14 @@
 
 #include "core/solver/board_rules.h"
 #include "core/solver/engine.h"
+#include "unit/solver/engine_rigs.h"
 #include "unit/solver/solver_test_support.h"
 
 namespace vantro {
 namespace {
 
 using test::boardOf;
+using test::waitForSearchEnd;
 
 const char* const EMPTY_ROW = "0000000";
 
@@ -163,39 +165,12 @@ TEST(ExactSearchTest, AnAbortedSearchChangesNothing) {
   EXPECT_TRUE(state.exactPlan.cells.empty());
 }
 
-// The decision with the search held until the test runs it.
-struct HeldRig {
-  SolverState solver;
-  DecisionState decision;
-  BoardRecords records;
-  Options options;
-  test::SteppingClock clock{600};  // the second look at the clock is past the budget
-  PseudoRandom callerRandom{5};
-  std::vector<std::function<void()>> held;
-  Engine engine{solver,
-                decision,
-                records,
-                options,
-                clock,
-                callerRandom,
-                {},
-                [this](std::function<void()> body) {
-                  held.push_back(std::move(body));
-                  return true;
-                }};
-
-  HeldRig() {
+// The decision with the search held until the test runs it; the second look at the clock is
+// past the budget.
+struct HeldRig : test::HeldEngineRig {
+  HeldRig() : HeldEngineRig(600, 5) {
     records.screenBoard = randomFullBoard(11);
     options.exactsolve = true;
-  }
-  ~HeldRig() {
-    solver.searchAbort = true;
-    runHeld();
-  }
-  void runHeld() {
-    auto bodies = std::move(held);
-    held.clear();
-    for (auto& body : bodies) body();
   }
 };
 
@@ -208,7 +183,7 @@ TEST(ExactSearchTest, TheDecisionTakesTheChoiceOfSearchOnlyBetweenSearches) {
   EXPECT_TRUE(rig.solver.exactSolve);
 
   // Even a search cut off by its budget publishes a move, and the decision answers with it.
-  rig.runHeld();
+  rig.runHeldSearches();
   EXPECT_NE(rig.solver.exactTable, nullptr);
   const ScreenPoint move = rig.solver.publishedMove.load();
   EXPECT_GE(groupSize(rig.records.screenBoard, textBoardCellAt(move), false), 2);
@@ -216,30 +191,9 @@ TEST(ExactSearchTest, TheDecisionTakesTheChoiceOfSearchOnlyBetweenSearches) {
   EXPECT_FALSE(rig.solver.exactSolve);
 }
 
-bool waitForSearchEnd(const SolverState& solver, std::chrono::seconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (solver.searchRunning.load(std::memory_order_acquire)) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
-
 // The exact search on its own thread, as the application runs it.
-struct ThreadedRig {
-  SolverState solver;
-  DecisionState decision;
-  BoardRecords records;
-  Options options;
-  test::SteppingClock clock{0};  // time stands still: a search ends by proof, goal or abort
-  PseudoRandom callerRandom{3};
-  std::unique_ptr<Engine> engine;
-
-  explicit ThreadedRig(SearchSettings settings = {}) {
-    options.exactsolve = true;
-    engine =
-        std::make_unique<Engine>(solver, decision, records, options, clock, callerRandom, settings);
-  }
+struct ThreadedRig : test::ThreadedEngineRig {
+  explicit ThreadedRig(SearchSettings settings = {}) : ThreadedEngineRig(true, settings) {}
 };
 
 TEST(ExactSearchConcurrencyTest, WholeGamesEndAtTheProvenOptimum) {

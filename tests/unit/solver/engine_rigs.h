@@ -1,0 +1,87 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "core/solver/engine.h"
+#include "unit/solver/solver_test_support.h"
+
+namespace vantro::test {
+
+// Polls the running flag as the controller does, for at most `limit`.
+inline bool waitForSearchEnd(const SolverState& solver, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (solver.searchRunning.load(std::memory_order_acquire)) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+// Everything a decision works with, and a thread starter that holds the search until the test
+// runs it, so every step is deterministic.
+struct HeldEngineRig {
+  SolverState solver;
+  DecisionState decision;
+  BoardRecords records;
+  Options options;
+  SteppingClock clock;
+  PseudoRandom callerRandom;
+  std::vector<std::function<void()>> heldSearches;
+  int threadStarts = 0;
+  bool threadsFail = false;
+  Engine engine{solver,
+                decision,
+                records,
+                options,
+                clock,
+                callerRandom,
+                {},
+                [this](std::function<void()> body) {
+                  ++threadStarts;
+                  if (threadsFail) return false;
+                  heldSearches.push_back(std::move(body));
+                  return true;
+                }};
+
+  // `clockStep`: how far each look at the clock moves it, which sets how much a search does
+  // before its budget is spent.
+  HeldEngineRig(std::uint32_t clockStep, std::int32_t randomSeed)
+      : clock(clockStep), callerRandom(randomSeed) {}
+  ~HeldEngineRig() {
+    solver.searchAbort = true;
+    runHeldSearches();
+  }
+  HeldEngineRig(const HeldEngineRig&) = delete;
+  HeldEngineRig& operator=(const HeldEngineRig&) = delete;
+
+  void runHeldSearches() {
+    auto held = std::move(heldSearches);
+    heldSearches.clear();
+    for (auto& body : held) body();
+  }
+};
+
+// The search on its own detached thread, as the application runs it. Time stands still, so only
+// the goal, a proof or an abort ends a search.
+struct ThreadedEngineRig {
+  SolverState solver;
+  DecisionState decision;
+  BoardRecords records;
+  Options options;
+  SteppingClock clock{0};
+  PseudoRandom callerRandom{3};
+  std::unique_ptr<Engine> engine;
+
+  explicit ThreadedEngineRig(bool exactsolve = false, SearchSettings settings = {}) {
+    options.exactsolve = exactsolve;
+    engine =
+        std::make_unique<Engine>(solver, decision, records, options, clock, callerRandom, settings);
+  }
+};
+
+}  // namespace vantro::test
