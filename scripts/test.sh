@@ -68,11 +68,10 @@ bash scripts/package.sh build
 windows=${VANTRO_TEST_WINDOWS:-}
 if [[ -z "$windows" ]]; then
   windows=0
-  if [[ "${CI:-}" == "true" ]] ||
-    { command -v wine && command -v x86_64-w64-mingw32-g++-posix; } >/dev/null; then
+  if [[ $quick -eq 0 ]] && { [[ "${CI:-}" == "true" ]] ||
+    { command -v wine && command -v x86_64-w64-mingw32-g++-posix; } >/dev/null; }; then
     windows=1
   fi
-  [[ $quick -eq 1 ]] && windows=0
 fi
 if [[ "$windows" == 1 ]]; then
   echo "== Windows (cross-built, tested under Wine)"
