@@ -60,6 +60,10 @@ if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
   wineserver -w
 fi
 # One server for all test programs: each then starts in a tenth of a second instead of a second.
+# A server left from an earlier run would refuse a second one, and its background processes
+# (below) may hold on to anything: the prefix is this script's own, so it is ended first.
+wineserver -k 2>/dev/null || true
+wineserver -w
 wineserver -p
 # The first program of a new server starts Wine's background processes (services.exe, rpcss,
 # plugplay, winedevice, explorer's desktop), which live as long as the server and keep that
