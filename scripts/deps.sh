@@ -14,7 +14,8 @@ declare -A GROUPS_PACKAGES=(
   [npm]="npm"
   # CPack's Debian package: dpkg-shlibdeps finds the run-time dependencies.
   [package]="dpkg-dev file"
-  [windows]="g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 libz-mingw-w64-dev wine wine64 xvfb x11-utils"
+  # openbox: Wine waits for a window manager each time a window is hidden when none runs.
+  [windows]="g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 libz-mingw-w64-dev wine wine64 xvfb x11-utils openbox"
 )
 
 wanted=()

@@ -4,10 +4,12 @@
 # suite (unit, integration and end to end) on the ordinary (Release) build, and checks the
 # Debian package; CTest's summary line of the whole suite ends the output. First it checks
 # that the core's modules stay layered and every C++ file is formatted.
+# The Windows cross-build is tested under Wine too (scripts/windows.sh): under CI always, elsewhere
+# when Wine and mingw-w64 are installed; VANTRO_TEST_WINDOWS=0 leaves it out, =1 forces it.
 # With CI=true a test whose prerequisite (Xvfb, Chromium, ImageMagick, a tool, Node.js) is
 # missing fails instead of skipping.
 #   scripts/test.sh           everything
-#   scripts/test.sh --quick   the ordinary build only
+#   scripts/test.sh --quick   the ordinary build only (no sanitizers, no Windows unless asked)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -59,12 +61,23 @@ bash scripts/build.sh build -DCMAKE_BUILD_TYPE=Release -DVANTRO_BUILD_TESTS=ON -
 echo "== Debian package"
 bash scripts/package.sh build
 
-# The Windows cross-build and its tests under Wine run on request (VANTRO_TEST_WINDOWS=1 or
-# bash scripts/windows.sh): under Wine some runs still stall now and then, so they stay out of
-# the default run until that is understood.
-if [[ "${VANTRO_TEST_WINDOWS:-0}" == 1 ]]; then
+# The Windows cross-build and its tests under Wine: always under CI (scripts/windows.sh installs
+# mingw-w64 and Wine), elsewhere when both are installed. VANTRO_TEST_WINDOWS=0 leaves it out,
+# VANTRO_TEST_WINDOWS=1 asks for it anyway. After the ordinary build, so that the Windows tools
+# are compared with the Linux ones.
+windows=${VANTRO_TEST_WINDOWS:-}
+if [[ -z "$windows" ]]; then
+  windows=0
+  if [[ $quick -eq 0 ]] && { [[ "${CI:-}" == "true" ]] ||
+    { command -v wine && command -v x86_64-w64-mingw32-g++-posix; } >/dev/null; }; then
+    windows=1
+  fi
+fi
+if [[ "$windows" == 1 ]]; then
   echo "== Windows (cross-built, tested under Wine)"
   bash scripts/windows.sh
+else
+  echo "== Windows: left out (VANTRO_TEST_WINDOWS=1 asks for it; scripts/windows.sh installs Wine)"
 fi
 
 echo "== All tests"

@@ -22,7 +22,7 @@ namespace vantro {
 // What tests change about the core; the program keeps the defaults.
 struct ApplicationHooks {
   TemplateStore templates = TemplateStore();
-  SearchThreadStarter startSearchThread = startDetachedThread;
+  SearchThreadStarter startSearchThread = joiningThreadStarter();
   SearchSettings search = {};
 };
 

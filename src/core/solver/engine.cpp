@@ -1,7 +1,6 @@
 #include "core/solver/engine.h"
 
 #include <chrono>
-#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -9,15 +8,6 @@
 #include "core/solver/exact_search.h"
 
 namespace vantro {
-
-bool startDetachedThread(std::function<void()> body) {
-  try {
-    std::thread(std::move(body)).detach();
-    return true;
-  } catch (const std::system_error&) {
-    return false;
-  }
-}
 
 SearchOutcome readSearchOutcome(const SolverState& solver,
                                 const std::function<void()>& betweenReads) {

@@ -11,13 +11,10 @@
 #include "core/solver/decision_state.h"
 #include "core/solver/pseudo_random.h"
 #include "core/solver/search.h"
+#include "core/solver/search_thread.h"
 #include "core/solver/solver_state.h"
 
 namespace vantro {
-
-// Runs `body` on a new thread and lets it go; false when no thread could be started.
-using SearchThreadStarter = std::function<bool(std::function<void()> body)>;
-bool startDetachedThread(std::function<void()> body);
 
 // What a search has left for the decision, read in one go.
 struct SearchOutcome {
@@ -36,7 +33,7 @@ class Engine {
  public:
   Engine(SolverState& solver, DecisionState& decision, const BoardRecords& records,
          const Options& options, Clock& clock, PseudoRandom& callerRandom,
-         SearchSettings settings = {}, SearchThreadStarter startThread = startDetachedThread);
+         SearchSettings settings = {}, SearchThreadStarter startThread = joiningThreadStarter());
   // Tells a running search to stop and waits until it has finished, so the search thread never
   // outlives what it reads.
   virtual ~Engine();
@@ -61,6 +58,7 @@ class Engine {
   Clock& clock_;
   PseudoRandom& callerRandom_;
   const SearchSettings settings_;
+  // Last, so it goes first: the program's starter joins the search thread as it goes.
   const SearchThreadStarter startThread_;
 };
 
