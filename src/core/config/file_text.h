@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,12 @@ struct FileText {
 // The whole content of a regular file. Never blocks on pipes or devices: anything that is not a
 // regular file is Failed.
 FileText readFileText(const std::string& path);
+
+// Collects a file's content from `readChunk`, which fills the buffer it is given and returns
+// the bytes read, 0 at the end or -1 on failure. `sizeHint` (0 when unknown) reserves room up
+// front. Ok with the whole text, or Failed with none when a read fails or memory runs out.
+FileText readAllChunks(const std::function<long(char* buffer, std::size_t size)>& readChunk,
+                       std::size_t sizeHint);
 
 // Replaces the file at `path` by `contents` so that it is always either the old or the new file:
 // the text goes to a temporary file beside it, is flushed to the disk, and is renamed over the

@@ -94,27 +94,15 @@ FileText readFileText(const std::string& path) {
     result.status = FileReadStatus::Failed;
     return result;
   }
-  try {
-    if (info.st_size > 0) result.text.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[65536];
-    for (;;) {
-      const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
-      if (got == 0) break;
-      if (got < 0) {
-        if (errno == EINTR) continue;
-        result.status = FileReadStatus::Failed;
-        result.text.clear();
-        return result;
-      }
-      result.text.append(buffer, static_cast<std::size_t>(got));
-    }
-  } catch (const std::bad_alloc&) {
-    result.status = FileReadStatus::Failed;
-    result.text = std::string();
-    return result;
-  }
-  result.status = FileReadStatus::Ok;
-  return result;
+  const std::size_t size = info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+  return readAllChunks(
+      [&fd](char* buffer, std::size_t capacity) -> long {
+        for (;;) {
+          const ssize_t got = ::read(fd.get(), buffer, capacity);
+          if (got >= 0 || errno != EINTR) return got < 0 ? -1 : static_cast<long>(got);
+        }
+      },
+      size);
 }
 
 bool replaceFileAtomically(const std::string& path, std::string_view contents) {

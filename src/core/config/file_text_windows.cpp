@@ -83,29 +83,17 @@ FileText readFileText(const std::string& path) {
     result.status = FileReadStatus::Failed;
     return result;
   }
-  try {
-    LARGE_INTEGER size{};
-    if (::GetFileSizeEx(file.get(), &size) && size.QuadPart > 0) {
-      result.text.reserve(static_cast<std::size_t>(size.QuadPart));
-    }
-    char buffer[65536];
-    for (;;) {
-      DWORD got = 0;
-      if (!::ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr)) {
-        result.status = FileReadStatus::Failed;
-        result.text.clear();
-        return result;
-      }
-      if (got == 0) break;
-      result.text.append(buffer, got);
-    }
-  } catch (const std::bad_alloc&) {
-    result.status = FileReadStatus::Failed;
-    result.text = std::string();
-    return result;
-  }
-  result.status = FileReadStatus::Ok;
-  return result;
+  LARGE_INTEGER size{};
+  const std::size_t sizeHint = ::GetFileSizeEx(file.get(), &size) && size.QuadPart > 0
+                                   ? static_cast<std::size_t>(size.QuadPart)
+                                   : 0;
+  return readAllChunks(
+      [&file](char* buffer, std::size_t capacity) -> long {
+        DWORD got = 0;
+        if (!::ReadFile(file.get(), buffer, static_cast<DWORD>(capacity), &got, nullptr)) return -1;
+        return static_cast<long>(got);
+      },
+      sizeHint);
 }
 
 bool replaceFileAtomically(const std::string& path, std::string_view contents) {
