@@ -131,6 +131,17 @@ wait_for 60 grep -q "Monitoring game" "$log" || { echo "Vantro did not find the 
 echo "Vantro found the game: $(grep -c . "$log") events so far."
 import -window root "$shots/01-monitoring.png" 2>/dev/null || true
 
+# Vantro's processor time (user and system, in clock ticks) and resident memory, from /proc.
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$vantro_pid/stat" 2>/dev/null || echo 0; }
+rss_mb() { awk '/^VmRSS:/ {printf "%.1f", $2 / 1024}' "/proc/$vantro_pid/status" 2>/dev/null; }
+ticks_per_second=$(getconf CLK_TCK)
+cpu_percent() {  # ticks-before seconds
+  awk "BEGIN{printf \"%.1f\", 100 * ($(cpu_ticks) - $1) / $ticks_per_second / $2}"
+}
+idle_from=$(cpu_ticks)
+sleep 5
+echo "While watching the game: $(cpu_percent "$idle_from" 5) % of one processor, $(rss_mb) MB resident."
+
 # Press AutoPlay (the button's centre in the client area).
 # The skin (328 pixels high) sits below the menu bar.
 window_height=$(xdotool getwindowgeometry --shell "$vantro_window" | sed -n 's/^HEIGHT=//p')
@@ -138,6 +149,8 @@ menu_height=$((window_height > 328 ? window_height - 328 : 0))
 xdotool mousemove --window "$vantro_window" 167 $((252 + menu_height)) click 1
 wait_for 10 grep -q "auto-play on" "$log" || { echo "AutoPlay did not start." >&2; exit 1; }
 echo "AutoPlay started; playing $games games (at most $minutes minutes)."
+play_from=$(cpu_ticks)
+play_started=$(date +%s)
 
 page_title() { xdotool search --class chromium getwindowname %@ 2>/dev/null | grep -m1 ' |screen=' | sed 's/.* |//'; }
 field() { sed -n "s/.*$1=\([^;]*\).*/\1/p" <<<"$2"; }
@@ -170,7 +183,11 @@ while [[ $counted -lt $games ]]; do
   [[ -n "$screen" ]] && last_screen=$screen
   sleep 0.3
 done
+play_seconds=$(($(date +%s) - play_started))
 if [[ $counted -gt 0 ]]; then
   echo "Played $counted games: mean balloons left $(awk "BEGIN{printf \"%.2f\", $total_left/$counted}"), cleared $cleared."
+fi
+if [[ $play_seconds -gt 0 ]]; then
+  echo "While playing: $(cpu_percent "$play_from" "$play_seconds") % of one processor, $(rss_mb) MB resident."
 fi
 echo "Screenshots: $shots"
