@@ -244,7 +244,11 @@ class Desktop {
       ['--config', this.configPath, '--log', this.logPath, '--no-ticker']);
     this.vantroExit = null;
     this.vantro.on('exit', (code, signal) => { this.vantroExit = { code, signal }; });
-    this.vantroWindow = await waitUntil(() => this.windowNamed('^Vantro '), 30000, "vantro's window");
+    this.vantroWindow = await waitUntil(() => this.windowNamed('^Vantro '), 30000, "vantro's window")
+      .catch((error) => {
+        error.message += `\n${this.diagnostics()}`;
+        throw error;
+      });
     return this.vantro;
   }
 
@@ -260,8 +264,28 @@ class Desktop {
     return this.log().split('\n').filter((line) => pattern.test(line));
   }
 
+  // A log line that does not come fails with the end of vantro's event log and of its output,
+  // so that a failure on a CI machine can be understood from the test's output alone.
   async waitForLog(pattern, timeoutMs, from = 0) {
-    return waitUntil(() => this.logLines(pattern).length > from, timeoutMs, `log line ${pattern}`);
+    try {
+      return await waitUntil(() => this.logLines(pattern).length > from, timeoutMs, `log line ${pattern}`);
+    } catch (error) {
+      error.message += `\n${this.diagnostics()}`;
+      throw error;
+    }
+  }
+
+  diagnostics() {
+    const tail = (file, lines) => {
+      try {
+        return fs.readFileSync(path.join(this.dir, file), 'utf8').trimEnd().split('\n').slice(-lines).join('\n');
+      } catch {
+        return '(none)';
+      }
+    };
+    const exit = this.vantroExit ? `vantro ended: ${JSON.stringify(this.vantroExit)}` : 'vantro is running';
+    return `${exit}\n--- vantro's event log, last lines:\n${tail('vantro-events.log', 15)}` +
+      `\n--- vantro's output:\n${tail('vantro.log', 15)}`;
   }
 
   // Clicks one of vantro's buttons by its place in the client area; the skin hangs from the
