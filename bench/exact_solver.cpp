@@ -6,32 +6,18 @@
 
 #include <algorithm>
 #include <ctime>
-#include <random>
 #include <vector>
 
 #include "core/platform/clock.h"
 #include "core/solver/board_text.h"
 #include "core/solver/exact_search.h"
 #include "core/solver/search.h"
+#include "random_boards.h"
 
 namespace vantro {
 namespace {
 
-// Full 7 x 7 boards in five colours, the same every run.
-std::vector<Board> randomBoards(std::size_t count) {
-  std::mt19937 generator(2026);
-  std::uniform_int_distribution<int> colour(COLOUR_BLUE, COLOUR_PURPLE);
-  std::vector<Board> boards;
-  for (std::size_t b = 0; b < count; ++b) {
-    Board board(static_cast<std::size_t>(BOARD_CELLS));
-    for (int cell = 0; cell < BOARD_CELLS; ++cell) {
-      board[static_cast<std::size_t>(cell)].colour = colour(generator);
-      board[static_cast<std::size_t>(cell)].point = textBoardPoint(cell);
-    }
-    boards.push_back(board);
-  }
-  return boards;
-}
+using bench::randomBoards;
 
 double processorMs() {
   return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;

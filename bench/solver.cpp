@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
-#include <random>
 #include <vector>
 
 #include "core/platform/clock.h"
@@ -14,28 +13,16 @@
 #include "core/solver/packed_board.h"
 #include "core/solver/pseudo_random.h"
 #include "core/solver/search.h"
+#include "random_boards.h"
 
 namespace vantro {
 namespace {
 
-constexpr int POOL_SIZE = 64;
+constexpr std::size_t POOL_SIZE = 64;
 
 // Full 7 x 7 boards in five colours, the same every run.
 const std::vector<Board>& boardPool() {
-  static const std::vector<Board> pool = [] {
-    std::mt19937 generator(2026);
-    std::uniform_int_distribution<int> colour(COLOUR_BLUE, COLOUR_PURPLE);
-    std::vector<Board> boards;
-    for (int b = 0; b < POOL_SIZE; ++b) {
-      Board board(static_cast<std::size_t>(BOARD_CELLS));
-      for (int cell = 0; cell < BOARD_CELLS; ++cell) {
-        board[static_cast<std::size_t>(cell)].colour = colour(generator);
-        board[static_cast<std::size_t>(cell)].point = textBoardPoint(cell);
-      }
-      boards.push_back(board);
-    }
-    return boards;
-  }();
+  static const std::vector<Board> pool = bench::randomBoards(POOL_SIZE);
   return pool;
 }
 
