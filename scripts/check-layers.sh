@@ -59,6 +59,24 @@ while IFS= read -r -d '' file; do
   done <"$file"
 done < <(find "$core" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
 
+# The options dialogs draw the core's options form: from the core they may use only core/app
+# (where the form lives) and the plain value types, never the configuration store itself.
+dialogs="$root/src/ui/dialogs"
+if [[ -d "$dialogs" ]]; then
+  while IFS= read -r -d '' file; do
+    relative="src/ui/dialogs/${file#"$dialogs"/}"
+    line_number=0
+    while IFS= read -r line; do
+      line_number=$((line_number + 1))
+      [[ "$line" =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"(core/[^/]+)/ ]] || continue
+      case "${BASH_REMATCH[1]}" in
+        core/app | core/common | core/game) ;;
+        *) offend "$relative:$line_number: a dialog may reach the core only through core/app (${BASH_REMATCH[1]})" ;;
+      esac
+    done <"$file"
+  done < <(find "$dialogs" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
+fi
+
 if ((offences > 0)); then
   echo "check-layers: $offences offence(s)" >&2
   exit 1

@@ -9,7 +9,6 @@
 
 #include "core/app/application.h"
 #include "core/app/event_log.h"
-#include "core/config/config.h"
 #include "core/ticker/status_bar_ticker.h"
 #include "support/support_commands.h"
 #include "ui/base_template_dlg.h"
@@ -40,13 +39,8 @@ std::unique_ptr<X11Desktop> openDisplay(std::string& whyNot) {
   return X11Desktop::open("", whyNot);
 }
 
-CConfig configAt(const std::string& path) {
-  return path.empty() ? CConfig() : CConfig(path);
-}
-
 // The menu commands that open the other dialogs and the support tools.
-void connectMenus(CBaseTemplateDlg& dialog, Application& application, X11Desktop& desktop,
-                  const std::string& configPath) {
+void connectMenus(CBaseTemplateDlg& dialog, Application& application, X11Desktop& desktop) {
   // Every window of Vantro's own is kept out of the search for the game's browser.
   const OwnWindowCallbacks own{
       [&application](std::uint64_t window) { application.addOwnWindow(window); },
@@ -57,16 +51,13 @@ void connectMenus(CBaseTemplateDlg& dialog, Application& application, X11Desktop
                          {outer.left, outer.top, outer.right - 1, outer.bottom - 1}));
                    }});
   QObject::connect(&dialog, &CBaseTemplateDlg::optionsRequested, &dialog,
-                   [&dialog, &application, configPath, own] {
-                     AppRecords& records = application.records();
+                   [&dialog, &application, own] {
+                     // The form applies what it commits, also when Cancel follows a failed OK.
+                     OptionsForm form = application.optionsForm();
                      CProgramOptions::Services services;
                      services.ownWindows = own;
-                     CProgramOptions options(records.options, configAt(configPath),
-                                             records.decision.optionsChangedNotice, services,
-                                             &dialog);
-                     if (options.exec() == QDialog::Accepted) {
-                       application.controller().OnOptionsChanged();
-                     }
+                     CProgramOptions options(form, services, &dialog);
+                     options.exec();
                    });
   QObject::connect(&dialog, &CBaseTemplateDlg::aboutRequested, &dialog, [&dialog, own] {
     CAboutDlg about(own, &dialog);
@@ -138,7 +129,7 @@ int CBaseTemplateApp::InitInstance(int argc, char** argv) {
   const AppRecords& records = application.records();
   dialog.setController(&application.controller());
   dialog.setDisplaySources({&records.snapshot, &records.solver, &records.options});
-  connectMenus(dialog, application, *desktop, commandLine.configPath);
+  connectMenus(dialog, application, *desktop);
   desktop->setPumpCallback([&dialog] { dialog.pumpMessages(); });
 
   dialog.show();

@@ -23,4 +23,8 @@ Application::Application(Desktop& desktop, Clock& clock, FrontEnd& frontEnd,
       controller_(ControllerParts{frontEnd, desktop, clock, screen_, engine_, records_,
                                   callerRandom_, config_, log != nullptr ? *log : nullLog_}) {}
 
+OptionsForm Application::optionsForm() {
+  return OptionsForm(records_.options, config_, [this] { controller_.OnOptionsChanged(); });
+}
+
 }  // namespace vantro

@@ -8,6 +8,7 @@
 #include "core/app/controller_commands.h"
 #include "core/app/event_log.h"
 #include "core/app/front_end.h"
+#include "core/app/options_form.h"
 #include "core/config/config.h"
 #include "core/platform/clock.h"
 #include "core/platform/desktop.h"
@@ -42,6 +43,9 @@ class Application {
   ControllerCommands& controller() { return controller_; }
   AppRecords& records() { return records_; }
   const AppRecords& records() const { return records_; }
+  // A fresh form over the options in force, for the options dialog. What it commits to the
+  // configuration file the controller applies at once (OnOptionsChanged).
+  OptionsForm optionsForm();
 
   // The program's own windows (the main window, its dialogs), which are never taken for the game.
   void addOwnWindow(WindowHandle window) { screen_.addOwnWindow(window); }

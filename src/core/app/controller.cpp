@@ -36,7 +36,7 @@ Controller::Controller(const ControllerParts& parts)
 
 void Controller::OnInitDialog() {
   parts_.callerRandom.seed(static_cast<std::uint32_t>(parts_.clock.calendarSeconds()));
-  parts_.config.loadOptions(options_);
+  parts_.config.loadOptions(parts_.records.options);
   placeWindow();
   if (options_.PlaySoundOnStart2 && !options_.SoundFile.empty()) {
     // A file that cannot be played gives the desktop's beep; nothing is reported either way.
@@ -57,7 +57,7 @@ void Controller::OnMinimize() {
 }
 
 void Controller::OnOptionsChanged() {
-  parts_.config.loadOptions(options_);
+  parts_.config.loadOptions(parts_.records.options);
   placeWindow();
   // The solver starts a fresh search with the new choices.
   parts_.records.decision.optionsChangedNotice = true;
@@ -108,7 +108,10 @@ bool Controller::playMoves(const MoveList& moves) {
     }
     log(event);
   }
-  const PlayControls controls{state_.autoPlayOn, state_.singleMoveMode, options_};
+  // The executor sees "Always play again" as it stands for this run, a passed time limit included.
+  Options inForce = options_;
+  inForce.AlwaysPlayAgain = playsAgain();
+  const PlayControls controls{state_.autoPlayOn, state_.singleMoveMode, inForce};
   return parts_.screen.playMoves(moves, published, controls);
 }
 

@@ -90,6 +90,8 @@ class Controller final : public ControllerCommands {
   // The move executor's answer: always true, kept as the ready flag.
   bool playMoves(const MoveList& moves);
   void placeWindow();
+  // Whether auto-play starts the next game: "Always play again", unless the time limit passed.
+  bool playsAgain() const { return options_.AlwaysPlayAgain && !state_.playTimeLimitReached; }
 
   void setStatus(int slot, const std::string& text);
   void setStatus(int slot, std::string_view text) { setStatus(slot, std::string(text)); }
@@ -97,7 +99,8 @@ class Controller final : public ControllerCommands {
 
   ControllerParts parts_;
   ControllerState& state_;
-  Options& options_;
+  const Options& options_;  // loaded from the configuration file only, by OnInitDialog and
+                            // OnOptionsChanged
   TimerService& timers_;
   std::array<std::string, 6> statusShown_{};  // the texts last written, to log only changes
 };

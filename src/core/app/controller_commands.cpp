@@ -1,3 +1,5 @@
+#include <iterator>
+
 #include "core/app/controller.h"
 #include "core/app/status_texts.h"
 #include "core/app/timer_ids.h"
@@ -6,11 +8,11 @@ namespace vantro {
 namespace {
 
 constexpr std::uint32_t HOUR_MS = 3'600'000;
-constexpr std::int32_t PLAY_TIME_NEVER_STOP = 6;
 
-// The play time limit for a PlayTime index 0..5.
+// The play time limit for each PlayTime choice below PLAY_TIME_NEVER_STOP.
 constexpr std::uint32_t PLAY_TIME_LIMIT_MS[] = {HOUR_MS,     2 * HOUR_MS,  4 * HOUR_MS,
                                                 8 * HOUR_MS, 16 * HOUR_MS, 24 * HOUR_MS};
+static_assert(std::size(PLAY_TIME_LIMIT_MS) == PLAY_TIME_NEVER_STOP);
 
 }  // namespace
 
@@ -19,6 +21,8 @@ void Controller::OnAutoPlay() {
   if (!state_.autoPlayOn && !screen.locateGameArea()) return;
   state_.autoPlayOn = !state_.autoPlayOn;
   const bool on = state_.autoPlayOn;
+  // A passed limit ends with the run it belonged to; a new run starts its own clock.
+  state_.playTimeLimitReached = false;
   log(on ? "auto-play on" : "auto-play off");
 
   if (on) {
@@ -36,10 +40,6 @@ void Controller::OnAutoPlay() {
     timers_.killTimer(TIMER_PLAY_STEP);
     timers_.killTimer(TIMER_PLAY_TIME_LIMIT);
     timers_.killTimer(TIMER_CLOCK);
-  }
-  // A limit always lets the game in progress finish.
-  if (options_.PlayTime < PLAY_TIME_NEVER_STOP && !options_.AlwaysPlayAgain) {
-    options_.AlwaysPlayAgain = true;
   }
   if (on) {
     if (!screen.isGameInForeground()) screen.bringGameToForeground();
@@ -99,7 +99,7 @@ void Controller::playStep() {
   const BoardSnapshot snapshot = parts_.screen.readSnapshot();
   statisticsFor(snapshot);
   parts_.frontEnd.setBoard(snapshot);
-  if (!options_.AlwaysPlayAgain && isMarkerSet(snapshot, POS_PLAY_AGAIN)) {
+  if (!playsAgain() && isMarkerSet(snapshot, POS_PLAY_AGAIN)) {
     log("game over ends auto-play");
     OnAutoPlay();
     return;

@@ -28,6 +28,9 @@ struct ControllerState {
   bool lastActivityTickTaken = false;  // the first play-step tick has set lastActivityTick
   DesktopPoint lastCursorPos{0, 0};    // screen pixels, as the activity check last recorded it
   bool focusGraceUsed = false;         // the keep-in-front timer has granted its one grace
+  // The play time limit of this auto-play run has passed: the game in progress finishes, no new
+  // one is started. Kept apart from the options, so reloading them cannot lift the limit.
+  bool playTimeLimitReached = false;
 };
 
 }  // namespace vantro

@@ -123,7 +123,7 @@ void Controller::checkUserActivity() {
 void Controller::onPlayTimeLimitTick() {
   timers_.killTimer(TIMER_PLAY_TIME_LIMIT);
   // The game in progress still finishes: the next result screen ends auto-play.
-  options_.AlwaysPlayAgain = false;
+  state_.playTimeLimitReached = true;
   log("play time limit reached");
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <utility>
+#include <variant>
 
 #include "core/config/file_text.h"
 #include "core/config/profile_text.h"
@@ -10,17 +11,92 @@
 namespace vantro {
 namespace {
 
-constexpr std::string_view SECTION_SPEED = "SPEED";
-constexpr std::string_view SECTION_GENERAL = "GENERAL";
-constexpr std::string_view SECTION_AUTO_PLAY = "AUTO-PLAY";
-constexpr std::string_view SECTION_SOUND = "SOUND";
-constexpr std::string_view SECTION_GAME = "GAME";
-
 std::string intText(std::int32_t value) {
   return std::to_string(value);
 }
 std::string boolText(bool value) {
   return value ? "1" : "0";
+}
+
+// An integer option; a value read outside low..high takes the default (no range when low > high).
+struct IntOption {
+  std::int32_t Options::*field;
+  std::int32_t low = 0;
+  std::int32_t high = -1;
+};
+// A yes/no option: any non-zero number is yes.
+struct BoolOption {
+  bool Options::*field;
+};
+struct TextOption {
+  std::string Options::*field;
+};
+
+// One option: where it lives in the file and which field of Options holds it. Its default is
+// the field's value in a default-made Options.
+struct OptionEntry {
+  std::string_view section;
+  std::string_view key;
+  std::variant<IntOption, BoolOption, TextOption> option;
+};
+
+template <class... Ts>
+struct Overloaded : Ts... {
+  using Ts::operator()...;
+};
+
+// Every option, in the order of the file's sections and keys. Load, save and the check of what
+// the file can keep all walk this one table.
+const std::array<OptionEntry, 11> OPTION_TABLE{{
+    {"SPEED", "PlaySpeed:", IntOption{&Options::PlaySpeed, PLAY_SPEED_MIN, PLAY_SPEED_MAX}},
+    {"GENERAL", "AlwaysHint:", BoolOption{&Options::AlwaysHint}},
+    {"GENERAL", "MinimizeToTray:", BoolOption{&Options::MinimizeToTray}},
+    {"GENERAL", "AlwaysOnTop:", BoolOption{&Options::AlwaysOnTop}},
+    {"AUTO-PLAY", "AlwaysPlayAgain:", BoolOption{&Options::AlwaysPlayAgain}},
+    // Kept as read: a value outside the list shows no choice and sets no limit.
+    {"AUTO-PLAY", "PlayTime:", IntOption{&Options::PlayTime}},
+    {"SOUND", "PlaySoundOnStart2:", BoolOption{&Options::PlaySoundOnStart2}},
+    {"SOUND", "SoundFile:", TextOption{&Options::SoundFile}},
+    {"GAME", "alwayspow", BoolOption{&Options::alwayspow}},
+    {"GAME", "numbersolve",
+     IntOption{&Options::numbersolve, 0, static_cast<std::int32_t>(TRY_FOR_TARGETS.size()) - 1}},
+    {"GAME", "exactsolve", BoolOption{&Options::exactsolve}},
+}};
+
+// The option's value in `options` as the file holds it.
+std::string storedText(const OptionEntry& entry, const Options& options) {
+  return std::visit(Overloaded{
+                        [&](const IntOption& o) { return intText(options.*o.field); },
+                        [&](const BoolOption& o) { return boolText(options.*o.field); },
+                        [&](const TextOption& o) { return options.*o.field; },
+                    },
+                    entry.option);
+}
+
+// Sets the option in `options` from the file's `text`. A missing key, an empty value, a number
+// beyond 32 bits or outside the option's range gives the default; a value without leading
+// digits reads as 0.
+void readOption(const OptionEntry& entry, std::string_view text, Options& options) {
+  const std::optional<std::string_view> stored = profile::findValue(text, entry.section, entry.key);
+  const Options defaults;
+  std::visit(Overloaded{
+                 [&](const IntOption& o) {
+                   const std::optional<std::int32_t> number =
+                       profile::parseIntInRange(profile::readValue(stored, ""));
+                   const bool inRange =
+                       number && (o.low > o.high || (*number >= o.low && *number <= o.high));
+                   options.*o.field = inRange ? *number : defaults.*o.field;
+                 },
+                 [&](const BoolOption& o) {
+                   const std::optional<std::int32_t> number =
+                       profile::parseIntInRange(profile::readValue(stored, ""));
+                   options.*o.field = number ? *number != 0 : defaults.*o.field;
+                 },
+                 [&](const TextOption& o) {
+                   options.*o.field = profile::readValue(stored, defaults.*o.field);
+                 },
+             },
+             entry.option);
 }
 
 }  // namespace
@@ -90,40 +166,28 @@ bool CConfig::write(std::span<const ProfileWrite> writes, std::vector<std::strin
 }
 
 void CConfig::loadOptions(Options& options) const {
-  options.PlaySpeed = getInt(SECTION_SPEED, "PlaySpeed:", 4);
-  options.AlwaysHint = getInt(SECTION_GENERAL, "AlwaysHint:", 1) != 0;
-  options.MinimizeToTray = getInt(SECTION_GENERAL, "MinimizeToTray:", 0) != 0;
-  options.AlwaysOnTop = getInt(SECTION_GENERAL, "AlwaysOnTop:", 1) != 0;
-  options.AlwaysPlayAgain = getInt(SECTION_AUTO_PLAY, "AlwaysPlayAgain:", 1) != 0;
-  options.PlayTime = getInt(SECTION_AUTO_PLAY, "PlayTime:", 6);
-  options.PlaySoundOnStart2 = getInt(SECTION_SOUND, "PlaySoundOnStart2:", 0) != 0;
-  options.SoundFile = getString(SECTION_SOUND, "SoundFile:", "Quillet.wav");
-  options.alwayspow = getInt(SECTION_GAME, "alwayspow", 0) != 0;
-  options.numbersolve = getInt(SECTION_GAME, "numbersolve", 0);
-  options.exactsolve = getInt(SECTION_GAME, "exactsolve", 0) != 0;
-  if (options.numbersolve < 0 || options.numbersolve > 2) options.numbersolve = 0;
-  if (options.PlaySpeed < 1 || options.PlaySpeed > 10) options.PlaySpeed = 4;
-  // A time limit only makes sense if auto-play keeps starting new games.
-  if (options.PlayTime < 6 && !options.AlwaysPlayAgain) options.AlwaysPlayAgain = true;
+  const std::string text = readText();
+  for (const OptionEntry& entry : OPTION_TABLE) readOption(entry, text, options);
+  if (playTimeNeedsPlayAgain(options.PlayTime)) options.AlwaysPlayAgain = true;
 }
 
 SaveResult CConfig::saveOptions(const Options& values) {
-  const std::array<ProfileWrite, 11> writes{{
-      {SECTION_SPEED, "PlaySpeed:", intText(values.PlaySpeed)},
-      {SECTION_GENERAL, "AlwaysHint:", boolText(values.AlwaysHint)},
-      {SECTION_GENERAL, "MinimizeToTray:", boolText(values.MinimizeToTray)},
-      {SECTION_GENERAL, "AlwaysOnTop:", boolText(values.AlwaysOnTop)},
-      {SECTION_AUTO_PLAY, "AlwaysPlayAgain:", boolText(values.AlwaysPlayAgain)},
-      {SECTION_AUTO_PLAY, "PlayTime:", intText(values.PlayTime)},
-      {SECTION_SOUND, "PlaySoundOnStart2:", boolText(values.PlaySoundOnStart2)},
-      {SECTION_SOUND, "SoundFile:", values.SoundFile},
-      {SECTION_GAME, "alwayspow", boolText(values.alwayspow)},
-      {SECTION_GAME, "numbersolve", intText(values.numbersolve)},
-      {SECTION_GAME, "exactsolve", boolText(values.exactsolve)},
-  }};
+  std::vector<ProfileWrite> writes;
+  writes.reserve(OPTION_TABLE.size());
+  for (const OptionEntry& entry : OPTION_TABLE) {
+    writes.push_back({entry.section, entry.key, storedText(entry, values)});
+  }
   SaveResult result;
   result.written = write(writes, result.refusedKeys);
   return result;
+}
+
+std::vector<std::string> unstorableOptionKeys(const Options& values) {
+  std::vector<std::string> keys;
+  for (const OptionEntry& entry : OPTION_TABLE) {
+    if (!profile::isStorableValue(storedText(entry, values))) keys.emplace_back(entry.key);
+  }
+  return keys;
 }
 
 }  // namespace vantro

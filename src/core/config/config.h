@@ -54,7 +54,9 @@ class CConfig {
   bool writeInt(std::string_view section, std::string_view key, std::int32_t value);
   bool writeString(std::string_view section, std::string_view key, std::string_view text);
 
-  // Fills `options` from the file, key by key, then applies the fix-ups of out-of-range values.
+  // Fills `options` from the file, key by key: a missing or empty key, a number beyond 32 bits
+  // or one outside the option's range takes the default (the values of a default-made Options).
+  // Then a time limit switches "Always play again" on.
   void loadOptions(Options& options) const;
   // Writes the eleven option keys from `values` (what the options dialog shows), in their order,
   // as one replacement of the file. A refused value costs only its own key: every other key is
@@ -69,5 +71,9 @@ class CConfig {
 
   ConfigLocation location_;
 };
+
+// The option keys whose values in `values` the file cannot keep (a line break or a NUL byte in
+// the sound file name), in the file's order. A save refuses exactly these.
+std::vector<std::string> unstorableOptionKeys(const Options& values);
 
 }  // namespace vantro

@@ -188,8 +188,16 @@ std::string readValue(std::optional<std::string_view> stored, std::string_view f
   return std::string(value.substr(0, MAX_VALUE_LENGTH));
 }
 
-std::int32_t parseInt(std::string_view value, std::int32_t fallback) {
-  if (value.empty()) return fallback;
+namespace {
+
+// The number at the start of `value` (see parseInt), wrapped to 32 bits, and whether it fits
+// into 32 signed bits without the wrap.
+struct LeadingNumber {
+  std::int32_t wrapped = 0;
+  bool fits = true;
+};
+
+LeadingNumber leadingNumber(std::string_view value) {
   std::size_t pos = 0;
   while (pos < value.size() && static_cast<unsigned char>(value[pos]) <= ' ') ++pos;
   bool negative = false;
@@ -197,12 +205,34 @@ std::int32_t parseInt(std::string_view value, std::int32_t fallback) {
     negative = value[pos] == '-';
     ++pos;
   }
+  constexpr std::uint64_t LARGEST = 2147483648u;  // the magnitude of the smallest int32
   std::uint32_t number = 0;
+  std::uint64_t magnitude = 0;
   for (; pos < value.size() && value[pos] >= '0' && value[pos] <= '9'; ++pos) {
-    number = number * 10u + static_cast<std::uint32_t>(value[pos] - '0');
+    const auto digit = static_cast<std::uint32_t>(value[pos] - '0');
+    number = number * 10u + digit;
+    if (magnitude <= LARGEST) magnitude = magnitude * 10u + digit;
   }
   if (negative) number = 0u - number;
-  return static_cast<std::int32_t>(number);
+  return {static_cast<std::int32_t>(number), negative ? magnitude <= LARGEST : magnitude < LARGEST};
+}
+
+}  // namespace
+
+std::int32_t parseInt(std::string_view value, std::int32_t fallback) {
+  if (value.empty()) return fallback;
+  return leadingNumber(value).wrapped;
+}
+
+std::optional<std::int32_t> parseIntInRange(std::string_view value) {
+  if (value.empty()) return std::nullopt;
+  const LeadingNumber number = leadingNumber(value);
+  if (!number.fits) return std::nullopt;
+  return number.wrapped;
+}
+
+bool isStorableValue(std::string_view value) {
+  return value.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
 }
 
 std::optional<std::string> withValue(std::string_view text, std::string_view section,
@@ -210,11 +240,8 @@ std::optional<std::string> withValue(std::string_view text, std::string_view sec
   section = trim(section);
   key = trim(key);
   value = value.substr(skipSpace(value, 0, value.size()));
-  const auto storable = [](std::string_view s) {
-    return s.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
-  };
-  if (section.empty() || key.empty() || !storable(section) || !storable(key) || !storable(value) ||
-      key.find('=') != std::string_view::npos || key.front() == '[') {
+  if (section.empty() || key.empty() || !isStorableValue(section) || !isStorableValue(key) ||
+      !isStorableValue(value) || key.find('=') != std::string_view::npos || key.front() == '[') {
     return std::nullopt;
   }
 

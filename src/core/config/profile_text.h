@@ -42,6 +42,13 @@ std::string readValue(std::optional<std::string_view> stored, std::string_view f
 // no leading digits read as 0. Numbers beyond 32 bits wrap around, as the profile reader's do.
 std::int32_t parseInt(std::string_view value, std::int32_t fallback);
 
+// parseInt for a value that must mean what it says: nothing for an empty value and for a
+// number beyond the 32-bit range, which parseInt would wrap around into an unrelated value.
+std::optional<std::int32_t> parseIntInRange(std::string_view value);
+
+// Whether `value` reads back the same once written: it holds no line break and no NUL byte.
+bool isStorableValue(std::string_view value);
+
 // `text` with `key` in `section` set to `value`: the first line of the key is replaced (its
 // spacing before the value kept), a missing key is added after the last line of the section,
 // a missing section is appended with the key. Leading whitespace of `value` is dropped, new

@@ -11,24 +11,20 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <initializer_list>
+#include <vector>
 
-#include "core/config/sound_path.h"
-#include "ui/dialogs/options_save.h"
-#include "ui/dialogs/options_texts.h"
+#include "core/app/options_texts.h"
 #include "ui/dialogs/sound_file_dialog.h"
 #include "ui/dialogs/sound_player.h"
 
 namespace vantro {
 namespace {
-
-using options_texts::NEVER_STOP_INDEX;
-using options_texts::SPEED_DEFAULT;
-using options_texts::SPEED_MAX;
-using options_texts::SPEED_MIN;
 
 constexpr int SMALL_BUTTON_SIZE = 24;
 constexpr int ICON_SIZE = 16;
@@ -61,24 +57,16 @@ void fillList(QComboBox* combo, const auto& entries) {
   for (const char* entry : entries) combo->addItem(QString::fromUtf8(entry));
 }
 
-int listIndexOrNone(std::int32_t index, int count) {
-  return index >= 0 && index < count ? index : -1;
-}
-
 }  // namespace
 
-CProgramOptions::CProgramOptions(Options& options, CConfig config, bool& optionsChangedNotice,
-                                 Services services, QWidget* parent)
-    : QDialog(parent),
-      options_(options),
-      config_(std::move(config)),
-      optionsChangedNotice_(optionsChangedNotice),
-      services_(std::move(services)) {
+CProgramOptions::CProgramOptions(OptionsForm& form, Services services, QWidget* parent)
+    : QDialog(parent), form_(form), services_(std::move(services)) {
   setObjectName(QStringLiteral("programOptions"));
   setWindowTitle(QString::fromUtf8(options_texts::CAPTION));
   buildControls();
   watchOwnWindow(this, services_.ownWindows);
   loadControls();
+  connectEdits();
 }
 
 CProgramOptions::~CProgramOptions() = default;
@@ -148,7 +136,7 @@ void CProgramOptions::buildControls() {
   speedGroup_->setObjectName(QStringLiteral("speedGroup"));
   speedSlider_ = new QSlider(Qt::Horizontal, this);
   speedSlider_->setObjectName(QStringLiteral("speedSlider"));
-  speedSlider_->setRange(SPEED_MIN, SPEED_MAX);
+  speedSlider_->setRange(PLAY_SPEED_MIN, PLAY_SPEED_MAX);
   speedSlider_->setTickInterval(1);
   speedSlider_->setSingleStep(1);
   speedSlider_->setPageStep(1);
@@ -181,8 +169,7 @@ void CProgramOptions::buildControls() {
   powerupsWhenItHelps_->hide();
   exactSolve_ =
       checkBox(QStringLiteral("P&erfect play (exact solver)"), QStringLiteral("exactsolve"), this);
-  exactSolve_->setToolTip(QStringLiteral(
-      "Search every possible game instead of sampling random ones: the best result, slower"));
+  exactSolve_->setToolTip(QString::fromUtf8(options_texts::EXACT_SOLVE_DESCRIPTION));
   auto* tryForRow = new QHBoxLayout;
   tryForRow->addWidget(tryForLabel);
   tryForRow->addWidget(tryForCombo_);
@@ -220,11 +207,6 @@ void CProgramOptions::buildControls() {
   layout->addLayout(buttonRow, 4, 0, 1, 2);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  // Only the user's own actions run the handlers; the dialog's own changes to the controls do not.
-  connect(playSoundOnStart_, &QCheckBox::clicked, this, &CProgramOptions::OnSound);
-  connect(alwaysPlayAgain_, &QCheckBox::clicked, this, &CProgramOptions::OnPlayAgain);
-  connect(playTimeCombo_, &QComboBox::activated, this, &CProgramOptions::OnPlayTimeChanged);
-  connect(speedSlider_, &QSlider::valueChanged, this, &CProgramOptions::OnSpeedChanged);
   connect(testButton_, &QToolButton::clicked, this, &CProgramOptions::OnTest);
   connect(browseButton_, &QToolButton::clicked, this, &CProgramOptions::OnBrowse);
   connect(defaultButton_, &QPushButton::clicked, this, &CProgramOptions::OnDefault);
@@ -232,150 +214,99 @@ void CProgramOptions::buildControls() {
   connect(cancelButton_, &QPushButton::clicked, this, &CProgramOptions::reject);
 }
 
-void CProgramOptions::readControls() {
-  working_.AlwaysOnTop = alwaysOnTop_->isChecked();
-  working_.AlwaysHint = alwaysHint_->isChecked();
-  working_.MinimizeToTray = minimizeToTray_->isChecked();
-  working_.AlwaysPlayAgain = alwaysPlayAgain_->isChecked();
-  working_.PlaySoundOnStart2 = playSoundOnStart_->isChecked();
-  working_.SoundFile = soundFileEdit_->text();
-  working_.alwayspow = alwaysUsePowerups_->isChecked();
-  working_.exactsolve = exactSolve_->isChecked();
+template <typename Edit>
+void CProgramOptions::edit(Edit&& change) {
+  change();
+  loadControls();
 }
 
-void CProgramOptions::writeControls() {
-  alwaysOnTop_->setChecked(working_.AlwaysOnTop);
-  alwaysHint_->setChecked(working_.AlwaysHint);
-  minimizeToTray_->setChecked(working_.MinimizeToTray);
-  alwaysPlayAgain_->setChecked(working_.AlwaysPlayAgain);
-  playSoundOnStart_->setChecked(working_.PlaySoundOnStart2);
-  soundFileEdit_->setText(working_.SoundFile);
-  alwaysUsePowerups_->setChecked(working_.alwayspow);
-  exactSolve_->setChecked(working_.exactsolve);
-}
-
-void CProgramOptions::showSpeedText() {
-  speedGroup_->setTitle(QString::fromStdString(options_texts::speedText(speedSlider_->value())));
-}
-
-int CProgramOptions::tryForIndex() const {
-  // Text typed into the list that names no entry is no choice.
-  return tryForCombo_->findText(tryForCombo_->currentText(), Qt::MatchFixedString);
-}
-
-void CProgramOptions::takeWorkingCopies(const Options& values) {
-  working_.AlwaysHint = values.AlwaysHint;
-  working_.MinimizeToTray = values.MinimizeToTray;
-  working_.AlwaysOnTop = values.AlwaysOnTop;
-  working_.AlwaysPlayAgain = values.AlwaysPlayAgain;
-  working_.PlaySoundOnStart2 = values.PlaySoundOnStart2;
-  working_.SoundFile = QString::fromStdString(values.SoundFile);
-  working_.alwayspow = values.alwayspow;
-  working_.exactsolve = values.exactsolve;
+void CProgramOptions::connectEdits() {
+  const auto onToggle = [this](QCheckBox* box, void (OptionsForm::*set)(bool)) {
+    connect(box, &QCheckBox::toggled, this,
+            [this, set](bool on) { edit([&] { (form_.*set)(on); }); });
+  };
+  onToggle(alwaysOnTop_, &OptionsForm::setAlwaysOnTop);
+  onToggle(alwaysHint_, &OptionsForm::setAlwaysHint);
+  onToggle(minimizeToTray_, &OptionsForm::setMinimizeToTray);
+  onToggle(alwaysPlayAgain_, &OptionsForm::setAlwaysPlayAgain);
+  onToggle(playSoundOnStart_, &OptionsForm::setPlaySoundOnStart);
+  onToggle(alwaysUsePowerups_, &OptionsForm::setAlwaysUsePowerups);
+  onToggle(exactSolve_, &OptionsForm::setExactSolve);
+  connect(playTimeCombo_, &QComboBox::activated, this,
+          [this](int index) { edit([&] { form_.choosePlayTime(index); }); });
+  connect(soundFileEdit_, &QLineEdit::textChanged, this,
+          [this](const QString& text) { edit([&] { form_.setSoundFile(text.toStdString()); }); });
+  connect(speedSlider_, &QSlider::valueChanged, this,
+          [this](int position) { edit([&] { form_.setPlaySpeed(position); }); });
+  connect(tryForCombo_, &QComboBox::editTextChanged, this,
+          [this](const QString& text) { edit([&] { form_.chooseTryFor(text.toStdString()); }); });
 }
 
 void CProgramOptions::loadControls() {
-  takeWorkingCopies(options_);
-
-  playTimeCombo_->setCurrentIndex(listIndexOrNone(options_.PlayTime, playTimeCombo_->count()));
-  tryForCombo_->setCurrentIndex(listIndexOrNone(options_.numbersolve, tryForCombo_->count()));
-  if (options_.PlaySpeed < SPEED_MIN || options_.PlaySpeed > SPEED_MAX) {
-    options_.PlaySpeed = SPEED_DEFAULT;
+  const Options& values = form_.values();
+  // The form's answer is drawn without running the edits again; a control that already shows
+  // its value is left alone, so typing in the sound file or the Try for list is not disturbed.
+  std::vector<QSignalBlocker> quiet;
+  for (QObject* control : std::initializer_list<QObject*>{
+           alwaysOnTop_, alwaysHint_, minimizeToTray_, alwaysPlayAgain_, playTimeCombo_,
+           playSoundOnStart_, soundFileEdit_, speedSlider_, tryForCombo_, alwaysUsePowerups_,
+           exactSolve_}) {
+    quiet.emplace_back(control);
   }
-  speedSlider_->setValue(options_.PlaySpeed);
-  showSpeedText();
-  writeControls();
-  OnSound();
-  OnPlayAgain();
-}
-
-void CProgramOptions::OnSound() {
-  readControls();
-  const bool on = working_.PlaySoundOnStart2;
-  soundFileEdit_->setEnabled(on);
-  testButton_->setEnabled(on);
-  browseButton_->setEnabled(on);
-}
-
-void CProgramOptions::OnPlayAgain() {
-  const bool wasOn = working_.AlwaysPlayAgain;
-  readControls();
-  playTimeCombo_->setEnabled(working_.AlwaysPlayAgain);
-  // A time limit needs new games to be started: without them, play never stops on time.
-  if (wasOn && !working_.AlwaysPlayAgain) playTimeCombo_->setCurrentIndex(NEVER_STOP_INDEX);
-}
-
-void CProgramOptions::OnPlayTimeChanged() {
-  readControls();
-  working_.AlwaysPlayAgain = true;
-  writeControls();
-}
-
-void CProgramOptions::OnSpeedChanged(int) {
-  showSpeedText();
+  alwaysOnTop_->setChecked(values.AlwaysOnTop);
+  alwaysHint_->setChecked(values.AlwaysHint);
+  minimizeToTray_->setChecked(values.MinimizeToTray);
+  alwaysPlayAgain_->setChecked(values.AlwaysPlayAgain);
+  if (playTimeCombo_->currentIndex() != values.PlayTime) {
+    playTimeCombo_->setCurrentIndex(values.PlayTime);
+  }
+  playTimeCombo_->setEnabled(form_.playTimeEnabled());
+  playSoundOnStart_->setChecked(values.PlaySoundOnStart2);
+  const QString soundFile = QString::fromStdString(values.SoundFile);
+  if (soundFileEdit_->text() != soundFile) soundFileEdit_->setText(soundFile);
+  const bool soundOn = form_.soundControlsEnabled();
+  soundFileEdit_->setEnabled(soundOn);
+  testButton_->setEnabled(soundOn);
+  browseButton_->setEnabled(soundOn);
+  if (speedSlider_->value() != values.PlaySpeed) speedSlider_->setValue(values.PlaySpeed);
+  speedGroup_->setTitle(QString::fromStdString(form_.speedText()));
+  const int shownTryFor = tryForCombo_->findText(tryForCombo_->currentText(), Qt::MatchFixedString);
+  if (shownTryFor != values.numbersolve) tryForCombo_->setCurrentIndex(values.numbersolve);
+  alwaysUsePowerups_->setChecked(values.alwayspow);
+  exactSolve_->setChecked(values.exactsolve);
 }
 
 void CProgramOptions::OnTest() {
-  readControls();
-  if (working_.SoundFile.isEmpty()) return;
-  const QString path = QString::fromStdString(resolveSoundPath(working_.SoundFile.toStdString()));
+  const std::string path = form_.soundPathToPlay();
+  if (path.empty()) return;
   if (services_.playSound) {
-    services_.playSound(path);
+    services_.playSound(QString::fromStdString(path));
     return;
   }
   if (soundPlayer_ == nullptr) soundPlayer_ = new SoundPlayer(this);
-  soundPlayer_->play(path);
+  soundPlayer_->play(QString::fromStdString(path));
 }
 
 void CProgramOptions::OnBrowse() {
-  const QString current =
-      QString::fromStdString(resolveSoundPath(soundFileEdit_->text().toStdString()));
+  const QString current = QString::fromStdString(form_.soundPathToBrowseFrom());
   const std::optional<QString> chosen = services_.chooseSoundFile
                                             ? services_.chooseSoundFile(this, current)
                                             : chooseSoundFile(this, current, services_.ownWindows);
   if (!chosen) return;
-  working_.SoundFile = *chosen;
-  soundFileEdit_->setText(*chosen);
+  edit([&] { form_.setSoundFile(chosen->toStdString()); });
 }
 
 void CProgramOptions::OnDefault() {
-  const Options defaults;
-  takeWorkingCopies(defaults);
-
-  playTimeCombo_->setCurrentIndex(NEVER_STOP_INDEX);
-  speedSlider_->setValue(SPEED_DEFAULT);
-  tryForCombo_->setCurrentIndex(0);
-  showSpeedText();
-  writeControls();
-  OnSound();
-  OnPlayAgain();
-}
-
-Options CProgramOptions::shownValues() const {
-  Options values;
-  values.PlaySpeed = speedSlider_->value();
-  values.AlwaysHint = working_.AlwaysHint;
-  values.MinimizeToTray = working_.MinimizeToTray;
-  values.AlwaysOnTop = working_.AlwaysOnTop;
-  values.AlwaysPlayAgain = working_.AlwaysPlayAgain;
-  values.PlayTime = playTimeCombo_->currentIndex();
-  values.PlaySoundOnStart2 = working_.PlaySoundOnStart2;
-  values.SoundFile = working_.SoundFile.toStdString();
-  values.alwayspow = working_.alwayspow;
-  values.numbersolve = tryForIndex();
-  values.exactsolve = working_.exactsolve;
-  return values;
+  edit([this] { form_.reset(); });
 }
 
 void CProgramOptions::accept() {
-  readControls();
-  const OptionsSaveResult result = saveDialogOptions(config_, shownValues());
+  const OptionsSaveResult result = form_.commit();
   if (!result.saved) {
     // Closing now would look like a save: the user keeps the dialog and learns why.
-    showSaveFailure(saveFailureMessage(config_.configPath(), result));
+    showSaveFailure(QString::fromStdString(result.message));
     return;
   }
-  optionsChangedNotice_ = true;
   QDialog::accept();
 }
 

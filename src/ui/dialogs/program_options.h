@@ -6,8 +6,7 @@
 #include <QDialog>
 #include <QString>
 
-#include "core/config/config.h"
-#include "core/config/options.h"
+#include "core/app/options_form.h"
 #include "ui/dialogs/own_window_watch.h"
 
 class QCheckBox;
@@ -22,11 +21,10 @@ namespace vantro {
 
 class SoundPlayer;
 
-// The "Program options" dialog. Shows the options, keeps the controls consistent while the user
-// works, resets them to the defaults on request, plays the chosen sound, and on OK writes them to
-// the configuration file and raises the decision's notice flag. Cancel (Escape, the close box)
-// writes nothing. Run it with exec(); after Accepted the caller reloads the options and applies
-// "Always on top" to the main window.
+// The "Program options" dialog: draws an options form and hands it the user's edits. The form
+// keeps the controls consistent, resets them to the defaults and commits them (OK); the dialog
+// adds the desktop's parts: the test sound and the file dialog. Cancel (Escape, the close box)
+// commits nothing. Run it with exec(); the form has applied whatever it wrote.
 class CProgramOptions : public QDialog {
   Q_OBJECT
 
@@ -41,59 +39,35 @@ class CProgramOptions : public QDialog {
         chooseSoundFile;
   };
 
-  // `options` is the program's option record, shown and never changed (but for a play speed out
-  // of range, which becomes 4 as it is shown); `optionsChangedNotice` is the decision's flag.
-  CProgramOptions(Options& options, CConfig config, bool& optionsChangedNotice,
-                  Services services = {}, QWidget* parent = nullptr);
+  // `form` outlives the dialog.
+  explicit CProgramOptions(OptionsForm& form, Services services = {}, QWidget* parent = nullptr);
   ~CProgramOptions() override;
 
   CProgramOptions(const CProgramOptions&) = delete;
   CProgramOptions& operator=(const CProgramOptions&) = delete;
 
-  // Controls := the option record.
+  // Controls := the form: values, enabled states and the speed text.
   void loadControls();
 
-  // Handlers, also run by the dialog itself as the rules say.
-  void OnSound();
-  void OnPlayAgain();
-  void OnPlayTimeChanged();
-  void OnSpeedChanged(int position);
   void OnTest();
   void OnBrowse();
   void OnDefault();
-  // OK: saves, raises the notice and closes; when the file cannot be written it says so and
-  // stays open.
+  // OK: commits the form and closes; when the file cannot keep everything it says so and stays
+  // open.
   void accept() override;
 
  private:
-  // The values bound to check boxes and the edit field, as the user left them.
-  struct WorkingCopies {
-    bool AlwaysOnTop = false;
-    bool AlwaysHint = false;
-    bool MinimizeToTray = false;
-    bool AlwaysPlayAgain = false;
-    bool PlaySoundOnStart2 = false;
-    QString SoundFile;
-    bool alwayspow = false;
-    bool exactsolve = false;
-  };
-
   void buildControls();
-  void readControls();
-  void writeControls();
-  void showSpeedText();
-  int tryForIndex() const;
-  Options shownValues() const;
+  // Every control hands its edits to the form; the form's answer is drawn back at once.
+  void connectEdits();
+  // Runs an edit of the form, then draws the form.
+  template <typename Edit>
+  void edit(Edit&& change);
   void showSaveFailure(const QString& message);
-  // The working copies of the check-box and sound values, taken from `values`.
-  void takeWorkingCopies(const Options& values);
 
-  Options& options_;
-  CConfig config_;
-  bool& optionsChangedNotice_;
+  OptionsForm& form_;
   Services services_;
   SoundPlayer* soundPlayer_ = nullptr;
-  WorkingCopies working_;
 
   QCheckBox* alwaysOnTop_ = nullptr;
   QCheckBox* alwaysHint_ = nullptr;

@@ -148,7 +148,7 @@ TEST_F(ControllerTest, PlayTimeLimitLetsTheGameFinishThenStops) {
   run(1);
   EXPECT_EQ(timers().ticksOf(TIMER_PLAY_TIME_LIMIT),
             std::vector<std::uint32_t>{started + 3'600'000});
-  EXPECT_FALSE(records().options.AlwaysPlayAgain);
+  EXPECT_TRUE(state().playTimeLimitReached);
   EXPECT_FALSE(timers().isTimerArmed(TIMER_PLAY_TIME_LIMIT));
   EXPECT_TRUE(state().autoPlayOn) << "the game in progress goes on";
   run(2000);
@@ -161,6 +161,33 @@ TEST_F(ControllerTest, PlayTimeLimitLetsTheGameFinishThenStops) {
   Options saved;
   CConfig(configPath()).loadOptions(saved);
   EXPECT_EQ(saved.PlayTime, 0);
+}
+
+// Confirming the options reloads them from the file, where "Always play again" is on: the limit
+// that passed must stay in force all the same, and only for the run it belonged to.
+TEST_F(ControllerTest, ConfirmingTheOptionsAfterThePlayTimeLimitKeepsTheLimit) {
+  Options options;
+  options.AlwaysHint = false;
+  options.PlayTime = 0;
+  searchLasts = SEARCH_BUDGET_MS;
+  start(options);
+  runUntilMonitoring();
+  commands().OnAutoPlay();
+  clock.advance(3'600'000 - 1);
+  run(1);
+  ASSERT_EQ(log.with("play time limit reached").size(), 1u);
+  commands().OnOptionsChanged();
+  EXPECT_TRUE(records().options.AlwaysPlayAgain) << "the file's option is unchanged";
+
+  showResultScreen();
+  ASSERT_TRUE(runUntil([&] { return !state().autoPlayOn; }, 5000));
+  EXPECT_TRUE(presses().empty()) << "play again is not clicked after the limit";
+
+  // A new run has a limit of its own and plays again until it passes.
+  commands().OnAutoPlay();
+  ASSERT_TRUE(state().autoPlayOn);
+  ASSERT_TRUE(runUntil([&] { return !presses().empty(); }, 5000));
+  EXPECT_TRUE(state().autoPlayOn);
 }
 
 TEST_F(ControllerTest, ClockShowsNothingForSixtySecondsThenTheElapsedTime) {

@@ -206,6 +206,24 @@ TEST_F(ControllerTest, ConfirmedOptionsAreReloadedAndPlacedAtOnce) {
   EXPECT_TRUE(records().decision.optionsChangedNotice);
 }
 
+// A commit that stored all but one value leaves the dialog open; whatever the user does next,
+// Cancel included, what the file now holds is what the program uses.
+TEST_F(ControllerTest, WhatAFailedOptionsSaveWroteIsInForce) {
+  start(quietOptions(4));
+  OptionsForm form = app->optionsForm();
+  form.setPlaySpeed(7);
+  form.setAlwaysOnTop(false);
+  form.setSoundFile("a\nb.wav");
+  const OptionsSaveResult result = form.commit();
+  ASSERT_FALSE(result.saved);
+  ASSERT_TRUE(result.written);
+  EXPECT_EQ(records().options.PlaySpeed, 7);
+  EXPECT_FALSE(records().options.AlwaysOnTop);
+  EXPECT_EQ(records().options.SoundFile, "Quillet.wav") << "the refused value is not in force";
+  EXPECT_EQ(frontEnd.topmost, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(records().decision.optionsChangedNotice);
+}
+
 TEST_F(ControllerTest, ATickInsideTheResultScreenWaitCountsNothing) {
   searchLasts = SEARCH_BUDGET_MS;
   start(quietOptions());

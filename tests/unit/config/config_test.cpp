@@ -53,7 +53,11 @@ TEST(ConfigTest, TryForChoicesMapToTargetsAndBack) {
 TEST(ConfigTest, MissingFileGivesDefaultsAndIsNotCreated) {
   TempFolder folder;
   const CConfig config(folder.file("Quillet.ini"));
-  EXPECT_EQ(loaded(config), Options{});
+  const Options defaults = loaded(config);
+  EXPECT_EQ(defaults, Options{});
+  EXPECT_EQ(defaults.PlaySpeed, 4);
+  EXPECT_EQ(defaults.PlayTime, 6);
+  EXPECT_TRUE(defaults.exactsolve) << "a new configuration plays perfectly";
   EXPECT_EQ(config.getString("SOUND", "SoundFile:", "x.wav"), "x.wav");
   EXPECT_FALSE(std::filesystem::exists(config.configPath()));
 }
@@ -74,8 +78,9 @@ TEST(ConfigTest, LoadOptionsReadsKeysAndAppliesFixUps) {
       {"numbersolve 2", "[GAME]\nnumbersolve=2\n", [](Options& o) { o.numbersolve = 2; }},
       {"exactsolve 1", "[GAME]\nexactsolve=1\n", [](Options& o) { o.exactsolve = true; }},
       {"exactsolve 2", "[GAME]\nexactsolve=2\n", [](Options& o) { o.exactsolve = true; }},
-      {"exactsolve 0", "[GAME]\nexactsolve=0\n", [](Options&) {}},
-      {"exactsolve unreadable", "[GAME]\nexactsolve=on\n", [](Options&) {}},
+      {"exactsolve 0 stays", "[GAME]\nexactsolve=0\n", [](Options& o) { o.exactsolve = false; }},
+      {"exactsolve unreadable", "[GAME]\nexactsolve=on\n",
+       [](Options& o) { o.exactsolve = false; }},
       {"file from before exactsolve",
        "[SPEED]\nPlaySpeed:=3\n[GENERAL]\nAlwaysHint:=0\nMinimizeToTray:=1\nAlwaysOnTop:=0\n"
        "[AUTO-PLAY]\nAlwaysPlayAgain:=1\nPlayTime:=4\n[SOUND]\nPlaySoundOnStart2:=1\n"
@@ -103,6 +108,21 @@ TEST(ConfigTest, LoadOptionsReadsKeysAndAppliesFixUps) {
       {"any non-zero value is true", "[GENERAL]\nAlwaysHint:=2\nMinimizeToTray:=-1\n",
        [](Options& o) { o.MinimizeToTray = true; }},
       {"key without its colon is not read", "[SPEED]\nPlaySpeed=7\n", [](Options&) {}},
+      // Numbers beyond 32 bits would wrap into an unrelated value (4294967297 into 1).
+      {"play speed beyond 32 bits", "[SPEED]\nPlaySpeed:=4294967297\n", [](Options&) {}},
+      {"boolean beyond 32 bits", "[GENERAL]\nMinimizeToTray:=99999999999999999999\n",
+       [](Options&) {}},
+      {"negative boolean beyond 32 bits", "[GENERAL]\nMinimizeToTray:=-4294967295\n",
+       [](Options&) {}},
+      {"play time beyond 32 bits", "[AUTO-PLAY]\nPlayTime:=4294967296\nAlwaysPlayAgain:=0\n",
+       [](Options& o) { o.AlwaysPlayAgain = false; }},
+      {"numbersolve beyond 32 bits", "[GAME]\nnumbersolve=4294967298\n", [](Options&) {}},
+      {"the 32-bit ends are numbers",
+       "[AUTO-PLAY]\nPlayTime:=-2147483648\n[GAME]\nalwayspow=2147483647\n",
+       [](Options& o) {
+         o.PlayTime = -2147483648;
+         o.alwayspow = true;
+       }},
       {"unreadable numbers read as 0",
        "[SPEED]\nPlaySpeed:=fast\n[GENERAL]\nAlwaysHint:=yes\n[AUTO-PLAY]\nPlayTime:=x\n"
        "AlwaysPlayAgain:=no\n[GAME]\nnumbersolve=?\n",
@@ -199,7 +219,7 @@ TEST(ConfigTest, SaveKeepsEveryOtherLine) {
             "[GENERAL]\r\n; hint\r\nAlwaysHint:=1\r\nMinimizeToTray:=0\r\nAlwaysOnTop:=1\r\n"
             "[AUTO-PLAY]\r\nAlwaysPlayAgain:=1\r\nPlayTime:=6\r\n"
             "[SOUND]\r\nPlaySoundOnStart2:=0\r\nSoundFile:=Quillet.wav\r\n"
-            "[GAME]\r\nalwayspow=0\r\nnumbersolve=0\r\nexactsolve=0\r\n");
+            "[GAME]\r\nalwayspow=0\r\nnumbersolve=0\r\nexactsolve=1\r\n");
   EXPECT_EQ(config.getString("mine", "MY KEY", ""), "keep me");
 }
 
@@ -263,7 +283,7 @@ TEST(ConfigTest, ARefusedValueKeepsItsOldLineAndTheOtherKeysAreSaved) {
               "[SPEED]\nPlaySpeed:=9\n[SOUND]\nSoundFile:=old.wav\nPlaySoundOnStart2:=0\n"
               "[GENERAL]\nAlwaysHint:=1\nMinimizeToTray:=0\nAlwaysOnTop:=1\n"
               "[AUTO-PLAY]\nAlwaysPlayAgain:=1\nPlayTime:=6\n"
-              "[GAME]\nalwayspow=0\nnumbersolve=0\nexactsolve=0\n");
+              "[GAME]\nalwayspow=0\nnumbersolve=0\nexactsolve=1\n");
   }
   EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"Quillet.ini"});
 
@@ -271,6 +291,29 @@ TEST(ConfigTest, ARefusedValueKeepsItsOldLineAndTheOtherKeysAreSaved) {
   CConfig fresh(folder.file("fresh.ini"));
   EXPECT_FALSE(fresh.writeString("SOUND", "SoundFile:", "a\nb"));
   EXPECT_FALSE(std::filesystem::exists(fresh.configPath()));
+}
+
+TEST(ConfigTest, UnstorableKeysAreTheOnesASaveRefuses) {
+  struct Case {
+    const char* what;
+    std::string soundFile;
+    std::vector<std::string> keys;
+  };
+  const std::vector<Case> cases = {
+      {"plain name", "pop.wav", {}},
+      {"spaces and quotes", " \"a b\".wav", {}},
+      {"line break", "a\nb.wav", {"SoundFile:"}},
+      {"NUL byte", std::string("a\0b", 3), {"SoundFile:"}},
+  };
+  TempFolder folder;
+  CConfig config(folder.file("Quillet.ini"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Options values;
+    values.SoundFile = c.soundFile;
+    EXPECT_EQ(unstorableOptionKeys(values), c.keys);
+    EXPECT_EQ(config.saveOptions(values).refusedKeys, c.keys);
+  }
 }
 
 TEST(ConfigTest, FailedWritesCreateNothing) {

@@ -101,6 +101,30 @@ TEST(ProfileTextTest, ParsesTheLeadingDecimalNumber) {
   }
 }
 
+TEST(ProfileTextTest, ParsesOnlyNumbersWithin32BitsWhenAskedTo) {
+  struct Case {
+    std::string_view text;
+    std::optional<std::int32_t> expected;
+  };
+  const std::vector<Case> cases = {
+      {"", std::nullopt},
+      {"7", 7},
+      {"fast", 0},
+      {" -12x", -12},
+      {"2147483647", 2147483647},
+      {"2147483648", std::nullopt},
+      {"-2147483648", -2147483647 - 1},
+      {"-2147483649", std::nullopt},
+      {"4294967297", std::nullopt},
+      {"99999999999999999999", std::nullopt},
+      {"00000000000000000000012", 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text));
+    EXPECT_EQ(parseIntInRange(c.text), c.expected);
+  }
+}
+
 // How a write of section "SPEED", key "PlaySpeed:", value "7" changes a file text.
 struct WriteCase {
   const char* what;

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "core/app/options_form.h"
+#include "core/app/options_texts.h"
 #include "core/config/config.h"
 #include "core/config/config_location.h"
 #include "ui/dialogs/program_options.h"
@@ -29,8 +31,9 @@ using test_support::MessageBoxCatcher;
 using test_support::TempFolder;
 using test_support::writeFile;
 
-// The dialog over a configuration file in a fresh folder, with the desktop's sound and file
-// dialog replaced by recorders.
+// The dialog over a form over a configuration file in a fresh folder, with the desktop's sound and
+// file dialog replaced by recorders. `applied` counts the form's applications of what it wrote
+// (the controller's reload in the program).
 class ProgramOptionsTest : public ::testing::Test {
  protected:
   std::unique_ptr<CProgramOptions> open() {
@@ -41,7 +44,8 @@ class ProgramOptionsTest : public ::testing::Test {
     }
     services.ownWindows.onOwnWindowShown = [this](std::uint64_t id) { shown.push_back(id); };
     services.ownWindows.onOwnWindowHidden = [this](std::uint64_t id) { hidden.push_back(id); };
-    return std::make_unique<CProgramOptions>(options, CConfig(configPath), notice, services);
+    form = std::make_unique<OptionsForm>(options, CConfig(configPath), [this] { ++applied; });
+    return std::make_unique<CProgramOptions>(*form, services);
   }
 
   template <typename T>
@@ -70,7 +74,8 @@ class ProgramOptionsTest : public ::testing::Test {
   TempFolder folder;
   std::string configPath = folder.file("Quillet.ini");
   Options options;
-  bool notice = false;
+  std::unique_ptr<OptionsForm> form;
+  int applied = 0;
   std::vector<QString> played;
   std::optional<QString> chosenFile;
   bool useDesktopFileDialog = false;
@@ -96,8 +101,10 @@ TEST_F(ProgramOptionsTest, ShowsTheDefaultsWithItsCaptionsListsAndRange) {
   EXPECT_EQ(slider(*dialog)->value(), 4);
   EXPECT_EQ(speedCaption(*dialog), "Play Speed        4  ");
   EXPECT_EQ(tryFor(*dialog)->currentText(), "0");
-  EXPECT_FALSE(box(*dialog, "exactsolve")->isChecked());
+  EXPECT_TRUE(box(*dialog, "exactsolve")->isChecked()) << "perfect play is the default";
   EXPECT_EQ(box(*dialog, "exactsolve")->text(), "P&erfect play (exact solver)");
+  EXPECT_EQ(box(*dialog, "exactsolve")->toolTip(), options_texts::EXACT_SOLVE_DESCRIPTION);
+  EXPECT_FALSE(box(*dialog, "exactsolve")->toolTip().contains("slower"));
   EXPECT_TRUE(box(*dialog, "alwayspow")->isHidden());
 
   QStringList playTimes;
@@ -120,10 +127,11 @@ TEST_F(ProgramOptionsTest, ShowsOptionsAsTheRulesSay) {
     std::function<void(const CProgramOptions&, const Options&)> expect;
   };
   const std::vector<Case> cases = {
-      {"a play speed of 0 shows 4 and becomes 4", [](Options& o) { o.PlaySpeed = 0; },
+      // Only loading the file writes the options in force, and it never leaves such a speed.
+      {"a play speed of 0 shows 4", [](Options& o) { o.PlaySpeed = 0; },
        [](const CProgramOptions& d, const Options& o) {
          EXPECT_EQ(slider(d)->value(), 4);
-         EXPECT_EQ(o.PlaySpeed, 4);
+         EXPECT_EQ(o.PlaySpeed, 0);
        }},
       {"a play speed of 11 shows 4", [](Options& o) { o.PlaySpeed = 11; },
        [](const CProgramOptions& d, const Options&) { EXPECT_EQ(slider(d)->value(), 4); }},
@@ -151,9 +159,9 @@ TEST_F(ProgramOptionsTest, ShowsOptionsAsTheRulesSay) {
          EXPECT_FALSE(playTime(d)->isEnabled());
          EXPECT_EQ(playTime(d)->currentText(), "Never Stop");
        }},
-      {"perfect play is shown", [](Options& o) { o.exactsolve = true; },
+      {"playout search is shown", [](Options& o) { o.exactsolve = false; },
        [](const CProgramOptions& d, const Options&) {
-         EXPECT_TRUE(box(d, "exactsolve")->isChecked());
+         EXPECT_FALSE(box(d, "exactsolve")->isChecked());
        }},
   };
   for (const Case& c : cases) {
@@ -202,7 +210,7 @@ TEST_F(ProgramOptionsTest, DefaultThenCancelChangesNothing) {
       "SoundFile:=/music/pop.wav\n[GAME]\nalwayspow=1\nnumbersolve=2\n";
   writeFile(configPath, text);
   CConfig(configPath).loadOptions(options);
-  options.exactsolve = true;
+  options.exactsolve = false;
   const Options before = options;
   const auto dialog = open();
 
@@ -216,25 +224,25 @@ TEST_F(ProgramOptionsTest, DefaultThenCancelChangesNothing) {
   EXPECT_EQ(control<QLineEdit>(*dialog, "SoundFile")->text(), "Quillet.wav");
   EXPECT_EQ(slider(*dialog)->value(), 4);
   EXPECT_EQ(tryFor(*dialog)->currentText(), "0");
-  EXPECT_FALSE(box(*dialog, "exactsolve")->isChecked());
+  EXPECT_TRUE(box(*dialog, "exactsolve")->isChecked());
 
   click(*dialog, "cancelButton");
   EXPECT_EQ(dialog->result(), QDialog::Rejected);
   EXPECT_EQ(fileContents(configPath), text);
   EXPECT_EQ(options, before);
-  EXPECT_FALSE(notice);
+  EXPECT_EQ(applied, 0);
 }
 
-TEST_F(ProgramOptionsTest, OkWritesEveryKeyInOrderAndRaisesTheNotice) {
+TEST_F(ProgramOptionsTest, OkWritesEveryKeyInOrderAndAppliesThem) {
   const auto dialog = open();
   click(*dialog, "okButton");
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
-  EXPECT_TRUE(notice);
+  EXPECT_EQ(applied, 1);
   EXPECT_EQ(fileContents(configPath),
             "[SPEED]\nPlaySpeed:=4\n[GENERAL]\nAlwaysHint:=1\nMinimizeToTray:=0\n"
             "AlwaysOnTop:=1\n[AUTO-PLAY]\nAlwaysPlayAgain:=1\nPlayTime:=6\n[SOUND]\n"
             "PlaySoundOnStart2:=0\nSoundFile:=Quillet.wav\n[GAME]\nalwayspow=0\n"
-            "numbersolve=0\nexactsolve=0\n");
+            "numbersolve=0\nexactsolve=1\n");
 }
 
 TEST_F(ProgramOptionsTest, OkWithUnchangedValuesCompletesAPartialFile) {
@@ -242,7 +250,7 @@ TEST_F(ProgramOptionsTest, OkWithUnchangedValuesCompletesAPartialFile) {
   CConfig(configPath).loadOptions(options);
   const auto dialog = open();
   click(*dialog, "okButton");
-  EXPECT_TRUE(notice);
+  EXPECT_EQ(applied, 1);
   const CConfig config(configPath);
   for (const auto& [section, key] :
        std::vector<std::pair<const char*, const char*>>{{"SPEED", "PlaySpeed:"},
@@ -293,7 +301,7 @@ TEST_F(ProgramOptionsTest, FailedWriteIsShownAndTheDialogStaysOpen) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     options = Options{};
-    notice = false;
+    applied = 0;
     configPath = folder.file("Quillet.ini");
     c.given(folder, configPath, options);
     const auto dialog = open();
@@ -307,7 +315,7 @@ TEST_F(ProgramOptionsTest, FailedWriteIsShownAndTheDialogStaysOpen) {
           << catcher.texts()[0].toStdString();
     }
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_FALSE(notice);
+    EXPECT_EQ(applied, c.otherKeysSaved ? 1 : 0) << "what was written is in force";
     EXPECT_EQ(std::filesystem::exists(configPath), c.otherKeysSaved);
     if (c.otherKeysSaved) {
       const CConfig saved(configPath);
@@ -315,6 +323,24 @@ TEST_F(ProgramOptionsTest, FailedWriteIsShownAndTheDialogStaysOpen) {
       EXPECT_EQ(saved.getInt("SPEED", "PlaySpeed:", 0), options.PlaySpeed);
     }
   }
+}
+
+// OK stores all but the refused value and keeps the dialog open; Cancel then must not leave the
+// stored values out of force.
+TEST_F(ProgramOptionsTest, CancelAfterAFailedSaveLeavesWhatWasWrittenApplied) {
+  const auto dialog = open();
+  dialog->show();
+  slider(*dialog)->setValue(7);
+  control<QLineEdit>(*dialog, "SoundFile")->setText("a\nb.wav");
+  {
+    MessageBoxCatcher catcher;
+    click(*dialog, "okButton");
+    ASSERT_EQ(catcher.texts().size(), 1);
+  }
+  click(*dialog, "cancelButton");
+  EXPECT_EQ(dialog->result(), QDialog::Rejected);
+  EXPECT_EQ(applied, 1);
+  EXPECT_EQ(CConfig(configPath).getInt("SPEED", "PlaySpeed:", 0), 7);
 }
 
 TEST_F(ProgramOptionsTest, TestButtonPlaysTheResolvedSoundFile) {

@@ -36,10 +36,9 @@ int main(int argc, char** argv) {
   const QDir out(QString::fromLocal8Bit(argv[1]));
   const int holdMs = std::atoi(argv[2]);
 
-  vantro::Options options;
-  bool notice = false;
-  vantro::CProgramOptions programOptions(
-      options, vantro::CConfig(out.filePath("Quillet.ini").toStdString()), notice);
+  vantro::OptionsForm form(vantro::Options{},
+                           vantro::CConfig(out.filePath("Quillet.ini").toStdString()), {});
+  vantro::CProgramOptions programOptions(form);
   vantro::CAboutDlg about;
   vantro::CBugReportDlg bugReport({"hlpmenu", 0, {}, {}});
   bugReport.findChild<QWidget*>("description")
