@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "controller_fixture.h"
+#include "core/app/statistics_update.h"
 #include "core/app/status_texts.h"
 #include "core/solver/search.h"
 #include "result_numbers.h"
@@ -344,6 +345,31 @@ TEST_F(ControllerTest, AGameIsCountedOnceWithItsTokensAndScore) {
   }
   EXPECT_EQ(log.with("game over counted=1").size(), 2u);
   EXPECT_FALSE(log.with("statistics games=2 hiscore=5400 tokens=150").empty());
+}
+
+TEST_F(ControllerTest, ResultNumbersAreReadAfterTheyHaveSettled) {
+  start(quietOptions());
+  runUntilMonitoring();
+  ASSERT_TRUE(runUntil([&] { return records().statistics.gameOverArmed; }, 5000));
+  // The result screen comes up with its numbers still counting; they stand still before the
+  // settling wait is over.
+  const auto resultScreen = [&](const char* tokens, const char* score) {
+    SyntheticGame result{WIDTH, HEIGHT, templates};
+    result.putPlayAgainButton(PLAY_AGAIN_EDGE);
+    drawNumber(result.picture(), layout::TOKENS_WHITE, PLAY_AGAIN_EDGE, tokens);
+    drawNumber(result.picture(), layout::SCORE_WHITE, PLAY_AGAIN_EDGE, score);
+    return result.picture();
+  };
+  desktop.window(gameWindow).picture = resultScreen("7", "480");
+  const Bitmap settled = resultScreen("120", "5400");
+  std::uint32_t waitStart = 0;
+  duringWaits = [&] {
+    if (waitStart == 0) waitStart = now();
+    if (now() - waitStart >= RESULT_SETTLE_MS / 2) desktop.window(gameWindow).picture = settled;
+  };
+  run(5000);  // the monitor finds the game again by its play-again button
+  EXPECT_EQ(frontEnd.slots[SLOT_TOKENS], "Tokens: 120");
+  EXPECT_EQ(frontEnd.slots[SLOT_HIGH_SCORE], "HiScore: 5400");
 }
 
 }  // namespace
