@@ -10,6 +10,7 @@
 
 #include "art_fonts.h"
 #include "artwork_set.h"
+#include "core/common/guarded_main.h"
 #include "image_files.h"
 #include "preview.h"
 
@@ -31,7 +32,9 @@ bool writeText(const QString& text, const QString& path) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+int mainBody(int argc, char** argv) {
   // Painting needs no display; the offscreen platform keeps the desktop's settings out.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication application(argc, argv);
@@ -74,4 +77,10 @@ int main(int argc, char** argv) {
     return fail("cannot write " + previewPath);
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return vantro::runGuarded("vantro-make-artwork", [&] { return mainBody(argc, argv); });
 }

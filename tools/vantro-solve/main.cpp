@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "core/common/guarded_main.h"
 #include "core/solver/board_rules.h"
 #include "core/solver/board_text.h"
 #include "core/solver/engine.h"
@@ -246,6 +247,14 @@ int run(const std::vector<std::string>& args) {
 }  // namespace
 }  // namespace vantro::solve_tool
 
-int main(int argc, char** argv) {
+namespace {
+
+int mainBody(int argc, char** argv) {
   return vantro::solve_tool::run(std::vector<std::string>(argv + 1, argv + argc));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return vantro::runGuarded("vantro-solve", [&] { return mainBody(argc, argv); });
 }
