@@ -7,10 +7,10 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <cstdio>
+#include <exception>
 
 #include "art_fonts.h"
 #include "artwork_set.h"
-#include "core/common/guarded_main.h"
 #include "image_files.h"
 #include "preview.h"
 
@@ -81,6 +81,14 @@ int mainBody(int argc, char** argv) {
 
 }  // namespace
 
+// Nothing thrown may end the tool with an abort: one line and exit status 1 instead.
 int main(int argc, char** argv) {
-  return vantro::runGuarded("vantro-make-artwork", [&] { return mainBody(argc, argv); });
+  try {
+    return mainBody(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "vantro-make-artwork: %s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "vantro-make-artwork: unexpected failure\n");
+  }
+  return 1;
 }
