@@ -91,10 +91,14 @@ void printFirstMoves(const std::vector<NumberedBoard>& boards, const Settings& s
       std::cout << " move=" << cell << " row=" << cell / BOARD_COLUMNS
                 << " column=" << cell % BOARD_COLUMNS;
     }
-    std::cout << " best_left=" << solver.goalRemaining.load();
     if (exact(settings)) {
+      // The goal keeps the target while a search runs out of time unproven; what the line
+      // found leaves is its own count.
       const ExactPlan& plan = solver.exactPlan;
-      std::cout << optimumText(plan.proven ? std::optional(plan.remaining) : std::nullopt);
+      std::cout << " best_left=" << plan.remaining
+                << optimumText(plan.proven ? std::optional(plan.remaining) : std::nullopt);
+    } else {
+      std::cout << " best_left=" << solver.goalRemaining.load();
     }
     std::cout << "\n";
   }
