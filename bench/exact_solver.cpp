@@ -5,12 +5,18 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <ctime>
+#include <fstream>
+#include <numeric>
+#include <string>
 #include <vector>
 
 #include "core/platform/clock.h"
 #include "core/solver/board_text.h"
 #include "core/solver/exact_search.h"
+#include "core/solver/exact_solver.h"
+#include "core/solver/packed_board.h"
 #include "core/solver/search.h"
 #include "random_boards.h"
 
@@ -82,6 +88,49 @@ void BM_PlayoutFirstSearch(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_PlayoutFirstSearch)->Arg(100)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Full proofs of the reference boards kept in resources/samples: each board's least number of
+// balloons left, searched to its end (no goal, no budget) with a fresh table, as vantro-solve
+// proves an optimum. The figures to compare when the solver's bounds or order change.
+void BM_ExactProofOfReferenceBoards(benchmark::State& state) {
+  std::ifstream in(std::string(VANTRO_SOURCE_DIR) + "/resources/samples/random_boards.txt");
+  std::vector<Board> boards;
+  for (std::string line; std::getline(in, line);) {
+    std::string error;
+    if (line.empty() || line[0] == '#') continue;
+    if (auto board = parseBoardText(line, error)) boards.push_back(*board);
+  }
+  if (boards.empty()) {
+    state.SkipWithError("no reference boards");
+    return;
+  }
+  SystemClock clock;
+  const std::atomic<bool> abort{false};
+  const std::atomic<std::int32_t> noGoal{-1};
+  for (auto _ : state) {
+    std::vector<double> times;
+    double positions = 0;
+    double maxPositions = 0;
+    std::int64_t optimumSum = 0;
+    for (const Board& board : boards) {
+      TranspositionTable table(SearchSettings{}.exactTableBytes);
+      const ExactStops stops{abort, noGoal, clock, clock.tickCount()};
+      const double start = processorMs();
+      const ExactResult result = solveExactly(packBoard(board), table, stops);
+      times.push_back(processorMs() - start);
+      positions += static_cast<double>(result.positions);
+      maxPositions = std::max(maxPositions, static_cast<double>(result.positions));
+      optimumSum += result.remaining;
+    }
+    const double totalMs = std::accumulate(times.begin(), times.end(), 0.0);
+    reportTimes(state, times);
+    state.counters["total_ms"] = totalMs;
+    state.counters["positions"] = positions;
+    state.counters["max_positions"] = maxPositions;
+    state.counters["optimum_sum"] = static_cast<double>(optimumSum);
+  }
+}
+BENCHMARK(BM_ExactProofOfReferenceBoards)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 }  // namespace vantro

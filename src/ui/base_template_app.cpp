@@ -100,6 +100,14 @@ int CBaseTemplateApp::InitInstance(int argc, char** argv) {
       break;
   }
 
+  // Before the log file is opened, which empties it: a run that cannot start leaves it alone.
+  std::string whyNot;
+  std::unique_ptr<X11Desktop> desktop = openDisplay(whyNot);
+  if (!desktop) {
+    std::fprintf(stderr, "vantro: no X11 display: %s\n", whyNot.c_str());
+    return 1;
+  }
+
   std::unique_ptr<FileEventLog> log;
   if (!commandLine.logPath.empty()) {
     log = std::make_unique<FileEventLog>(commandLine.logPath);
@@ -107,13 +115,6 @@ int CBaseTemplateApp::InitInstance(int argc, char** argv) {
       std::fprintf(stderr, "vantro: cannot write the log file %s\n", commandLine.logPath.c_str());
       return 1;
     }
-  }
-
-  std::string whyNot;
-  std::unique_ptr<X11Desktop> desktop = openDisplay(whyNot);
-  if (!desktop) {
-    std::fprintf(stderr, "vantro: no X11 display: %s\n", whyNot.c_str());
-    return 1;
   }
   // The game is found and played through X11, so the window lives there too, also in a
   // Wayland session that offers XWayland.

@@ -54,6 +54,14 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     result.text = "vantro 5.1";
     return result;
   }
+  // An empty name would quietly fall back to the usual place, or to no log at all.
+  for (const QCommandLineOption* option : {&config, &log}) {
+    if (parser.isSet(*option) && parser.value(*option).isEmpty()) {
+      result.action = CommandLine::Action::Fail;
+      result.text = "--" + option->names().front().toStdString() + " needs a file name";
+      return result;
+    }
+  }
   result.configPath = parser.value(config).toStdString();
   result.logPath = parser.value(log).toStdString();
   result.ticker = tickerOptionsFrom(parser, false);

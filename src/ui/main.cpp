@@ -1,5 +1,14 @@
+#include "core/common/guarded_main.h"
 #include "ui/base_template_app.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int mainBody(int argc, char** argv) {
   return vantro::CBaseTemplateApp().InitInstance(argc, argv);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return vantro::runGuarded("vantro", [&] { return mainBody(argc, argv); });
 }

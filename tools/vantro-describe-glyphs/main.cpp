@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/common/guarded_main.h"
 #include "core/image/bitmap_cut.h"
 #include "core/image/cx_image.h"
 #include "core/ocr/glyph_codes.h"
@@ -156,7 +157,9 @@ int run(const Options& options) {
 }  // namespace
 }  // namespace vantro::describe_glyphs
 
-int main(int argc, char** argv) {
+namespace {
+
+int mainBody(int argc, char** argv) {
   using namespace vantro::describe_glyphs;
   Options options;
   try {
@@ -171,4 +174,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   return run(options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return vantro::runGuarded("vantro-describe-glyphs", [&] { return mainBody(argc, argv); });
 }

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <cstdio>
+#include <exception>
 
 #include "art_fonts.h"
 #include "artwork_set.h"
@@ -31,7 +32,9 @@ bool writeText(const QString& text, const QString& path) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+int mainBody(int argc, char** argv) {
   // Painting needs no display; the offscreen platform keeps the desktop's settings out.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication application(argc, argv);
@@ -74,4 +77,18 @@ int main(int argc, char** argv) {
     return fail("cannot write " + previewPath);
   }
   return 0;
+}
+
+}  // namespace
+
+// Nothing thrown may end the tool with an abort: one line and exit status 1 instead.
+int main(int argc, char** argv) {
+  try {
+    return mainBody(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "vantro-make-artwork: %s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "vantro-make-artwork: unexpected failure\n");
+  }
+  return 1;
 }

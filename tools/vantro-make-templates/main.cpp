@@ -4,10 +4,13 @@
 #include <filesystem>
 #include <string>
 
+#include "core/common/guarded_main.h"
 #include "core/image/cx_image.h"
 #include "core/screen/uniform_templates.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int mainBody(int argc, char** argv) {
   const std::filesystem::path dir = argc > 1 ? argv[1] : "resources/templates";
   std::error_code error;
   std::filesystem::create_directories(dir, error);
@@ -26,4 +29,10 @@ int main(int argc, char** argv) {
     std::printf("%s\n", path.string().c_str());
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return vantro::runGuarded("vantro-make-templates", [&] { return mainBody(argc, argv); });
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/common/guarded_main.h"
 #include "core/platform/clock.h"
 #include "core/screen/game_screen.h"
 #include "core/screen/window_discovery.h"
@@ -100,7 +101,9 @@ int readLive() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+int mainBody(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
     std::cout << USAGE << '\n';
@@ -113,4 +116,10 @@ int main(int argc, char** argv) {
   if (args.size() == 2 && args[1] == "--facebook") return readImage(args[0], true);
   std::cerr << USAGE << '\n';
   return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return vantro::runGuarded("vantro-read", [&] { return mainBody(argc, argv); });
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "core/common/guarded_main.h"
 #include "core/solver/board_rules.h"
 #include "core/solver/board_text.h"
 #include "core/solver/engine.h"
@@ -90,10 +91,14 @@ void printFirstMoves(const std::vector<NumberedBoard>& boards, const Settings& s
       std::cout << " move=" << cell << " row=" << cell / BOARD_COLUMNS
                 << " column=" << cell % BOARD_COLUMNS;
     }
-    std::cout << " best_left=" << solver.goalRemaining.load();
     if (exact(settings)) {
+      // The goal keeps the target while a search runs out of time unproven; what the line
+      // found leaves is its own count.
       const ExactPlan& plan = solver.exactPlan;
-      std::cout << optimumText(plan.proven ? std::optional(plan.remaining) : std::nullopt);
+      std::cout << " best_left=" << plan.remaining
+                << optimumText(plan.proven ? std::optional(plan.remaining) : std::nullopt);
+    } else {
+      std::cout << " best_left=" << solver.goalRemaining.load();
     }
     std::cout << "\n";
   }
@@ -246,6 +251,14 @@ int run(const std::vector<std::string>& args) {
 }  // namespace
 }  // namespace vantro::solve_tool
 
-int main(int argc, char** argv) {
+namespace {
+
+int mainBody(int argc, char** argv) {
   return vantro::solve_tool::run(std::vector<std::string>(argv + 1, argv + argc));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return vantro::runGuarded("vantro-solve", [&] { return mainBody(argc, argv); });
 }

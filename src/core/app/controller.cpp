@@ -17,6 +17,7 @@ class GameScreenResults final : public ResultScreen {
       : screen_(screen), locate_(locate) {}
   bool isGameInForeground() override { return screen_.isGameInForeground(); }
   void waitPumping(std::uint32_t milliseconds) override { screen_.waitPumping(milliseconds); }
+  void retakePicture() override { screen_.retakeWindowPicture(); }
   std::int32_t readTokensWon() override { return screen_.readTokensWon(); }
   std::int32_t readScore() override { return screen_.readScore(); }
   bool playAgainAtLeft() override { return locate_.playAgainAtLeft; }

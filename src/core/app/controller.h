@@ -79,6 +79,9 @@ class Controller final : public ControllerCommands {
   void onHideToTrayTick();
 
   void checkUserActivity();
+  // Follows the primary button while auto-play runs; true while it is held.
+  bool notePrimaryButton();
+  bool isOnOwnAutoPlayButton(DesktopPoint cursor);
   void armPlayTimeLimit();
   void armNextPlayStep();
   bool isBugReportOpen();

@@ -26,6 +26,7 @@ struct ControllerState {
   DateTime autoPlayStart;              // when auto-play was last started
   std::uint32_t lastActivityTick = 0;  // the user was last seen idle or moving the mouse
   bool lastActivityTickTaken = false;  // the first play-step tick has set lastActivityTick
+  bool primaryButtonSeenDown = false;  // the last check during auto-play saw the button held
   DesktopPoint lastCursorPos{0, 0};    // screen pixels, as the activity check last recorded it
   bool focusGraceUsed = false;         // the keep-in-front timer has granted its one grace
   // The play time limit of this auto-play run has passed: the game in progress finishes, no new

@@ -66,6 +66,8 @@ void Controller::onMonitorTick() {
                               ? TEXT_SEARCHING_AREA_ZOOM
                               : TEXT_SEARCHING_AREA);
   }
+  // The monitor ticks more often than the slow play steps: it tells closer when a press began.
+  notePrimaryButton();
   timers_.setTimer(TIMER_MONITOR, MONITOR_INTERVAL_MS);
 }
 
@@ -97,24 +99,46 @@ void Controller::armNextPlayStep() {
                    static_cast<std::uint32_t>(options_.PlaySpeed) * PLAY_STEP_MS_PER_SPEED);
 }
 
-void Controller::checkUserActivity() {
+bool Controller::notePrimaryButton() {
   const std::uint32_t tick = now();
-  if (!state_.lastActivityTickTaken) {
+  if (!(parts_.screen.isPrimaryButtonDown() && state_.autoPlayOn)) {
+    state_.primaryButtonSeenDown = false;
     state_.lastActivityTick = tick;
+    return false;
+  }
+  // The hold is counted from the first check that saw the button down, never from an earlier
+  // check that saw it up: at the slow speeds the play steps lie more than the hold apart, and a
+  // brief click would otherwise count as a full hold.
+  if (!state_.primaryButtonSeenDown) {
+    state_.primaryButtonSeenDown = true;
+    state_.lastActivityTick = tick;
+    state_.lastCursorPos = parts_.desktop.cursorPosition();
+  }
+  return true;
+}
+
+bool Controller::isOnOwnAutoPlayButton(DesktopPoint cursor) {
+  // Vantro's button may lie hidden under the browser or sit in a minimised window; only a
+  // pointer over Vantro's own window can be holding it.
+  const WindowHandle under = parts_.desktop.windowFromPoint(cursor.x, cursor.y);
+  return parts_.records.gameScreen.window.ownWindows.contains(under) &&
+         parts_.frontEnd.isAutoPlayButtonAt(cursor);
+}
+
+void Controller::checkUserActivity() {
+  if (!state_.lastActivityTickTaken) {
+    state_.lastActivityTick = now();
     state_.lastActivityTickTaken = true;
   }
-  if (!(parts_.screen.isPrimaryButtonDown() && state_.autoPlayOn)) {
-    state_.lastActivityTick = tick;
-    return;
-  }
+  if (!notePrimaryButton()) return;
+  const std::uint32_t tick = now();
   const DesktopPoint cursor = parts_.desktop.cursorPosition();
   const DesktopPoint last = state_.lastCursorPos;
   if (pointDistance(cursor.x, cursor.y, last.x, last.y) > HELD_BUTTON_STILL_PX) {
     state_.lastCursorPos = cursor;
     state_.lastActivityTick = tick;
   }
-  if (tick - state_.lastActivityTick >= HELD_BUTTON_STOP_MS &&
-      !parts_.frontEnd.isAutoPlayButtonAt(cursor)) {
+  if (tick - state_.lastActivityTick >= HELD_BUTTON_STOP_MS && !isOnOwnAutoPlayButton(cursor)) {
     log("held button stops auto-play");
     OnAutoPlay();
   }

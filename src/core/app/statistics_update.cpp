@@ -14,6 +14,8 @@ std::optional<GameOverReading> updateStatistics(const BoardSnapshot& snapshot,
   if (!statistics.gameOverArmed) return std::nullopt;
   statistics.gameOverArmed = false;
   screen.waitPumping(RESULT_SETTLE_MS);
+  // The picture of the read that found the result screen shows the numbers still counting up.
+  screen.retakePicture();
 
   GameOverReading reading;
   reading.counted = !screen.playAgainAtLeft();

@@ -15,6 +15,8 @@ class ResultScreen {
   virtual bool isGameInForeground() = 0;
   // Waits while the user interface keeps dispatching its events.
   virtual void waitPumping(std::uint32_t milliseconds) = 0;
+  // Takes the game window's picture again; the number reads that follow read it.
+  virtual void retakePicture() = 0;
   // 0 when nothing could be read.
   virtual std::int32_t readTokensWon() = 0;
   virtual std::int32_t readScore() = 0;

@@ -29,6 +29,15 @@ struct RgbQuad {
 // .bmp file, the image reads and writes those files too.
 //
 // Pixel coordinates follow the storage order: y = 0 is the bottom row.
+// The largest picture an image file may hold: far more than any screen shows (an 8K screen is
+// 7680 x 4320), and small enough that a file claiming more is refused before its pixels cost
+// gigabytes.
+inline constexpr std::int64_t MAX_IMAGE_SIDE = 16384;
+inline constexpr std::int64_t MAX_IMAGE_PIXELS = std::int64_t{1} << 25;  // 8192 x 4096
+
+// Empty when an image file of this size may be decoded, else why not.
+std::string imageSizeRefusal(std::int64_t width, std::int64_t height);
+
 class CxImage {
  public:
   static constexpr std::size_t HEADER_SIZE = 40;

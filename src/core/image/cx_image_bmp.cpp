@@ -82,6 +82,9 @@ std::string parseLayout(std::span<const std::uint8_t> file, BmpLayout& layout) {
   if (planes != 1) return "malformed BMP header: planes must be 1";
   if (width <= 0 || height == 0 || height == INT32_MIN)
     return "malformed BMP header: width and height must be greater than zero";
+  if (std::string refusal = imageSizeRefusal(width, height < 0 ? -height : height);
+      !refusal.empty())
+    return refusal;
   layout.topDown = height < 0;
   layout.width = static_cast<std::int32_t>(width);
   layout.height = static_cast<std::int32_t>(height < 0 ? -height : height);

@@ -53,6 +53,7 @@ std::string checkHeader(std::span<const std::uint8_t> file) {
   const int colourType = data[9];
   if (width == 0 || height == 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF)
     return "malformed PNG header: width and height must be greater than zero";
+  if (std::string refusal = imageSizeRefusal(width, height); !refusal.empty()) return refusal;
   if (data[10] != 0 || data[11] != 0) return "unknown PNG compression or filter method";
   if (data[12] > 1) return "unknown PNG interlace method";
   int channels = 0;

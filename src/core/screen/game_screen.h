@@ -46,6 +46,10 @@ class GameScreen {
   // The tokens won and the score on the result screen; 0 when nothing could be read.
   std::int32_t readTokensWon() { return numbers_.readTokensWon(); }
   std::int32_t readScore() { return numbers_.readScore(); }
+  // A fresh picture of the game window for the reads that follow; nothing when no game is known.
+  void retakeWindowPicture() {
+    if (game_.gameWindow != 0) capture_.snapshotGameWindow(game_.gameWindow);
+  }
 
   bool isPrimaryButtonDown() { return executor_.isPrimaryButtonDown(); }
   void waitPumping(std::uint32_t milliseconds) { executor_.waitPumping(milliseconds); }

@@ -79,9 +79,10 @@ bool readDateTime(std::string_view line, std::tm& time) {
   readFields(line, at, ':', clock);
   const std::size_t m = line.find('M', at);
   // `at` is past the separator, so the "P" before an "M" found here is still on the line.
-  if (m != std::string_view::npos && line[m - 1] == 'P' && clock[0] >= 1 && clock[0] <= 11) {
-    clock[0] += 12;
-  }
+  const char meridiem = m != std::string_view::npos ? line[m - 1] : '\0';
+  if (meridiem == 'P' && clock[0] >= 1 && clock[0] <= 11) clock[0] += 12;
+  // On a twelve-hour clock 12 AM is midnight and 12 PM noon.
+  if (meridiem == 'A' && clock[0] == 12) clock[0] = 0;
 
   time = std::tm{};
   time.tm_min = clock[1];
@@ -89,7 +90,9 @@ bool readDateTime(std::string_view line, std::tm& time) {
   time.tm_mday = date[1];
   time.tm_mon = lessBy(date[0], 1);
   time.tm_year = lessBy(date[2], 1900);
-  time.tm_isdst = 0;
+  // The maker writes the local time of the day; taking it as standard time would start every
+  // entry an hour late while daylight saving is in force, so mktime decides.
+  time.tm_isdst = -1;
   return true;
 }
 

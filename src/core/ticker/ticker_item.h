@@ -10,8 +10,9 @@ namespace vantro {
 // One entry of the ticker file: a news line with the window of local time in which it is shown
 // and the number of one-second ticks it stays.
 struct TickerItem {
-  // Broken-down local times as read from the file, taken as standard time. Out-of-range fields
-  // (a month of 13, a day of 0) are left for mktime to roll over when the time is compared.
+  // Broken-down local times as read from the file, daylight saving left for mktime to decide.
+  // Out-of-range fields (a month of 13, a day of 0) are left for mktime to roll over when the
+  // time is converted.
   std::tm start{};
   std::tm end{};
   std::int32_t count = 0;  // ticks numbered below it show the entry; 0 or less: never shown

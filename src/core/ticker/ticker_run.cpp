@@ -7,7 +7,7 @@ namespace vantro {
 
 TickerRun::TickerRun(std::vector<TickerItem> items, std::vector<std::string> categories,
                      Clock& clock)
-    : items_(std::move(items)), categories_(std::move(categories)), clock_(clock) {
+    : items_(timedTickerItems(items, categories)), clock_(clock) {
   choose();
   shown_ = !scroll_.line().empty();
 }
@@ -26,8 +26,7 @@ void TickerRun::secondTick() {
 }
 
 void TickerRun::choose() {
-  const std::string line =
-      chooseTickerLine(items_, categories_, tickNumber_, clock_.calendarSeconds());
+  const std::string line = chooseTickerLine(items_, tickNumber_, clock_.calendarSeconds());
   scroll_.setLine(decodeTickerText(line));
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/platform/clock.h"
+#include "core/ticker/ticker_choice.h"
 #include "core/ticker/ticker_item.h"
 #include "core/ticker/ticker_scroll.h"
 
@@ -36,8 +37,7 @@ class TickerRun {
  private:
   void choose();
 
-  std::vector<TickerItem> items_;
-  std::vector<std::string> categories_;
+  std::vector<TimedTickerItem> items_;  // the wanted ones, their times converted once
   Clock& clock_;
   TickerScroll scroll_;
   std::int32_t tickNumber_ = 0;

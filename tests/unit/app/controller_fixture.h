@@ -63,6 +63,7 @@ struct ControllerRig {
                                         std::move(hooks));
     desktop.setPumpCallback([this] {
       frontEnd.pumpMessages();
+      if (duringWaits) duringWaits();
       endAbortedSearch();
       const std::size_t before = timers().ticks().size();
       timers().deliverDue(commands());
@@ -183,6 +184,8 @@ struct ControllerRig {
   ScreenPoint searchAnswer = NO_POINT;
   bool searchThreadsFail = false;  // the decision then answers at once, never searching
   std::size_t ticksDuringWaits = 0;
+  // Runs at every millisecond of a wait inside a step, as the user's world goes on meanwhile.
+  std::function<void()> duringWaits;
   std::unique_ptr<Application> app;
 };
 

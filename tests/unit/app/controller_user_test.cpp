@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "controller_fixture.h"
+#include "core/app/statistics_update.h"
 #include "core/app/status_texts.h"
 #include "core/solver/search.h"
 #include "result_numbers.h"
@@ -19,28 +20,61 @@ Options quietOptions(std::int32_t playSpeed = 1) {
   return options;
 }
 
+// Where Vantro's own window stands while the user holds the button over its AutoPlay button's
+// spot on the screen.
+enum class VantroWindow { Shown, Covered, Minimised };
+
+// Vantro's window beside the game's, holding the fake front end's AutoPlay button.
+WindowHandle addVantroWindow(ControllerRig& rig, VantroWindow where) {
+  FakeWindow vantro;
+  vantro.title = "Vantro";
+  vantro.className = "vantro";
+  vantro.rect = {1320, 400, 1580, 800};
+  vantro.minimised = where == VantroWindow::Minimised;
+  const WindowHandle handle = rig.desktop.addWindow(vantro);
+  rig.app->addOwnWindow(handle);
+  if (where == VantroWindow::Covered) {
+    FakeWindow other;
+    other.title = "Mail";
+    other.className = "Mail";
+    other.rect = {1300, 600, 1600, 1000};
+    rig.desktop.addWindow(other);
+  }
+  return handle;
+}
+
 TEST_F(ControllerTest, HeldButtonGestureStopsAutoPlay) {
   struct Case {
     const char* name;
     MouseButton held;
     bool swapped;
-    bool onAutoPlayButton;
+    bool onAutoPlayButton;  // the pointer is on the AutoPlay button's spot of the screen
+    VantroWindow vantro;
     int moveEveryMs;  // 0: the pointer stays still
+    std::int32_t playSpeed;
     bool stops;
   };
   const std::vector<Case> cases = {
-      {"held still", MouseButton::Left, false, false, 0, true},
-      {"held still, buttons swapped", MouseButton::Right, true, false, 0, true},
-      {"secondary button held", MouseButton::Right, false, false, 0, false},
-      {"held on the AutoPlay button", MouseButton::Left, false, true, 0, false},
-      {"held while moving", MouseButton::Left, false, false, 1000, false},
-      {"not held", MouseButton::Middle, false, false, 0, false},
+      {"held still", MouseButton::Left, false, false, VantroWindow::Shown, 0, 1, true},
+      {"held still at speed 10", MouseButton::Left, false, false, VantroWindow::Shown, 0, 10, true},
+      {"held still, buttons swapped", MouseButton::Right, true, false, VantroWindow::Shown, 0, 1,
+       true},
+      {"secondary button held", MouseButton::Right, false, false, VantroWindow::Shown, 0, 1, false},
+      {"held on the AutoPlay button", MouseButton::Left, false, true, VantroWindow::Shown, 0, 1,
+       false},
+      {"held on the button's spot, Vantro covered", MouseButton::Left, false, true,
+       VantroWindow::Covered, 0, 1, true},
+      {"held on the button's spot, Vantro minimised", MouseButton::Left, false, true,
+       VantroWindow::Minimised, 0, 1, true},
+      {"held while moving", MouseButton::Left, false, false, VantroWindow::Shown, 1000, 1, false},
+      {"not held", MouseButton::Middle, false, false, VantroWindow::Shown, 0, 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ControllerRig rig;
-    rig.start(quietOptions());
+    rig.start(quietOptions(c.playSpeed));
     rig.runUntilMonitoring();
+    addVantroWindow(rig, c.vantro);
     const Rect button = rig.frontEnd.autoPlayButton;
     const ScreenPoint at =
         c.onAutoPlayButton ? ScreenPoint{button.left + 40, button.top + 40} : ScreenPoint{300, 300};
@@ -50,7 +84,7 @@ TEST_F(ControllerTest, HeldButtonGestureStopsAutoPlay) {
     rig.desktop.setButtonsSwapped(c.swapped);
     rig.desktop.setButtonDown(c.held, true);
     const std::uint32_t held = rig.now();
-    for (int step = 0; step < 80 && rig.state().autoPlayOn; ++step) {
+    for (int step = 0; step < 120 && rig.state().autoPlayOn; ++step) {
       if (c.moveEveryMs > 0 && step % (c.moveEveryMs / 100) == 0) {
         const DesktopPoint p = rig.desktop.cursorPosition();
         rig.desktop.setCursorPosition(p.x + (step % 2 == 0 ? 20 : -20), p.y);
@@ -62,12 +96,37 @@ TEST_F(ControllerTest, HeldButtonGestureStopsAutoPlay) {
       const auto lines = rig.log.with("held button stops auto-play");
       ASSERT_EQ(lines.size(), 1u);
       const std::uint32_t when = static_cast<std::uint32_t>(std::stoul(lines.front()));
+      // Seen down at the next monitor or play tick, then stopped by the first play tick after
+      // the hold.
+      const std::uint32_t step = static_cast<std::uint32_t>(c.playSpeed) * 301;
       EXPECT_GE(when - held, HELD_BUTTON_STOP_MS);
-      EXPECT_LE(when - held, HELD_BUTTON_STOP_MS + 301 + 50);
+      EXPECT_LE(when - held, HELD_BUTTON_STOP_MS + std::min(step, MONITOR_INTERVAL_MS) + step + 50);
       for (const int id :
            {TIMER_PLAY_STEP, TIMER_PLAY_TIME_LIMIT, TIMER_CLOCK, TIMER_KEEP_IN_FRONT})
         EXPECT_FALSE(rig.timers().isTimerArmed(id)) << id;
     }
+  }
+}
+
+TEST_F(ControllerTest, ClicksShorterThanTheHoldNeverStopAutoPlay) {
+  // Clicks of different lengths at drifting moments, so that some fall on a play step and some
+  // between two; at speed 10 the steps lie further apart than the hold.
+  for (const std::int32_t speed : {1, 10}) {
+    SCOPED_TRACE(speed);
+    ControllerRig rig;
+    rig.start(quietOptions(speed));
+    rig.runUntilMonitoring();
+    rig.desktop.setCursorPosition(300, 300);
+    rig.commands().OnAutoPlay();
+    rig.run(700);
+    for (int click = 0; click < 24 && rig.state().autoPlayOn; ++click) {
+      rig.desktop.setButtonDown(MouseButton::Left, true);
+      rig.run(static_cast<std::uint32_t>(20 + (click * 397) % 2400));
+      rig.desktop.setButtonDown(MouseButton::Left, false);
+      rig.run(static_cast<std::uint32_t>(1100 + (click * 211) % 900));
+    }
+    EXPECT_TRUE(rig.state().autoPlayOn);
+    EXPECT_TRUE(rig.log.with("held button stops auto-play").empty());
   }
 }
 
@@ -304,6 +363,31 @@ TEST_F(ControllerTest, AGameIsCountedOnceWithItsTokensAndScore) {
   }
   EXPECT_EQ(log.with("game over counted=1").size(), 2u);
   EXPECT_FALSE(log.with("statistics games=2 hiscore=5400 tokens=150").empty());
+}
+
+TEST_F(ControllerTest, ResultNumbersAreReadAfterTheyHaveSettled) {
+  start(quietOptions());
+  runUntilMonitoring();
+  ASSERT_TRUE(runUntil([&] { return records().statistics.gameOverArmed; }, 5000));
+  // The result screen comes up with its numbers still counting; they stand still before the
+  // settling wait is over.
+  const auto resultScreen = [&](const char* tokens, const char* score) {
+    SyntheticGame result{WIDTH, HEIGHT, templates};
+    result.putPlayAgainButton(PLAY_AGAIN_EDGE);
+    drawNumber(result.picture(), layout::TOKENS_WHITE, PLAY_AGAIN_EDGE, tokens);
+    drawNumber(result.picture(), layout::SCORE_WHITE, PLAY_AGAIN_EDGE, score);
+    return result.picture();
+  };
+  desktop.window(gameWindow).picture = resultScreen("7", "480");
+  const Bitmap settled = resultScreen("120", "5400");
+  std::uint32_t waitStart = 0;
+  duringWaits = [&] {
+    if (waitStart == 0) waitStart = now();
+    if (now() - waitStart >= RESULT_SETTLE_MS / 2) desktop.window(gameWindow).picture = settled;
+  };
+  run(5000);  // the monitor finds the game again by its play-again button
+  EXPECT_EQ(frontEnd.slots[SLOT_TOKENS], "Tokens: 120");
+  EXPECT_EQ(frontEnd.slots[SLOT_HIGH_SCORE], "HiScore: 5400");
 }
 
 }  // namespace

@@ -18,14 +18,17 @@ class ScriptedResults final : public ResultScreen {
     waits.push_back(milliseconds);
     if (duringWait) duringWait();
   }
-  std::int32_t readTokensWon() override { return tokens; }
-  std::int32_t readScore() override { return score; }
+  void retakePicture() override { pictureRetaken = true; }
+  // Until the picture is taken again after the wait, the numbers still count up from zero.
+  std::int32_t readTokensWon() override { return pictureRetaken ? tokens : 0; }
+  std::int32_t readScore() override { return pictureRetaken ? score : 0; }
   bool playAgainAtLeft() override { return atLeft; }
 
   bool foreground = true;
   std::int32_t tokens = 0;
   std::int32_t score = 0;
   bool atLeft = false;
+  bool pictureRetaken = false;
   std::vector<std::uint32_t> waits;
   std::function<void()> duringWait;
 };

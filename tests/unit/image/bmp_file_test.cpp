@@ -274,7 +274,8 @@ TEST(BmpFileTest, MalformedFilesAreRefusedWithAReason) {
          p.width = 0x7FFFFFFF;
          p.height = 0x7FFFFFFF;
        }),
-       "pixel rows"},
+       "too large"},
+      {"taller than any screen", with([](BmpParts& p) { p.height = -16385; }), "too large"},
       {"offset beyond the end", offsetBeyondEnd, "pixel rows"},
       {"header cut off", std::vector<std::uint8_t>(complete.begin(), complete.begin() + 30),
        "truncated"},

@@ -258,7 +258,7 @@ TEST(PngFileTest, DamagedOrUnsupportedFilesAreRefusedWithAReason) {
   };
   const std::vector<std::uint8_t> good = buildPng(rgbParts(0));
   std::vector<std::uint8_t> tallerThanItsData = good;
-  tallerThanItsData[20] ^= 1;  // the height's top byte: 2 rows become 16777218
+  tallerThanItsData[22] ^= 0x3F;  // the height's third byte: 2 rows become 16130
   const std::vector<Case> cases = {
       {"not a PNG", {1, 2, 3}, "signature"},
       {"signature only", std::vector<std::uint8_t>(good.begin(), good.begin() + 8), "truncated"},
@@ -278,6 +278,12 @@ TEST(PngFileTest, DamagedOrUnsupportedFilesAreRefusedWithAReason) {
       {"huge size", with([](PngParts& p) {
          p.width = 0x7FFFFFFF;
          p.height = 0x7FFFFFFF;
+       }),
+       "too large"},
+      {"wider than any screen", with([](PngParts& p) { p.width = 16385; }), "too large"},
+      {"more pixels than any screen", with([](PngParts& p) {
+         p.width = 8192;
+         p.height = 4097;
        }),
        "too large"},
   };

@@ -1,6 +1,11 @@
 // The vantro-read program on screenshot files, run as a user runs it.
 #include <gtest/gtest.h>
+#include <zlib.h>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,6 +17,37 @@
 
 namespace vantro::testing {
 namespace {
+
+// A PNG file of the given size with rows of black; `rows` of them are stored, so a file that
+// only claims a huge size stays small.
+std::string blackPng(std::uint32_t width, std::uint32_t height, std::uint32_t rows) {
+  auto putBigEndian = [](std::string& out, std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>(v >> shift));
+  };
+  auto chunk = [&](std::string& out, const std::string& type, const std::string& data) {
+    putBigEndian(out, static_cast<std::uint32_t>(data.size()));
+    const std::string body = type + data;
+    out += body;
+    putBigEndian(out,
+                 static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()),
+                                                  static_cast<uInt>(body.size()))));
+  };
+  const std::string raw(static_cast<std::size_t>(width * 3 + 1) * rows, '\0');
+  uLongf size = compressBound(static_cast<uLong>(raw.size()));
+  std::string packed(size, '\0');
+  compress2(reinterpret_cast<Bytef*>(packed.data()), &size,
+            reinterpret_cast<const Bytef*>(raw.data()), static_cast<uLong>(raw.size()), 9);
+  packed.resize(size);
+  std::string header;
+  putBigEndian(header, width);
+  putBigEndian(header, height);
+  header += std::string("\x08\x02\x00\x00\x00", 5);  // 8-bit RGB
+  std::string file = "\x89PNG\r\n\x1a\n";
+  chunk(file, "IHDR", header);
+  chunk(file, "IDAT", packed);
+  chunk(file, "IEND", "");
+  return file;
+}
 
 class ReadToolTest : public ::testing::Test {
  protected:
@@ -44,6 +80,42 @@ TEST_F(ReadToolTest, FilesItCannotReadGiveOneLineAndExitCodeOne) {
     EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << run.output;
   }
 }
+
+#ifndef _WIN32
+TEST_F(ReadToolTest, WhatIsNoImageFileIsRefusedBeforeAnythingIsRead) {
+  ASSERT_EQ(::mkfifo((dir / "pipe.png").c_str(), 0600), 0);
+  std::ofstream(dir / "huge.png", std::ios::binary) << blackPng(18000, 18000, 1);
+  std::ofstream(dir / "wide.png", std::ios::binary) << blackPng(16385, 1, 1);
+  const struct {
+    std::string arguments;
+    std::string message;
+  } cases[] = {
+      {dir.string(), "vantro-read: " + dir.string() + " is not a regular file\n"},
+      {(dir / "pipe.png").string(),
+       "vantro-read: " + (dir / "pipe.png").string() + " is not a regular file\n"},
+      {(dir / "huge.png").string(), "vantro-read: " + (dir / "huge.png").string() +
+                                        ": the image is too large (18000 x 18000 pixels; at most "
+                                        "16384 a side and 33554432 in all)\n"},
+      {(dir / "wide.png").string(), "vantro-read: " + (dir / "wide.png").string() +
+                                        ": the image is too large (16385 x 1 pixels; at most "
+                                        "16384 a side and 33554432 in all)\n"},
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = runTool(TOOL, c.arguments);
+    EXPECT_EQ(run.exitCode, 1) << c.arguments;
+    EXPECT_EQ(run.output, c.message);
+  }
+}
+
+TEST_F(ReadToolTest, RunningOutOfMemoryEndsWithOneLine) {
+  // The largest image allowed, under a limit that the reading cannot live with.
+  std::ofstream(dir / "edge.png", std::ios::binary) << blackPng(8192, 4096, 4096);
+  const ToolRun run = runTool("ulimit -v 250000; " + TOOL, (dir / "edge.png").string());
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.output.rfind("vantro-read: ", 0), 0u) << run.output;
+  EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << run.output;
+}
+#endif
 
 TEST_F(ReadToolTest, HelpShowsTheUsageAndSucceedsWhileAWrongOptionFails) {
   const struct {

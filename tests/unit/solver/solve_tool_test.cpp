@@ -77,6 +77,20 @@ TEST_F(SolveToolTest, TheExactSolverPrintsTheOptimumOfEveryBoard) {
       std::string::npos);
 }
 
+TEST_F(SolveToolTest, AnExactSearchOutOfBudgetPrintsWhatItsBestLineLeaves) {
+  // A board that leaves at least 3 and needs far more than 1024 positions to prove it.
+  const std::string board = "5545113321411212231213213113525315231515225412321\n";
+  const ToolRun proof = runTool("--solver exact", board);
+  const std::vector<int> optimum = valuesOf(proof.output, "optimum=");
+  ASSERT_EQ(optimum.size(), 1u) << proof.output;
+  const ToolRun cut = runTool("--solver exact --budget-playouts 1", board);
+  EXPECT_EQ(cut.exitCode, 0) << cut.output;
+  EXPECT_NE(cut.output.find("optimum=unknown"), std::string::npos) << cut.output;
+  const std::vector<int> left = valuesOf(cut.output, "best_left=");
+  ASSERT_EQ(left.size(), 1u) << cut.output;
+  EXPECT_GE(left[0], optimum[0]) << "not the goal of 0 the search did not reach";
+}
+
 TEST_F(SolveToolTest, MalformedLinesAreNamedAndTheRestStillRuns) {
   const ToolRun run =
       runTool("--seed 5 --budget-playouts 50",

@@ -7,6 +7,7 @@
 
 #include "core/ticker/status_bar_ticker.h"
 #include "core/ticker/ticker_choice.h"
+#include "core/ticker/ticker_text.h"
 
 namespace vantro {
 namespace {
@@ -80,6 +81,33 @@ TEST(TickerChoiceTest, RollsOutOfRangeFieldsOverAsMktimeDoes) {
 
   EXPECT_EQ(chooseTickerLine({entry}, TICKER_CATEGORIES, 0, newYear), "new year");
   EXPECT_EQ(chooseTickerLine({entry}, TICKER_CATEGORIES, 0, newYear - 1), "");
+}
+
+TEST(TickerChoiceTest, AShownLineIsCutAtItsCapWhateverTheFileHolds) {
+  const std::string e = "\xC3\xA9";  // é, two bytes in UTF-8
+  std::string accents;
+  for (int i = 0; i < 3000; ++i) accents += e;
+  std::vector<TickerItem> thousands;
+  for (int i = 0; i < 4000; ++i) thousands.push_back(item("news line " + std::to_string(i)));
+  struct Case {
+    const char* what;
+    std::vector<TickerItem> items;
+    std::string expectedStart;
+  };
+  const std::vector<Case> cases = {
+      {"one line of 247 KB", {item(std::string(247'000, 'x'))}, "xxxx"},
+      {"a long line of two-byte characters", {item("a" + accents)}, "a" + e},
+      {"four thousand entries", thousands, "news line 0 ... news line 1 ... "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string line = chooseTickerLine(c.items, TICKER_CATEGORIES, 0, NOW);
+    EXPECT_LE(line.size(), MAX_TICKER_LINE_BYTES);
+    EXPECT_GE(line.size(), MAX_TICKER_LINE_BYTES - 3);
+    EXPECT_EQ(line.substr(0, c.expectedStart.size()), c.expectedStart);
+    // Never cut inside a character: the line still reads as UTF-8, not byte by byte.
+    EXPECT_EQ(decodeTickerText(line).size() < line.size(), line.find(e) != std::string::npos);
+  }
 }
 
 }  // namespace

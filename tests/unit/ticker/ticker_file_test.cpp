@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <ctime>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +28,7 @@ void expectTime(const std::tm& time, const DateTime& expected) {
   EXPECT_EQ(time.tm_hour, expected.hour);
   EXPECT_EQ(time.tm_min, expected.minute);
   EXPECT_EQ(time.tm_sec, 0);
-  EXPECT_EQ(time.tm_isdst, 0);
+  EXPECT_EQ(time.tm_isdst, -1) << "daylight saving is left to mktime";
 }
 
 // A record whose end date-time line is `endLine`, the rest fixed.
@@ -45,6 +48,9 @@ TEST(TickerFileTest, ReadsDateTimeLines) {
       {"a dash separates like a blank", "12/24/2019-18:30", {2019, 12, 24, 18, 30}},
       {"12 PM stays noon", "12/24/2019 12:15 PM", {2019, 12, 24, 12, 15}},
       {"AM leaves the hour", "12/24/2019 6:30 AM", {2019, 12, 24, 6, 30}},
+      {"12 AM is midnight", "12/24/2019 12:15 AM", {2019, 12, 24, 0, 15}},
+      {"12 AM without a blank before it", "12/24/2019 12:00AM", {2019, 12, 24, 0, 0}},
+      {"12 without AM or PM is noon", "12/24/2019 12:15", {2019, 12, 24, 12, 15}},
       {"PM without a blank before it", "12/24/2019 6:30PM", {2019, 12, 24, 18, 30}},
       {"lower-case pm is not PM", "12/24/2019 6:30 pm", {2019, 12, 24, 6, 30}},
       {"hour 0 with PM stays 0", "12/24/2019 0:05 PM", {2019, 12, 24, 0, 5}},
@@ -67,6 +73,61 @@ TEST(TickerFileTest, ReadsDateTimeLines) {
     ASSERT_EQ(file.items.size(), 1u);
     EXPECT_TRUE(file.completed);
     expectTime(file.items[0].end, c.expected);
+  }
+}
+
+// Sets the process's local time zone for one test and puts the previous one back.
+class LocalZone {
+ public:
+  explicit LocalZone(const char* zone) {
+    if (const char* old = std::getenv("TZ")) saved_ = old;
+    set(zone);
+  }
+  ~LocalZone() { set(saved_ ? saved_->c_str() : nullptr); }
+  LocalZone(const LocalZone&) = delete;
+  LocalZone& operator=(const LocalZone&) = delete;
+
+ private:
+  static void set(const char* zone) {
+#ifdef _WIN32
+    _putenv_s("TZ", zone ? zone : "");
+    _tzset();
+#else
+    if (zone) {
+      ::setenv("TZ", zone, 1);
+    } else {
+      ::unsetenv("TZ");
+    }
+    ::tzset();
+#endif
+  }
+  std::optional<std::string> saved_;
+};
+
+TEST(TickerFileTest, TimesAreLocalWithDaylightSavingInSummer) {
+  // Central European time, with its summer time (the C runtime on Windows knows no rule part:
+  // it takes summer time from April to October, which the dates below respect).
+#ifdef _WIN32
+  const LocalZone zone("CET-1CEST");
+#else
+  const LocalZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
+#endif
+  struct Case {
+    const char* line;
+    std::time_t expected;  // seconds since 1970 UTC
+  };
+  const std::vector<Case> cases = {
+      {"7/15/2024 6:00 PM", 1721059200},   // 16:00 UTC in summer
+      {"1/15/2024 6:00 PM", 1705338000},   // 17:00 UTC in winter
+      {"7/15/2024 12:30 AM", 1720996200},  // half past midnight, 22:30 UTC the day before
+      {"7/15/2024 12:30 PM", 1721039400},  // half past noon
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const TickerFile file = parseTickerFile(recordEndingAt(c.line));
+    ASSERT_EQ(file.items.size(), 1u);
+    std::tm end = file.items[0].end;
+    EXPECT_EQ(std::mktime(&end), c.expected);
   }
 }
 

@@ -25,6 +25,9 @@ TEST(CommandLineTest, ReadsOptionsAndRefusesMistakes) {
       {{"vantro", "--bogus"}, A::Fail, "", ""},
       {{"vantro", "--log"}, A::Fail, "", ""},
       {{"vantro", "extra"}, A::Fail, "", ""},
+      {{"vantro", "--config="}, A::Fail, "", ""},
+      {{"vantro", "--config", ""}, A::Fail, "", ""},
+      {{"vantro", "--log="}, A::Fail, "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.back());

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "unit/support/tool_run.h"
@@ -25,8 +28,7 @@ TEST(ProgramTest, AnswersTheCommandLineAndRefusesToRunWithoutAnXDisplay) {
       {"env -u DISPLAY", "", 1, "vantro: no X11 display: DISPLAY is not set\n"},
       {"env DISPLAY=", "--log /dev/null", 1, "vantro: no X11 display: DISPLAY is not set\n"},
       {"env DISPLAY=:7391", "", 1, "vantro: no X11 display: cannot open X display :7391\n"},
-      {"", "--log /nonexistent-folder/v.log", 1,
-       "vantro: cannot write the log file /nonexistent-folder/v.log\n"},
+      {"", "--config=", 2, "vantro: --config needs a file name (try --help)\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.environment + " vantro " + c.arguments);
@@ -37,6 +39,19 @@ TEST(ProgramTest, AnswersTheCommandLineAndRefusesToRunWithoutAnXDisplay) {
       EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
     }
   }
+}
+
+TEST(ProgramTest, ALogFileIsLeftAloneWhenThereIsNoDisplay) {
+  const std::string log =
+      ::testing::TempDir() + "/vantro-" + std::to_string(testing::processId()) + ".log";
+  { std::ofstream(log) << "the last run's events\n"; }
+  const testing::ToolRun run = runTool("env -u DISPLAY " + toolPath("vantro"), "--log " + log);
+  EXPECT_EQ(run.exitCode, 1);
+  std::ifstream in(log);
+  std::string first;
+  std::getline(in, first);
+  EXPECT_EQ(first, "the last run's events");
+  std::remove(log.c_str());
 }
 
 }  // namespace
