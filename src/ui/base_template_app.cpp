@@ -13,7 +13,6 @@
 #include "core/ticker/status_bar_ticker.h"
 #include "support/support_commands.h"
 #include "ui/base_template_dlg.h"
-#include "ui/command_ids.h"
 #include "ui/command_line.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/program_options.h"
@@ -44,9 +43,9 @@ CConfig configAt(const std::string& path) {
   return path.empty() ? CConfig() : CConfig(path);
 }
 
-// The menu commands that open the other dialogs and the support tools.
-void connectMenus(CBaseTemplateDlg& dialog, Application& application, X11Desktop& desktop,
-                  const std::string& configPath) {
+// The other windows the core may ask for, and what the support tools need from the program.
+DialogOpeners dialogOpeners(CBaseTemplateDlg& dialog, Application& application, X11Desktop& desktop,
+                            const std::string& configPath) {
   // Every window of Vantro's own is kept out of the search for the game's browser.
   const OwnWindowCallbacks own{
       [&application](std::uint64_t window) { application.addOwnWindow(window); },
@@ -56,41 +55,21 @@ void connectMenus(CBaseTemplateDlg& dialog, Application& application, X11Desktop
                      return toQImage(desktop.captureScreen(
                          {outer.left, outer.top, outer.right - 1, outer.bottom - 1}));
                    }});
-  QObject::connect(&dialog, &CBaseTemplateDlg::optionsRequested, &dialog,
-                   [&dialog, &application, configPath, own] {
-                     AppRecords& records = application.records();
-                     CProgramOptions::Services services;
-                     services.ownWindows = own;
-                     CProgramOptions options(records.options, configAt(configPath),
-                                             records.decision.optionsChangedNotice, services,
-                                             &dialog);
-                     if (options.exec() == QDialog::Accepted) {
-                       application.controller().OnOptionsChanged();
-                     }
-                   });
-  QObject::connect(&dialog, &CBaseTemplateDlg::aboutRequested, &dialog, [&dialog, own] {
+  DialogOpeners openers;
+  openers.options = [&dialog, &application, configPath, own] {
+    const OptionsDialogRecords records = application.optionsDialogRecords();
+    CProgramOptions::Services services;
+    services.ownWindows = own;
+    CProgramOptions options(records.options, configAt(configPath), records.optionsChangedNotice,
+                            services, &dialog);
+    return options.exec() == QDialog::Accepted;
+  };
+  openers.about = [&dialog, own] {
     CAboutDlg about(own, &dialog);
     about.exec();
-  });
-  QObject::connect(&dialog, &CBaseTemplateDlg::supportRequested, &dialog,
-                   [&application](int command) {
-                     switch (command) {
-                       case CMD_REQUEST_FEATURE:
-                         RequestAFeature();
-                         break;
-                       case CMD_WEBSITE:
-                         Forum();
-                         break;
-                       case CMD_INSTRUCTIONS:
-                         HelpFile();
-                         break;
-                       case CMD_BUG_REPORT:
-                         BugReport("hlpmenu", application.gameWindow());
-                         break;
-                       default:
-                         break;
-                     }
-                   });
+  };
+  openers.bugReport = [](WindowHandle gameWindow) { BugReport("hlpmenu", gameWindow); };
+  return openers;
 }
 
 }  // namespace
@@ -135,10 +114,8 @@ int CBaseTemplateApp::InitInstance(int argc, char** argv) {
   SystemClock clock;
   CBaseTemplateDlg dialog;
   Application application(*desktop, clock, dialog, commandLine.configPath, log.get());
-  const AppRecords& records = application.records();
   dialog.setController(&application.controller());
-  dialog.setDisplaySources({&records.snapshot, &records.solver, &records.options});
-  connectMenus(dialog, application, *desktop, commandLine.configPath);
+  dialog.setDialogOpeners(dialogOpeners(dialog, application, *desktop, commandLine.configPath));
   desktop->setPumpCallback([&dialog] { dialog.pumpMessages(); });
 
   dialog.show();

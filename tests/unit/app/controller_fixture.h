@@ -54,6 +54,7 @@ struct ControllerRig {
     CConfig(configPath()).saveOptions(options);
     ApplicationHooks hooks;
     hooks.templates = syntheticTemplates();
+    hooks.records = &coreRecords;
     hooks.startSearchThread = [this](std::function<void()>) {
       ++searchStarts;
       searchStartTick = now();
@@ -77,8 +78,8 @@ struct ControllerRig {
 
   std::string configPath() const { return folder.file("Quillet.ini"); }
   ControllerCommands& commands() { return app->controller(); }
-  AppRecords& records() { return app->records(); }
-  ControllerState& state() { return app->records().controller; }
+  AppRecords& records() { return coreRecords; }
+  ControllerState& state() { return coreRecords.controller; }
   FakeTimerService& timers() { return frontEnd.fakeTimers(); }
   std::uint32_t now() { return clock.tickCount(); }
 
@@ -101,7 +102,7 @@ struct ControllerRig {
   void runUntilMonitoring() {
     ASSERT_TRUE(runUntil(
         [this] {
-          const std::string& text = frontEnd.slots[0];
+          const std::string& text = frontEnd.status[0];
           return text == "Monitoring game..." || text == "Thinking..." || text == "Playing...";
         },
         10'000));
@@ -183,6 +184,7 @@ struct ControllerRig {
   ScreenPoint searchAnswer = NO_POINT;
   bool searchThreadsFail = false;  // the decision then answers at once, never searching
   std::size_t ticksDuringWaits = 0;
+  AppRecords coreRecords;  // the core's records, steered by the test
   std::unique_ptr<Application> app;
 };
 
