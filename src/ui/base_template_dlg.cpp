@@ -177,16 +177,19 @@ void CBaseTemplateDlg::hideToTray() {
     tray_ = new QSystemTrayIcon(windowIcon(), this);
     tray_->setToolTip(QString::fromLatin1(TRAY_TIP));
     tray_->setContextMenu(trayMenu_);
-    connect(tray_, &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason reason) {
-              if (reason != QSystemTrayIcon::DoubleClick) return;
-              send(WindowCommand::TrayRestore);
-              raise();
-              activateWindow();
-            });
+    connect(tray_, &QSystemTrayIcon::activated, this, &CBaseTemplateDlg::onTrayActivated);
   }
   hide();
   tray_->show();
+}
+
+void CBaseTemplateDlg::onTrayActivated(QSystemTrayIcon::ActivationReason reason) {
+  // Some desktops report only a single click (Trigger) for the tray icon, others a double click
+  // as well: either brings the window back.
+  if (reason != QSystemTrayIcon::DoubleClick && reason != QSystemTrayIcon::Trigger) return;
+  send(WindowCommand::TrayRestore);
+  raise();
+  activateWindow();
 }
 
 void CBaseTemplateDlg::restoreFromTray() {

@@ -13,7 +13,8 @@
 #include "ui/ticker/ticker_strip.h"
 #include "ui/vantro_display.h"
 
-class QSystemTrayIcon;
+#include <QSystemTrayIcon>
+
 class QMenu;
 
 namespace vantro {
@@ -55,6 +56,8 @@ class CBaseTemplateDlg final : public CSkinDialog, public FrontEnd {
   // The news strip, made by the application when the ticker runs; it follows Collapse.
   void setTickerStrip(TickerStrip* strip);
   QSystemTrayIcon* trayIcon() const { return tray_; }
+  // The tray icon was clicked, double-clicked or asked for its menu.
+  void onTrayActivated(QSystemTrayIcon::ActivationReason reason);
   QMenu& trayMenu() { return *trayMenu_; }
 
   // --- FrontEnd -----------------------------------------------------------------------------

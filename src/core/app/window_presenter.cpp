@@ -46,6 +46,9 @@ void WindowPresenter::setHiddenToTray(bool hidden) {
 }
 
 void WindowPresenter::setBoard(const BoardSnapshot& snapshot) {
+  if (!options_.AlwaysHint && (snapshot != hintText_ || cellsRead() != hintCells_)) {
+    model_.clearHint();
+  }
   model_.setBoard(snapshot);
   ++view_.board.boardNumber;
   boardChanged_ = true;
@@ -54,9 +57,19 @@ void WindowPresenter::setBoard(const BoardSnapshot& snapshot) {
 void WindowPresenter::showHint(const MoveList& moves) {
   model_.showHint(moves, solver_.publishedMove.load(std::memory_order_acquire),
                   snapshot_.boardPictureRect);
+  hintText_ = model_.boardText();
+  hintCells_ = cellsRead();
   ++view_.board.hintNumber;
   view_.board.hint = moves;
   boardChanged_ = true;
+}
+
+std::vector<std::int32_t> WindowPresenter::cellsRead() const {
+  std::vector<std::int32_t> cells;
+  cells.reserve(snapshot_.screenBoard.size());
+  for (const balloon& cell : snapshot_.screenBoard)
+    cells.push_back(cell.isObject ? -1 : cell.colour);
+  return cells;
 }
 
 void WindowPresenter::present() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/app/display_model.h"
 #include "core/app/front_end.h"
@@ -36,7 +38,8 @@ class WindowPresenter {
   void setHiddenToTray(bool hidden);
 
   // The board display's input, shown by the next present(): one present, one paint of the
-  // display, one step of the blink.
+  // display, one step of the blink. A hint the user asked for goes when the board it points
+  // into changes.
   void setBoard(const BoardSnapshot& snapshot);
   // The answer for the board: see DisplayModel::showHint.
   void showHint(const MoveList& moves);
@@ -51,6 +54,8 @@ class WindowPresenter {
   void setExpandedLook(bool expanded);
   void nextBoardFrame();
   void show();
+  // The cells as read, for telling whether the board changed.
+  std::vector<std::int32_t> cellsRead() const;
 
   FrontEnd& frontEnd_;
   const SnapshotRecords& snapshot_;
@@ -61,6 +66,9 @@ class WindowPresenter {
   bool autoPlayOn_ = false;
   bool boardChanged_ = false;
   bool shownOnce_ = false;
+  // The marker text and the cells the last hint was given for.
+  BoardSnapshot hintText_;
+  std::vector<std::int32_t> hintCells_;
   WindowView shown_;
 };
 

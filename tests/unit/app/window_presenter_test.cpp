@@ -66,6 +66,26 @@ TEST_F(WindowPresenterTest, ShowHintRestsWhileAutoPlayRunsOrTheWindowIsCollapsed
   }
 }
 
+TEST(ButtonLookTest, DisabledWinsOverPressedAndHover) {
+  struct Case {
+    bool enabled, pressed, hovered;
+    ButtonLookState look;
+  };
+  const std::vector<Case> cases = {
+      {true, false, false, ButtonLookState::Normal},
+      {true, false, true, ButtonLookState::Hover},
+      {true, true, true, ButtonLookState::Pressed},
+      {true, true, false, ButtonLookState::Pressed},
+      {false, false, true, ButtonLookState::Disabled},
+      {false, true, true, ButtonLookState::Disabled},
+      {false, false, false, ButtonLookState::Disabled},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(buttonLookState(c.enabled, c.pressed, c.hovered), c.look)
+        << c.enabled << c.pressed << c.hovered;
+  }
+}
+
 TEST_F(WindowPresenterTest, AViewIsShownOnlyWhenItChanged) {
   EXPECT_TRUE(presenter_.setStatusText(0, "Monitoring game..."));
   EXPECT_TRUE(presenter_.setStatusText(0, "Monitoring game..."));
@@ -103,6 +123,37 @@ TEST_F(WindowPresenterTest, TheBoardIsShownAtTheNextPresentWithOneBlinkStepPerPr
   EXPECT_FALSE(shown().board.marker) << "the blink's dark half";
   EXPECT_EQ(shown().board.boardNumber, 2);
   EXPECT_EQ(shown().board.hintNumber, 2);
+}
+
+TEST_F(WindowPresenterTest, AnAskedHintStaysUntilTheBoardChangesOrAFewSecondsPass) {
+  options_.AlwaysHint = false;
+  solver_.publishedMove = ScreenPoint{100, 150};
+  records_.screenBoard.assign(BOARD_CELLS, balloon());
+  // One monitor tick: the board read again, shown.
+  const auto tick = [this] {
+    presenter_.setBoard(BLANK_SNAPSHOT);
+    presenter_.present();
+    return shown().board.marker ? 'M' : '-';
+  };
+  const auto ask = [this] {
+    presenter_.setBoard(BLANK_SNAPSHOT);
+    presenter_.showHint({ACT_AT_POINT});
+    presenter_.present();
+    return shown().board.marker ? 'M' : '-';
+  };
+  std::string drawn(1, ask());
+  for (int i = 0; i < 11; ++i) drawn += tick();
+  EXPECT_EQ(drawn, "MMMMMMMMMM--") << "five seconds of monitor ticks";
+
+  drawn = std::string(1, ask());
+  drawn += tick();
+  records_.screenBoard[3].colour = COLOUR_GREEN;
+  drawn += tick();
+  EXPECT_EQ(drawn, "MM-") << "the board changed";
+
+  drawn = std::string(1, ask());
+  drawn += tick();
+  EXPECT_EQ(drawn, "MM") << "a new hint on the new board";
 }
 
 TEST_F(WindowPresenterTest, AButtonOnScreenShowsItsPicture) {

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <utility>
+#include <vector>
 
 #include "ui/base_template_dlg.h"
 #include "unit/ui/fake_controller.h"
@@ -68,6 +70,25 @@ TEST(MenusTest, EveryMenuItemSendsItsCommand) {
           WindowCommand::ProgramOptions, WindowCommand::RequestFeature, WindowCommand::PogoRoom,
           WindowCommand::About, WindowCommand::Website, WindowCommand::Instructions,
           WindowCommand::BugReport, WindowCommand::TrayRestore, WindowCommand::TrayOptions}));
+  dialog.setController(nullptr);
+}
+
+TEST(MenusTest, AClickOrDoubleClickOnTheTrayIconRestoresTheWindow) {
+  CBaseTemplateDlg dialog;
+  test_support::FakeController controller(dialog);
+  dialog.setController(&controller);
+  const std::vector<std::pair<QSystemTrayIcon::ActivationReason, bool>> cases = {
+      {QSystemTrayIcon::Trigger, true},
+      {QSystemTrayIcon::DoubleClick, true},
+      {QSystemTrayIcon::Context, false},
+      {QSystemTrayIcon::MiddleClick, false},
+  };
+  for (const auto& [reason, restores] : cases) {
+    SCOPED_TRACE(static_cast<int>(reason));
+    controller.commands.clear();
+    dialog.onTrayActivated(reason);
+    EXPECT_EQ(controller.count(WindowCommand::TrayRestore), restores ? 1 : 0);
+  }
   dialog.setController(nullptr);
 }
 

@@ -73,17 +73,19 @@ TEST_F(VantroDisplayTest, HintOnTheBoardBlinksWhileHintsAreAlwaysShown) {
   EXPECT_EQ(second.pixel(105, 83), qRgb(0, 0, 200));
 }
 
-TEST_F(VantroDisplayTest, HintShownOnceWhenHintsAreNotAlwaysShown) {
+TEST_F(VantroDisplayTest, AnAskedHintStaysUntilTheBoardChanges) {
   options_.AlwaysHint = false;
   solver_.publishedMove = ScreenPoint{100, 150};
+  records_.screenBoard.assign(BOARD_CELLS, balloon());
   presenter_.setBoard(BLANK_SNAPSHOT);
   presenter_.showHint({ACT_AT_POINT});
   paint();
   EXPECT_TRUE(frame().marker);
   paintNextRead();
-  EXPECT_FALSE(frame().marker);
+  EXPECT_TRUE(frame().marker) << "the same board read again";
+  records_.screenBoard[10].colour = COLOUR_RED;
   paintNextRead();
-  EXPECT_FALSE(frame().marker);
+  EXPECT_FALSE(frame().marker) << "the board changed";
 }
 
 TEST_F(VantroDisplayTest, PlayAgainPictureReplacesTheBoardWithTheMarkerOverIt) {
