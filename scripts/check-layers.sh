@@ -77,8 +77,24 @@ if [[ -d "$dialogs" ]]; then
   done < <(find "$dialogs" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
 fi
 
+# The front ends reach the core through core/app (and the value types below it): the window
+# draws the views it is shown, so neither the solver's nor the screen reader's records are
+# theirs to read.
+for front_end in "$root/src/ui" "$root/src/support"; do
+  [[ -d "$front_end" ]] || continue
+  while IFS= read -r -d '' file; do
+    relative="${file#"$root"/}"
+    line_number=0
+    while IFS= read -r line; do
+      line_number=$((line_number + 1))
+      [[ "$line" =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"(core/(solver|screen)/[^\"]+)\" ]] || continue
+      offend "$relative:$line_number includes ${BASH_REMATCH[1]}: a front end reaches the core through core/app"
+    done <"$file"
+  done < <(find "$front_end" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
+done
+
 if ((offences > 0)); then
   echo "check-layers: $offences offence(s)" >&2
   exit 1
 fi
-echo "check-layers: the core's modules are layered"
+echo "check-layers: the core's modules are layered, and the front ends keep to core/app"

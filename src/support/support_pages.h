@@ -1,8 +1,4 @@
 #pragma once
 
-namespace vantro {
-
-inline constexpr char FEATURE_REQUEST_URL[] = "https://vantro.app/feature-request";
-inline constexpr char FORUM_URL[] = "https://vantro.app/forum";
-
-}  // namespace vantro
+// The pages' addresses are the core's: it decides which one a menu command opens.
+#include "core/app/support_pages.h"

@@ -12,7 +12,6 @@
 #include "core/ticker/status_bar_ticker.h"
 #include "support/support_commands.h"
 #include "ui/base_template_dlg.h"
-#include "ui/command_ids.h"
 #include "ui/command_line.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/program_options.h"
@@ -39,8 +38,9 @@ std::unique_ptr<X11Desktop> openDisplay(std::string& whyNot) {
   return X11Desktop::open("", whyNot);
 }
 
-// The menu commands that open the other dialogs and the support tools.
-void connectMenus(CBaseTemplateDlg& dialog, Application& application, X11Desktop& desktop) {
+// The other windows the core may ask for, and what the support tools need from the program.
+DialogOpeners dialogOpeners(CBaseTemplateDlg& dialog, Application& application,
+                            X11Desktop& desktop) {
   // Every window of Vantro's own is kept out of the search for the game's browser.
   const OwnWindowCallbacks own{
       [&application](std::uint64_t window) { application.addOwnWindow(window); },
@@ -50,38 +50,21 @@ void connectMenus(CBaseTemplateDlg& dialog, Application& application, X11Desktop
                      return toQImage(desktop.captureScreen(
                          {outer.left, outer.top, outer.right - 1, outer.bottom - 1}));
                    }});
-  QObject::connect(&dialog, &CBaseTemplateDlg::optionsRequested, &dialog,
-                   [&dialog, &application, own] {
-                     // The form applies what it commits, also when Cancel follows a failed OK.
-                     OptionsForm form = application.optionsForm();
-                     CProgramOptions::Services services;
-                     services.ownWindows = own;
-                     CProgramOptions options(form, services, &dialog);
-                     options.exec();
-                   });
-  QObject::connect(&dialog, &CBaseTemplateDlg::aboutRequested, &dialog, [&dialog, own] {
+  DialogOpeners openers;
+  openers.options = [&dialog, &application, own] {
+    // The form applies what it commits, also when Cancel follows a failed OK.
+    OptionsForm form = application.optionsForm();
+    CProgramOptions::Services services;
+    services.ownWindows = own;
+    CProgramOptions options(form, services, &dialog);
+    options.exec();
+  };
+  openers.about = [&dialog, own] {
     CAboutDlg about(own, &dialog);
     about.exec();
-  });
-  QObject::connect(&dialog, &CBaseTemplateDlg::supportRequested, &dialog,
-                   [&application](int command) {
-                     switch (command) {
-                       case CMD_REQUEST_FEATURE:
-                         RequestAFeature();
-                         break;
-                       case CMD_WEBSITE:
-                         Forum();
-                         break;
-                       case CMD_INSTRUCTIONS:
-                         HelpFile();
-                         break;
-                       case CMD_BUG_REPORT:
-                         BugReport("hlpmenu", application.gameWindow());
-                         break;
-                       default:
-                         break;
-                     }
-                   });
+  };
+  openers.bugReport = [](WindowHandle gameWindow) { BugReport("hlpmenu", gameWindow); };
+  return openers;
 }
 
 }  // namespace
@@ -127,10 +110,8 @@ int CBaseTemplateApp::InitInstance(int argc, char** argv) {
   SystemClock clock;
   CBaseTemplateDlg dialog;
   Application application(*desktop, clock, dialog, commandLine.configPath, log.get());
-  const AppRecords& records = application.records();
   dialog.setController(&application.controller());
-  dialog.setDisplaySources({&records.snapshot, &records.solver, &records.options});
-  connectMenus(dialog, application, *desktop);
+  dialog.setDialogOpeners(dialogOpeners(dialog, application, *desktop));
   desktop->setPumpCallback([&dialog] { dialog.pumpMessages(); });
 
   dialog.show();

@@ -11,7 +11,7 @@
 #include <QUrl>
 #include <QWindow>
 
-#include "ui/command_ids.h"
+#include "support/support_commands.h"
 #include "ui/qt_geometry.h"
 #include "ui/ui_images.h"
 
@@ -32,15 +32,12 @@ CBaseTemplateDlg::CBaseTemplateDlg(QWidget* parent)
   buildTrayMenu();
   placeControls();
 
-  connect(&autoPlayButton(), &QAbstractButton::clicked, this, [this] {
-    if (controller_) controller_->OnAutoPlay();
-  });
-  connect(&showHintButton(), &QAbstractButton::clicked, this, [this] {
-    if (controller_) controller_->OnShowHint();
-  });
-  connect(&playHintButton(), &QAbstractButton::clicked, this, [this] {
-    if (controller_) controller_->OnPlayHint();
-  });
+  connect(&autoPlayButton(), &QAbstractButton::clicked, this,
+          [this] { send(WindowCommand::AutoPlay); });
+  connect(&showHintButton(), &QAbstractButton::clicked, this,
+          [this] { send(WindowCommand::ShowHint); });
+  connect(&playHintButton(), &QAbstractButton::clicked, this,
+          [this] { send(WindowCommand::PlayHint); });
   connect(&collapseButton(), &QAbstractButton::clicked, this, &CBaseTemplateDlg::OnCollapse);
   // Show Hint is the window's default button: Enter asks for a hint.
   for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
@@ -55,33 +52,35 @@ CBaseTemplateDlg::~CBaseTemplateDlg() {
   timers_.setReceiver({});
 }
 
+void CBaseTemplateDlg::send(WindowCommand command) {
+  if (controller_) controller_->OnCommand(command);
+}
+
 void CBaseTemplateDlg::buildMenus() {
+  const auto sending = [this](WindowCommand command) { return [this, command] { send(command); }; };
   QMenu* options = menuBar()->addMenu(tr("Options"));
-  options->addAction(tr("Program options"), this, &CBaseTemplateDlg::optionsRequested);
+  options->addAction(tr("Program options"), this, sending(WindowCommand::ProgramOptions));
   options->addSeparator();
-  options->addAction(tr("Request a feature"), this,
-                     [this] { emit supportRequested(CMD_REQUEST_FEATURE); });
+  options->addAction(tr("Request a feature"), this, sending(WindowCommand::RequestFeature));
 
   QMenu* rooms = menuBar()->addMenu(tr("Rooms"));
-  rooms->addAction(tr("Pogo"), this,
-                   [] { QDesktopServices::openUrl(QUrl(QString::fromLatin1(GAME_PAGE_URL))); });
+  rooms->addAction(tr("Pogo"), this, sending(WindowCommand::PogoRoom));
 
   QMenu* help = menuBar()->addMenu(tr("Help"));
-  help->addAction(tr("About Vantro"), this, &CBaseTemplateDlg::aboutRequested);
+  help->addAction(tr("About Vantro"), this, sending(WindowCommand::About));
   help->addSeparator();
-  help->addAction(tr("Website"), this, [this] { emit supportRequested(CMD_WEBSITE); });
-  help->addAction(tr("Instructions"), this, [this] { emit supportRequested(CMD_INSTRUCTIONS); });
+  help->addAction(tr("Website"), this, sending(WindowCommand::Website));
+  help->addAction(tr("Instructions"), this, sending(WindowCommand::Instructions));
   help->addSeparator();
-  help->addAction(tr("&Submit a bug report"), this,
-                  [this] { emit supportRequested(CMD_BUG_REPORT); });
+  help->addAction(tr("&Submit a bug report"), this, sending(WindowCommand::BugReport));
 }
 
 void CBaseTemplateDlg::buildTrayMenu() {
-  trayMenu_->addAction(tr("Restore"), this, [this] { restoreFromTray(false); });
+  trayMenu_->addAction(tr("Restore"), this, [this] { send(WindowCommand::TrayRestore); });
   trayMenu_->addSeparator();
-  trayMenu_->addAction(tr("Options"), this, &CBaseTemplateDlg::optionsRequested);
+  trayMenu_->addAction(tr("Options"), this, [this] { send(WindowCommand::TrayOptions); });
   trayMenu_->addSeparator();
-  trayMenu_->addAction(tr("Exit"), this, &QWidget::close);
+  trayMenu_->addAction(tr("Exit"), this, [this] { send(WindowCommand::Exit); });
 }
 
 void CBaseTemplateDlg::placeControls() {
@@ -114,36 +113,47 @@ void CBaseTemplateDlg::OnInitDialog() {
 }
 
 void CBaseTemplateDlg::OnCollapse() {
+  send(WindowCommand::Collapse);
+}
+
+void CBaseTemplateDlg::showView(const WindowView& view) {
+  const bool first = !shown_.has_value();
+  showButtons(view);
+  if (first || view.expanded != shown_->expanded) showExpanded(view.expanded);
+  for (int slot = 0; slot < STATUS_SLOT_COUNT; ++slot) {
+    const std::string& text = view.status[static_cast<std::size_t>(slot)];
+    if (first || text != shown_->status[static_cast<std::size_t>(slot)]) {
+      setStatusText(slot, QString::fromStdString(text), true);
+    }
+  }
+  display_->showFrame(view.board);
+  if (first || view.topmost != shown_->topmost) showTopmost(view.topmost);
+  if (first ? view.hiddenToTray : view.hiddenToTray != shown_->hiddenToTray) {
+    if (view.hiddenToTray) {
+      hideToTray();
+    } else {
+      restoreFromTray();
+    }
+  }
+  shown_ = view;
+}
+
+void CBaseTemplateDlg::showExpanded(bool expanded) {
+  if (expanded == isExpanded()) return;
   setCollapseHeight(COLLAPSE_HEIGHT);
-  const bool collapsing = isExpanded();
-  const int dy = collapsing ? -COLLAPSE_HEIGHT : COLLAPSE_HEIGHT;
-  display_->setVisible(!collapsing);
+  const int dy = expanded ? COLLAPSE_HEIGHT : -COLLAPSE_HEIGHT;
+  display_->setVisible(expanded);
   for (CBitmapBtn* button :
        {&autoPlayButton(), &showHintButton(), &playHintButton(), &collapseButton()}) {
     button->move(button->x(), button->y() + dy);
   }
   client()->setFixedSize(clientSize().width(), clientSize().height() + dy);
   if (tickerStrip_) tickerStrip_->placeIn(clientSize());
-  const bool autoPlayOn = controller_ && controller_->isAutoPlayOn();
-  showHintButton().setEnabled(!collapsing && !autoPlayOn);
-  collapseButton().setText(collapsing ? tr("Expand") : tr("Collapse"));
-  setExpanded(!collapsing);
-  setExpandedLook(!collapsing);
+  setExpanded(expanded);
+  client()->update();
 }
 
-bool CBaseTemplateDlg::setStatusText(int slot, const std::string& text) {
-  return CSkinDialog::setStatusText(slot, QString::fromStdString(text), true);
-}
-
-void CBaseTemplateDlg::setAutoPlayLook(bool autoPlayOn) {
-  CSkinDialog::setAutoPlayLook(autoPlayOn);
-}
-
-void CBaseTemplateDlg::setExpandedLook(bool expanded) {
-  CSkinDialog::setExpandedLook(expanded);
-}
-
-void CBaseTemplateDlg::setTopmost(bool topmost) {
+void CBaseTemplateDlg::showTopmost(bool topmost) {
   Qt::WindowFlags flags = windowFlags();
   flags.setFlag(Qt::WindowStaysOnTopHint, topmost);
   if (windowHandle() != nullptr) {
@@ -167,22 +177,24 @@ void CBaseTemplateDlg::hideToTray() {
     tray_ = new QSystemTrayIcon(windowIcon(), this);
     tray_->setToolTip(QString::fromLatin1(TRAY_TIP));
     tray_->setContextMenu(trayMenu_);
-    connect(tray_, &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason reason) {
-              if (reason == QSystemTrayIcon::DoubleClick) restoreFromTray(true);
-            });
+    connect(tray_, &QSystemTrayIcon::activated, this, &CBaseTemplateDlg::onTrayActivated);
   }
   hide();
   tray_->show();
 }
 
-void CBaseTemplateDlg::restoreFromTray(bool bringToFront) {
+void CBaseTemplateDlg::onTrayActivated(QSystemTrayIcon::ActivationReason reason) {
+  // Some desktops report only a single click (Trigger) for the tray icon, others a double click
+  // as well: either brings the window back.
+  if (reason != QSystemTrayIcon::DoubleClick && reason != QSystemTrayIcon::Trigger) return;
+  send(WindowCommand::TrayRestore);
+  raise();
+  activateWindow();
+}
+
+void CBaseTemplateDlg::restoreFromTray() {
   showNormal();
   if (tray_) tray_->hide();
-  if (bringToFront) {
-    raise();
-    activateWindow();
-  }
 }
 
 bool CBaseTemplateDlg::isAutoPlayButtonAt(DesktopPoint screen) {
@@ -199,15 +211,47 @@ void CBaseTemplateDlg::pumpMessages() {
   QCoreApplication::processEvents();
 }
 
+void CBaseTemplateDlg::openUrl(const std::string& url) {
+  QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+}
+
+void CBaseTemplateDlg::openInstructions() {
+  HelpFile();
+}
+
+void CBaseTemplateDlg::openOptionsDialog() {
+  if (openers_.options) openers_.options();
+}
+
+void CBaseTemplateDlg::openAboutDialog() {
+  if (openers_.about) openers_.about();
+}
+
+void CBaseTemplateDlg::openBugReport(WindowHandle gameWindow) {
+  if (openers_.bugReport) openers_.bugReport(gameWindow);
+}
+
+void CBaseTemplateDlg::quit() {
+  quitting_ = true;
+  if (tray_) tray_->hide();
+  hide();
+  // Queued: the event loop may not run yet, or a step may be waiting inside this command; the
+  // program ends when control is back in the loop.
+  QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                            Qt::QueuedConnection);
+}
+
 void CBaseTemplateDlg::changeEvent(QEvent* event) {
   CSkinDialog::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange) return;
   const auto* change = static_cast<QWindowStateChangeEvent*>(event);
   const bool minimisedNow = isMinimized() && !(change->oldState() & Qt::WindowMinimized);
-  if (minimisedNow && controller_) controller_->OnMinimize();
+  if (minimisedNow) send(WindowCommand::Minimize);
 }
 
 void CBaseTemplateDlg::closeEvent(QCloseEvent* event) {
+  // Closing the window is Exit, whatever else is going on.
+  if (!quitting_) send(WindowCommand::Exit);
   if (tray_) tray_->hide();
   timers_.setReceiver({});
   event->accept();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/app/controller_commands.h"
 #include "core/app/front_end.h"
@@ -11,15 +13,24 @@
 #include "ui/ticker/ticker_strip.h"
 #include "ui/vantro_display.h"
 
-class QSystemTrayIcon;
+#include <QSystemTrayIcon>
+
 class QMenu;
 
 namespace vantro {
 
+// The other windows the core may ask the main window to open, made by the application (they
+// need more than the window knows). Any may be missing: the request does nothing then.
+struct DialogOpeners {
+  std::function<void()> options;  // modal; the options form applies what it commits
+  std::function<void()> about;    // modal
+  std::function<void(WindowHandle gameWindow)> bugReport;
+};
+
 // The main window: the skin with the board display, the four game buttons, the status slots,
-// the menu bar and the tray icon. It is the controller's front end; the controller drives the
-// game through it, and the window hands the user's commands and its timer ticks back. Menu
-// commands that open other dialogs or the support tools leave as signals.
+// the menu bar and the tray icon. It is the controller's front end: it draws the views the core
+// shows it and hands every button, menu and tray command back as a WindowCommand, with its
+// timer ticks.
 class CBaseTemplateDlg final : public CSkinDialog, public FrontEnd {
   Q_OBJECT
 
@@ -32,58 +43,61 @@ class CBaseTemplateDlg final : public CSkinDialog, public FrontEnd {
 
   // The controller that receives the commands and ticks; none leaves the buttons inert.
   void setController(ControllerCommands* controller) { controller_ = controller; }
-  void setDisplaySources(const DisplaySources& sources) { display_->setSources(sources); }
+  void setDialogOpeners(DialogOpeners openers) { openers_ = std::move(openers); }
 
   // Lays the window out for the screen, then runs the controller's start-up. Call once, after
   // the window is shown.
   void OnInitDialog();
-  // Button 1006: collapses the window to its buttons and status strip, or expands it back.
+  // Button 1006: asks the core to collapse the window to its buttons and status strip, or to
+  // expand it back; the view that comes back does it.
   void OnCollapse();
 
   VantroDisplay& display() { return *display_; }
   // The news strip, made by the application when the ticker runs; it follows Collapse.
   void setTickerStrip(TickerStrip* strip);
   QSystemTrayIcon* trayIcon() const { return tray_; }
+  // The tray icon was clicked, double-clicked or asked for its menu.
+  void onTrayActivated(QSystemTrayIcon::ActivationReason reason);
   QMenu& trayMenu() { return *trayMenu_; }
 
   // --- FrontEnd -----------------------------------------------------------------------------
+  void showView(const WindowView& view) override;
   TimerService& timers() override { return timers_; }
-  using CSkinDialog::setStatusText;
-  bool setStatusText(int slot, const std::string& text) override;
-  void setBoard(const BoardSnapshot& snapshot) override { display_->setBoard(snapshot); }
-  void showHint(const MoveList& moves) override { display_->showHint(moves); }
-  void setAutoPlayLook(bool autoPlayOn) override;
-  void setExpandedLook(bool expanded) override;
-  void setTopmost(bool topmost) override;
-  void hideToTray() override;
-  bool isAutoPlayButtonAt(DesktopPoint screen) override;
-  void playSound(const std::string& path) override;
   void pumpMessages() override;
-
- signals:
-  void optionsRequested();
-  void aboutRequested();
-  // Request a feature, Website, Instructions and Submit a bug report, by command id.
-  void supportRequested(int commandId);
+  void playSound(const std::string& path) override;
+  bool isAutoPlayButtonAt(DesktopPoint screen) override;
+  void openUrl(const std::string& url) override;
+  void openInstructions() override;
+  void openOptionsDialog() override;
+  void openAboutDialog() override;
+  void openBugReport(WindowHandle gameWindow) override;
+  void quit() override;
 
  protected:
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void send(WindowCommand command);
   void buildMenus();
   void buildTrayMenu();
   void placeControls();
   void applyResolution();
-  void restoreFromTray(bool bringToFront);
+  void showExpanded(bool expanded);
+  void showTopmost(bool topmost);
+  void hideToTray();
+  void restoreFromTray();
 
   ControllerCommands* controller_ = nullptr;
+  DialogOpeners openers_;
   QtTimerService timers_;
   SoundPlayer sound_;
   VantroDisplay* display_;
   TickerStrip* tickerStrip_ = nullptr;
   QMenu* trayMenu_;
   QSystemTrayIcon* tray_ = nullptr;
+  std::optional<WindowView> shown_;  // the view drawn last
+  bool quitting_ = false;
 };
 
 }  // namespace vantro

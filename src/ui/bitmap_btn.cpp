@@ -4,6 +4,7 @@
 #include <QEnterEvent>
 #include <QPainter>
 
+#include "core/app/window_view.h"
 #include "ui/ui_images.h"
 
 namespace vantro {
@@ -22,9 +23,16 @@ void CBitmapBtn::setBitmaps(int normal, int hover, int pressed, int disabled) {
 }
 
 CBitmapBtn::Look CBitmapBtn::currentLook() const {
-  if (isDown()) return PRESSED;
-  if (hover_) return HOVER;
-  if (!isEnabled()) return DISABLED;
+  switch (buttonLookState(isEnabled(), isDown(), hover_)) {
+    case ButtonLookState::Disabled:
+      return DISABLED;
+    case ButtonLookState::Pressed:
+      return PRESSED;
+    case ButtonLookState::Hover:
+      return HOVER;
+    case ButtonLookState::Normal:
+      break;
+  }
   return NORMAL;
 }
 

@@ -7,7 +7,8 @@
 namespace vantro {
 
 // A push button drawn from four bitmaps: normal, hover, pressed and disabled. Hovering lights
-// it up only while the program is the active application and no drag from elsewhere enters it.
+// it up only while the program is the active application, no drag from elsewhere enters it
+// and the button is enabled.
 // The pointer turns into a hand over it, and the Tab key skips it.
 class CBitmapBtn : public QAbstractButton {
   Q_OBJECT
@@ -21,7 +22,8 @@ class CBitmapBtn : public QAbstractButton {
   // do when they are done changing looks).
   void setBitmaps(int normal, int hover, int pressed, int disabled);
 
-  // The look a paint draws now: pressed, else hover, else disabled, else normal.
+  // The look a paint draws now: disabled, else pressed, else hover, else normal (the core's
+  // rule, buttonLookState).
   Look currentLook() const;
   // The resource number of a look (0 before setBitmaps).
   int bitmapId(Look look) const { return ids_[look]; }

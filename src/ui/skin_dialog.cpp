@@ -35,6 +35,10 @@ void CSkinDialog::OnInitDialog() {
                               SHOW_HINT_LOOK.disabled);
   collapseButton_->setBitmaps(COLLAPSE_LOOK.normal, COLLAPSE_LOOK.hover, COLLAPSE_LOOK.pressed,
                               COLLAPSE_LOOK.disabled);
+  autoPlayFace_ = ButtonFace::AutoPlay;
+  showHintFace_ = ButtonFace::ShowHint;
+  playHintFace_ = ButtonFace::PlayHint;
+  collapseFace_ = ButtonFace::Collapse;
 }
 
 bool CSkinDialog::setStatusText(int slot, const QString& text, bool redraw) {
@@ -55,19 +59,62 @@ PixelRect CSkinDialog::statusRect(int slot) const {
   return statusRects_[static_cast<std::size_t>(slot)];
 }
 
-void CSkinDialog::setAutoPlayLook(bool autoPlayOn) {
-  const ButtonLook& look = autoPlayOn ? STOP_LOOK : AUTO_PLAY_LOOK;
-  autoPlayButton_->setBitmaps(look.normal, look.hover, look.pressed, look.disabled);
-  autoPlayButton_->setText(autoPlayOn ? tr("Stop") : tr("AutoPlay"));
-  showHintButton_->setEnabled(!autoPlayOn && expanded_);
-  playHintButton_->setEnabled(!autoPlayOn);
-  refreshLooks();
+namespace {
+
+const ButtonLook& lookOf(ButtonFace face) {
+  switch (face) {
+    case ButtonFace::AutoPlay:
+      return AUTO_PLAY_LOOK;
+    case ButtonFace::Stop:
+      return STOP_LOOK;
+    case ButtonFace::ShowHint:
+      return SHOW_HINT_LOOK;
+    case ButtonFace::PlayHint:
+      return PLAY_HINT_LOOK;
+    case ButtonFace::Collapse:
+      return COLLAPSE_LOOK;
+    case ButtonFace::Expand:
+      return EXPAND_LOOK;
+  }
+  return AUTO_PLAY_LOOK;
 }
 
-void CSkinDialog::setExpandedLook(bool expanded) {
-  const ButtonLook& look = expanded ? COLLAPSE_LOOK : EXPAND_LOOK;
-  collapseButton_->setBitmaps(look.normal, look.hover, look.pressed, look.disabled);
-  refreshLooks();
+QString captionOf(ButtonFace face) {
+  switch (face) {
+    case ButtonFace::AutoPlay:
+      return QObject::tr("AutoPlay");
+    case ButtonFace::Stop:
+      return QObject::tr("Stop");
+    case ButtonFace::ShowHint:
+      return QObject::tr("Show Hint");
+    case ButtonFace::PlayHint:
+      return QObject::tr("Play Hint");
+    case ButtonFace::Collapse:
+      return QObject::tr("Collapse");
+    case ButtonFace::Expand:
+      return QObject::tr("Expand");
+  }
+  return {};
+}
+
+}  // namespace
+
+void CSkinDialog::showButtons(const WindowView& view) {
+  showButton(*autoPlayButton_, autoPlayFace_, view.autoPlay);
+  showButton(*showHintButton_, showHintFace_, view.showHint);
+  showButton(*playHintButton_, playHintFace_, view.playHint);
+  showButton(*collapseButton_, collapseFace_, view.collapse);
+}
+
+void CSkinDialog::showButton(CBitmapBtn& button, ButtonFace& shownFace, const ButtonView& view) {
+  if (view.face != shownFace) {
+    const ButtonLook& look = lookOf(view.face);
+    button.setBitmaps(look.normal, look.hover, look.pressed, look.disabled);
+    button.setText(captionOf(view.face));
+    shownFace = view.face;
+    refreshLooks();
+  }
+  if (button.isEnabled() != view.enabled) button.setEnabled(view.enabled);
 }
 
 void CSkinDialog::refreshLooks() {

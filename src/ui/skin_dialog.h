@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/app/window_layout.h"
+#include "core/app/window_view.h"
 #include "ui/bitmap_btn.h"
 
 namespace vantro {
@@ -30,11 +31,10 @@ class CSkinDialog : public QMainWindow {
   QString statusText(int slot) const;
   PixelRect statusRect(int slot) const;
 
-  // The AutoPlay button reads Stop while auto-play runs and the hint buttons rest; Show Hint
-  // comes back only in the expanded window.
-  virtual void setAutoPlayLook(bool autoPlayOn);
-  // The Collapse button reads Expand while the window is collapsed.
-  virtual void setExpandedLook(bool expanded);
+  // The four buttons as the view has them: each button's face (AutoPlay or Stop, Collapse or
+  // Expand) and whether it is enabled. A face is loaded only when it changes, so a button under
+  // the pointer keeps its hover look.
+  void showButtons(const WindowView& view);
 
   // The status font: `size` points as at 96 dots per inch, whatever the screen's resolution.
   // Arial where installed, else its metric twin Liberation Sans, else DejaVu Sans.
@@ -63,6 +63,7 @@ class CSkinDialog : public QMainWindow {
   void paintSkin();
   void layoutStatusSlots();
   void refreshLooks();
+  void showButton(CBitmapBtn& button, ButtonFace& shownFace, const ButtonView& view);
 
   QWidget* client_;
   CBitmapBtn* autoPlayButton_;
@@ -75,6 +76,11 @@ class CSkinDialog : public QMainWindow {
   QImage skinBitmap_;
   bool expanded_ = true;
   int collapseHeight_ = 0;
+  // The faces the buttons wear now.
+  ButtonFace autoPlayFace_ = ButtonFace::AutoPlay;
+  ButtonFace showHintFace_ = ButtonFace::ShowHint;
+  ButtonFace playHintFace_ = ButtonFace::PlayHint;
+  ButtonFace collapseFace_ = ButtonFace::Collapse;
 };
 
 }  // namespace vantro

@@ -1,7 +1,5 @@
 #include "ui/vantro_display.h"
 
-#include <stdexcept>
-
 #include "ui/buffer_dc.h"
 #include "ui/ui_images.h"
 
@@ -27,24 +25,11 @@ VantroDisplay::VantroDisplay(QWidget* parent)
   }
 }
 
-void VantroDisplay::setBoard(const BoardSnapshot& snapshot) {
-  model_.setBoard(snapshot);
+void VantroDisplay::showFrame(const BoardFrame& frame) {
+  if (frame == frame_) return;
+  if (frame.image != frame_.image) picture_ = frame.image ? toQImage(*frame.image) : QImage();
+  frame_ = frame;
   update();
-}
-
-void VantroDisplay::showHint(const MoveList& moves) {
-  const ScreenPoint published =
-      sources_.solver ? sources_.solver->publishedMove.load(std::memory_order_acquire) : NO_POINT;
-  model_.showHint(moves, published, pictureRect());
-  update();
-}
-
-Rect VantroDisplay::pictureRect() const {
-  return sources_.records ? sources_.records->boardPictureRect : Rect{};
-}
-
-bool VantroDisplay::alwaysHint() const {
-  return sources_.options ? sources_.options->AlwaysHint : false;
 }
 
 void VantroDisplay::paintEvent(QPaintEvent*) {
@@ -55,27 +40,13 @@ void VantroDisplay::paintEvent(QPaintEvent*) {
   } else {
     painter.drawImage(QPoint(0, 0), skinBackground_, QRect(SKIN_ORIGIN, size()));
   }
-
-  DisplayModel::Frame frame;
-  try {
-    frame = model_.nextPaint(alwaysHint(), pictureRect());
-  } catch (const std::invalid_argument&) {
-    // A malformed board text ends the paint with the background alone.
-    lastFrame_ = {};
-    return;
-  }
-  lastFrame_ = frame;
-
-  if (sources_.records) {
-    const SnapshotRecords& records = *sources_.records;
+  const BoardFrame& frame = frame_;
+  if (!picture_.isNull()) {
     if (frame.picture == DisplayModel::Picture::Button) {
-      const auto& picture = records.markerPictures[static_cast<std::size_t>(frame.buttonPosition)];
-      if (picture)
-        CTransBmp(toQImage(*picture)).draw(painter, frame.pictureAt.x, frame.pictureAt.y);
+      CTransBmp(picture_).draw(painter, frame.pictureAt.x, frame.pictureAt.y);
     } else if (frame.picture == DisplayModel::Picture::BoardPicture) {
-      CTransBmp(toQImage(records.boardPicture))
-          .drawStretched(painter, frame.pictureAt.x, frame.pictureAt.y, frame.boardSize.width,
-                         frame.boardSize.height);
+      CTransBmp(picture_).drawStretched(painter, frame.pictureAt.x, frame.pictureAt.y,
+                                        frame.drawnSize.width, frame.drawnSize.height);
     }
   }
   if (frame.marker) markerBitmap_.draw(painter, frame.markerAt.x, frame.markerAt.y);

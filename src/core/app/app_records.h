@@ -11,8 +11,8 @@
 namespace vantro {
 
 // The process-wide single instances, owned by the application for the whole run and handed by
-// reference to the parts that use them. The board display reads `snapshot`, `options` and
-// `solver.publishedMove`.
+// reference to the parts that use them. The window presenter reads `snapshot`, `options` and
+// `solver.publishedMove` to make the board display's frame; no front end reads them.
 struct AppRecords {
   SnapshotRecords snapshot;
   GameScreenRecords gameScreen;

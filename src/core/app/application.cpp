@@ -13,7 +13,9 @@ CConfig configAt(const std::string& path) {
 
 Application::Application(Desktop& desktop, Clock& clock, FrontEnd& frontEnd,
                          const std::string& configPath, EventLog* log, ApplicationHooks hooks)
-    : callerRandom_(static_cast<std::uint32_t>(clock.calendarSeconds())),
+    : ownRecords_(hooks.records != nullptr ? nullptr : std::make_unique<AppRecords>()),
+      records_(hooks.records != nullptr ? *hooks.records : *ownRecords_),
+      callerRandom_(static_cast<std::uint32_t>(clock.calendarSeconds())),
       clickRandom_(static_cast<std::uint64_t>(clock.calendarSeconds())),
       config_(configAt(configPath)),
       screen_(desktop, clock, clickRandom_, records_.gameScreen, records_.snapshot, 0,

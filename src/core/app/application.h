@@ -25,12 +25,22 @@ struct ApplicationHooks {
   TemplateStore templates = TemplateStore();
   SearchThreadStarter startSearchThread = joiningThreadStarter();
   SearchSettings search = {};
+  // Records kept by the caller instead of the application, so a test can steer the solver's
+  // and the controller's state; none gives the application its own.
+  AppRecords* records = nullptr;
+};
+
+// What the options dialog edits in place until the options form takes its place: the options
+// themselves, and the notice that makes the solver search afresh with them.
+struct OptionsDialogRecords {
+  Options& options;
+  bool& optionsChangedNotice;
 };
 
 // The core of one run, composed: the process-wide records, the generators, the game screen, the
 // solver and the controller. The front end builds one after its window and before the window's
-// start-up, hands it its events through controller(), and reads what the board display shows
-// through records(). Everything given must outlive it.
+// start-up and hands it its events through controller(); what the window shows comes back
+// through FrontEnd::showView. Everything given must outlive it.
 class Application {
  public:
   // `configPath` names the configuration file; "" takes the usual one (beside the executable or
@@ -41,7 +51,6 @@ class Application {
   Application& operator=(const Application&) = delete;
 
   ControllerCommands& controller() { return controller_; }
-  AppRecords& records() { return records_; }
   const AppRecords& records() const { return records_; }
   // A fresh form over the options in force, for the options dialog. What it commits to the
   // configuration file the controller applies at once (OnOptionsChanged).
@@ -54,7 +63,8 @@ class Application {
   WindowHandle gameWindow() const { return screen_.gameWindow(); }
 
  private:
-  AppRecords records_;
+  std::unique_ptr<AppRecords> ownRecords_;
+  AppRecords& records_;
   NullEventLog nullLog_;
   // The user-interface thread's generator, which the solver draws from, and the one that picks
   // click points; the search thread seeds its own at every search.

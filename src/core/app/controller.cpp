@@ -33,7 +33,8 @@ Controller::Controller(const ControllerParts& parts)
     : parts_(parts),
       state_(parts.records.controller),
       options_(parts.records.options),
-      timers_(parts.frontEnd.timers()) {}
+      timers_(parts.frontEnd.timers()),
+      presenter_(parts.frontEnd, parts.records.snapshot, parts.records.solver, options_) {}
 
 void Controller::OnInitDialog() {
   parts_.callerRandom.seed(static_cast<std::uint32_t>(parts_.clock.calendarSeconds()));
@@ -51,6 +52,36 @@ void Controller::OnInitDialog() {
   setStatus(SLOT_TOKENS, tokensText(stats.tokenTotal));
   timers_.setTimer(TIMER_MONITOR, MONITOR_INTERVAL_MS);
   timers_.setTimer(TIMER_CLOCK_DELAY, CLOCK_DELAY_MS);
+  presenter_.present();
+}
+
+void Controller::OnTimer(int id) {
+  onTimerTick(id);
+  presenter_.present();
+}
+
+void Controller::OnCommand(WindowCommand command) {
+  switch (command) {
+    case WindowCommand::AutoPlay:
+      OnAutoPlay();
+      break;
+    case WindowCommand::ShowHint:
+      OnShowHint();
+      break;
+    case WindowCommand::PlayHint:
+      OnPlayHint();
+      break;
+    case WindowCommand::Collapse:
+      presenter_.OnCollapse();
+      break;
+    case WindowCommand::Minimize:
+      OnMinimize();
+      break;
+    default:
+      onMenuCommand(command);
+      break;
+  }
+  presenter_.present();
 }
 
 void Controller::OnMinimize() {
@@ -63,10 +94,11 @@ void Controller::OnOptionsChanged() {
   // The solver starts a fresh search with the new choices.
   parts_.records.decision.optionsChangedNotice = true;
   log("options reloaded");
+  presenter_.present();
 }
 
 void Controller::placeWindow() {
-  parts_.frontEnd.setTopmost(options_.AlwaysOnTop);
+  presenter_.setTopmost(options_.AlwaysOnTop);
 }
 
 DateTime Controller::calendarNow() {
@@ -117,7 +149,7 @@ bool Controller::playMoves(const MoveList& moves) {
 }
 
 void Controller::setStatus(int slot, const std::string& text) {
-  parts_.frontEnd.setStatusText(slot, text);
+  presenter_.setStatusText(slot, text);
   if (slot < 0 || slot >= STATUS_SLOTS) return;
   std::string& shown = statusShown_[static_cast<std::size_t>(slot)];
   if (shown == text) return;

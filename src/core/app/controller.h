@@ -9,6 +9,7 @@
 #include "core/app/controller_commands.h"
 #include "core/app/event_log.h"
 #include "core/app/front_end.h"
+#include "core/app/window_presenter.h"
 #include "core/config/config.h"
 #include "core/platform/clock.h"
 #include "core/platform/desktop.h"
@@ -56,17 +57,26 @@ class Controller final : public ControllerCommands {
 
   void OnInitDialog() override;
   void OnTimer(int id) override;
-  void OnAutoPlay() override;
-  void OnShowHint() override;
-  void OnPlayHint() override;
-  void OnMinimize() override;
+  void OnCommand(WindowCommand command) override;
   void OnOptionsChanged() override;
-  bool isAutoPlayOn() const override { return state_.autoPlayOn; }
+
+  // What the window shows now.
+  const WindowView& view() const { return presenter_.view(); }
 
   void monitorStep();
   void playStep();
 
  private:
+  // The game buttons and the minimising.
+  void OnAutoPlay();
+  void OnShowHint();
+  void OnPlayHint();
+  void OnMinimize();
+  // The menus and the tray.
+  void onMenuCommand(WindowCommand command);
+  void OnExit();
+  void onTimerTick(int id);
+
   // Ticks, one per timer.
   void onMonitorTick();
   void onPlayStepTick();
@@ -105,6 +115,7 @@ class Controller final : public ControllerCommands {
   const Options& options_;  // loaded from the configuration file only, by OnInitDialog and
                             // OnOptionsChanged
   TimerService& timers_;
+  WindowPresenter presenter_;
   std::array<std::string, 6> statusShown_{};  // the texts last written, to log only changes
 };
 

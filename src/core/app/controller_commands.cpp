@@ -47,7 +47,7 @@ void Controller::OnAutoPlay() {
   } else {
     timers_.killTimer(TIMER_KEEP_IN_FRONT);
   }
-  parts_.frontEnd.setAutoPlayLook(on);
+  presenter_.setAutoPlayLook(on);
 }
 
 void Controller::armPlayTimeLimit() {
@@ -70,23 +70,23 @@ void Controller::OnPlayHint() {
 void Controller::OnShowHint() {
   if (!parts_.screen.isGameReady() || state_.autoPlayOn || !state_.readyForStep) return;
   const BoardSnapshot snapshot = parts_.screen.readSnapshot();
-  parts_.frontEnd.setBoard(snapshot);
+  presenter_.setBoard(snapshot);
   statisticsFor(snapshot);
   const MoveList moves = decide(snapshot);
   if (parts_.records.solver.searchRunning.load(std::memory_order_acquire)) {
     timers_.setTimer(TIMER_HINT_SEARCH_POLL, SEARCH_POLL_MS);
   } else {
-    parts_.frontEnd.showHint(moves);
+    presenter_.showHint(moves);
   }
 }
 
 void Controller::monitorStep() {
   const BoardSnapshot snapshot = parts_.screen.readSnapshot();
   statisticsFor(snapshot);
-  parts_.frontEnd.setBoard(snapshot);
+  presenter_.setBoard(snapshot);
   if (options_.AlwaysHint && !state_.autoPlayOn) {
     // Shown at once, even while the search runs: the decision answers what it has.
-    parts_.frontEnd.showHint(decide(snapshot));
+    presenter_.showHint(decide(snapshot));
   }
   if (parts_.records.solver.searchRunning.load(std::memory_order_acquire)) {
     setStatus(SLOT_STATE, TEXT_THINKING);
@@ -98,7 +98,7 @@ void Controller::monitorStep() {
 void Controller::playStep() {
   const BoardSnapshot snapshot = parts_.screen.readSnapshot();
   statisticsFor(snapshot);
-  parts_.frontEnd.setBoard(snapshot);
+  presenter_.setBoard(snapshot);
   if (!playsAgain() && isMarkerSet(snapshot, POS_PLAY_AGAIN)) {
     log("game over ends auto-play");
     OnAutoPlay();

@@ -12,7 +12,7 @@ bool isPublished(ScreenPoint p) {
 
 }  // namespace
 
-void Controller::OnTimer(int id) {
+void Controller::onTimerTick(int id) {
   switch (id) {
     case TIMER_HIDE_TO_TRAY:
       onHideToTrayTick();
@@ -48,7 +48,7 @@ void Controller::OnTimer(int id) {
 
 void Controller::onHideToTrayTick() {
   timers_.killTimer(TIMER_HIDE_TO_TRAY);
-  parts_.frontEnd.hideToTray();
+  presenter_.setHiddenToTray(true);
 }
 
 void Controller::onMonitorTick() {
@@ -183,8 +183,8 @@ void Controller::onHintSearchPollTick() {
   const MoveList atPoint{ACT_AT_POINT};
   const BoardSnapshot snapshot = parts_.screen.readSnapshot();
   if (isPublished(parts_.records.solver.publishedMove.load(std::memory_order_acquire))) {
-    parts_.frontEnd.setBoard(snapshot);
-    parts_.frontEnd.showHint(atPoint);
+    presenter_.setBoard(snapshot);
+    presenter_.showHint(atPoint);
   }
 }
 

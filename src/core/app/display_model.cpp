@@ -68,7 +68,9 @@ DisplayModel::Frame DisplayModel::nextPaint(bool alwaysHint, const Rect& picture
       frame.marker = true;
       frame.markerAt = {hintPoint_.x - MARKER_HALF, hintPoint_.y - MARKER_HALF};
     }
-    if (paintCount_ > BLINK_PAINTS || !alwaysHint) hintPoint_ = NO_POINT;
+    if (alwaysHint ? paintCount_ > BLINK_PAINTS : paintCount_ + 1 >= ASKED_HINT_PAINTS) {
+      hintPoint_ = NO_POINT;
+    }
   }
   ++paintCount_;
   blinkPhase_ = !blinkPhase_;

@@ -24,6 +24,9 @@ class DisplayModel {
   static constexpr int MARKER_HALF = 12;
   // Paints after a hint during which an always-shown hint keeps blinking.
   static constexpr int BLINK_PAINTS = 5;
+  // Paints a hint the user asked for stays on (the monitor paints every half second); the board
+  // changing or another hint ends it sooner.
+  static constexpr int ASKED_HINT_PAINTS = 10;
 
   enum class Picture { None, Button, BoardPicture };
 
@@ -45,7 +48,10 @@ class DisplayModel {
   // maps `publishedMove` (game-window pixels) into the drawn board picture; anything else, or
   // an empty list, removes the marker. A hint that moved restarts visible.
   void showHint(const MoveList& moves, ScreenPoint publishedMove, const Rect& pictureRect);
-  // Decides one paint and advances the blink. Nothing is drawn, and nothing advances, before
+  // Takes the marker away, as when the board it pointed into has changed.
+  void clearHint() { hintPoint_ = NO_POINT; }
+  // Decides one paint and advances the blink: an always-shown hint blinks, a hint asked for
+  // stays on. Nothing is drawn, and nothing advances, before
   // the first board. Throws std::invalid_argument for a board text too short for the markers.
   Frame nextPaint(bool alwaysHint, const Rect& pictureRect);
 

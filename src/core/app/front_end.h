@@ -2,50 +2,52 @@
 
 #include <string>
 
+#include "core/app/window_view.h"
 #include "core/common/geometry.h"
-#include "core/game/move_list.h"
-#include "core/game/snapshot.h"
+#include "core/platform/desktop.h"
 #include "core/platform/timer_service.h"
 
 namespace vantro {
 
-// Everything the controller asks of the window that shows it. The Qt front end implements it;
-// a native Windows front end will implement the same. Kept as small as the controller's needs:
-// the game itself is reached through the Desktop, never through the front end.
+// Everything the core asks of the window that shows it: draw a view, and the few things only a
+// toolkit can do. The core decides; the front end draws and hands the user's commands back as
+// WindowCommand values (ControllerCommands::OnCommand). The Qt front end implements it; a
+// native Windows front end implements the same. The game itself is reached through the
+// Desktop, never through the front end.
 class FrontEnd {
  public:
   virtual ~FrontEnd() = default;
 
-  // The main window's timers; ticks come back as Controller::OnTimer.
+  // Draws the main window as `view` says: status texts, button looks, expanded or collapsed,
+  // the board frame, topmost, hidden to the tray or shown. Called whenever the view changed;
+  // each call carries the whole view.
+  virtual void showView(const WindowView& view) = 0;
+
+  // The main window's timers; ticks come back as ControllerCommands::OnTimer.
   virtual TimerService& timers() = 0;
-
-  // Status slots 0..5 (0 state, 1 clock, 2 games, 3 high score, 4 unused, 5 tokens). Repaints the
-  // slot at once. False, and nothing changes, for a slot above 5.
-  virtual bool setStatusText(int slot, const std::string& text) = 0;
-
-  // The board display: the latest snapshot (its pictures are read from the snapshot records)
-  // and the latest answer of the solver.
-  virtual void setBoard(const BoardSnapshot& snapshot) = 0;
-  virtual void showHint(const MoveList& moves) = 0;
-
-  // Button looks: AutoPlay shows Stop while auto-play runs and the hint buttons are disabled;
-  // Collapse shows Expand while the window is collapsed.
-  virtual void setAutoPlayLook(bool autoPlayOn) = 0;
-  virtual void setExpandedLook(bool expanded) = 0;
-
-  // Window placement.
-  virtual void setTopmost(bool topmost) = 0;
-  // Hides the (already minimised) window and shows the tray icon in its place.
-  virtual void hideToTray() = 0;
-  // Whether a screen point lies on the AutoPlay button (the held-button gesture spares it).
-  virtual bool isAutoPlayButtonAt(DesktopPoint screen) = 0;
+  // Dispatches the window's pending events once; the desktop's waits call it while they wait,
+  // so timer ticks and commands can run inside a step.
+  virtual void pumpMessages() = 0;
 
   // Plays a sound file without waiting; when it cannot be played, the desktop's beep.
   virtual void playSound(const std::string& path) = 0;
+  // Whether a screen point lies on the AutoPlay button (the held-button gesture spares it).
+  virtual bool isAutoPlayButtonAt(DesktopPoint screen) = 0;
 
-  // Dispatches the window's pending events once; the desktop's waitPumping calls it while it
-  // waits, so timer ticks and commands can run inside a step.
-  virtual void pumpMessages() = 0;
+  // Opens a web page in the user's browser; a missing browser is the desktop's to report.
+  virtual void openUrl(const std::string& url) = 0;
+  // Opens the instructions shipped with the program, or says where they belong.
+  virtual void openInstructions() = 0;
+  // The modal options dialog, drawn from the core's options form (Application::optionsForm);
+  // what the form commits to the configuration file it applies at once, so nothing comes back.
+  virtual void openOptionsDialog() = 0;
+  virtual void openAboutDialog() = 0;
+  // The "Send Bug Report" window (or the open one, brought forward); `gameWindow` 0 when none
+  // is known.
+  virtual void openBugReport(WindowHandle gameWindow) = 0;
+  // Ends the program once control returns to the toolkit's event loop, whatever the window's
+  // state (shown, minimised, in the tray).
+  virtual void quit() = 0;
 };
 
 }  // namespace vantro

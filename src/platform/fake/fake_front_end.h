@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,9 @@
 
 namespace vantro {
 
-// A window for tests: records what the controller showed and asked for, with the fake clock's
-// time where order in time matters.
+// A window for tests: records every view the core showed and what it asked the toolkit for,
+// and reads the views the way a test asks about them (what changed, in order, with the fake
+// clock's time where order in time matters).
 class FakeFrontEnd final : public FrontEnd {
  public:
   struct StatusChange {
@@ -24,26 +26,47 @@ class FakeFrontEnd final : public FrontEnd {
   FakeTimerService& fakeTimers() { return timers_; }
   TimerService& timers() override { return timers_; }
 
-  bool setStatusText(int slot, const std::string& text) override {
-    if (slot < 0 || slot > 5) return false;
-    slots[static_cast<std::size_t>(slot)] = text;
-    statusChanges.push_back({slot, text, clock_.tickCount()});
-    return true;
+  void showView(const WindowView& view) override {
+    const WindowView before = views.empty() ? WindowView() : views.back();
+    const std::uint32_t tick = clock_.tickCount();
+    for (std::size_t slot = 0; slot < view.status.size(); ++slot) {
+      if (view.status[slot] != before.status[slot]) {
+        statusChanges.push_back({static_cast<int>(slot), view.status[slot], tick});
+      }
+    }
+    status = view.status;
+    if (view.autoPlay.face != before.autoPlay.face) {
+      autoPlayLooks.push_back(view.autoPlay.face == ButtonFace::Stop);
+    }
+    if (view.expanded != before.expanded) expandedLooks.push_back(view.expanded);
+    if (views.empty() || view.topmost != before.topmost) topmost.push_back(view.topmost);
+    if (view.hiddenToTray && !before.hiddenToTray) hiddenToTray.push_back(tick);
+    if (view.board.hintNumber != before.board.hintNumber) hints.push_back(view.board.hint);
+    views.push_back(view);
   }
-  void setBoard(const BoardSnapshot& snapshot) override { boards.push_back(snapshot); }
-  void showHint(const MoveList& moves) override { hints.push_back(moves); }
-  void setAutoPlayLook(bool on) override { autoPlayLooks.push_back(on); }
-  void setExpandedLook(bool expanded) override { expandedLooks.push_back(expanded); }
-  void setTopmost(bool on) override { topmost.push_back(on); }
-  void hideToTray() override { hiddenToTray.push_back(clock_.tickCount()); }
   bool isAutoPlayButtonAt(DesktopPoint screen) override {
     return screen.x >= autoPlayButton.left && screen.x <= autoPlayButton.right &&
            screen.y >= autoPlayButton.top && screen.y <= autoPlayButton.bottom;
   }
   void playSound(const std::string& path) override { sounds.push_back(path); }
   void pumpMessages() override { ++pumps; }
+  void openUrl(const std::string& url) override { opened.push_back(url); }
+  void openInstructions() override { opened.push_back("instructions"); }
+  void openOptionsDialog() override {
+    opened.push_back("options");
+    if (duringOptionsDialog) duringOptionsDialog();
+  }
+  void openAboutDialog() override { opened.push_back("about"); }
+  void openBugReport(WindowHandle gameWindow) override {
+    opened.push_back("bug report " + std::to_string(gameWindow));
+  }
+  void quit() override { ++quits; }
 
-  // The state texts (slot 0) in the order they were written.
+  // The view shown last; the default view before any.
+  WindowView lastView() const { return views.empty() ? WindowView() : views.back(); }
+  // How many board reads the display has been given.
+  int boardsShown() const { return lastView().board.boardNumber; }
+  // The state texts (slot 0) in the order they were shown.
   std::vector<std::string> stateTexts() const {
     std::vector<std::string> texts;
     for (const auto& c : statusChanges) {
@@ -52,15 +75,20 @@ class FakeFrontEnd final : public FrontEnd {
     return texts;
   }
 
-  std::array<std::string, 6> slots{};
+  std::vector<WindowView> views;
+  // Read from the views: each a change from the view before.
+  std::array<std::string, 6> status{};
   std::vector<StatusChange> statusChanges;
-  std::vector<BoardSnapshot> boards;
   std::vector<MoveList> hints;
-  std::vector<bool> autoPlayLooks;
+  std::vector<bool> autoPlayLooks;  // true: Stop
   std::vector<bool> expandedLooks;
-  std::vector<bool> topmost;
+  std::vector<bool> topmost;  // the first view's, then each change
   std::vector<std::uint32_t> hiddenToTray;
+  // What was asked of the toolkit.
   std::vector<std::string> sounds;
+  std::vector<std::string> opened;  // pages by address, dialogs by name
+  std::function<void()> duringOptionsDialog;  // what the user does in the options dialog
+  int quits = 0;
   int pumps = 0;
   // Where the AutoPlay button lies on the screen (inclusive).
   Rect autoPlayButton{1400, 700, 1497, 729};

@@ -31,7 +31,7 @@ TEST_F(ControllerTest, StartingAutoPlayArmsItsTimersAndLiftsThePointer) {
     rig.start(options);
     rig.runUntilMonitoring();
     rig.desktop.setCursorPosition(CURSOR.x, CURSOR.y);
-    rig.commands().OnAutoPlay();
+    rig.commands().OnCommand(WindowCommand::AutoPlay);
     ASSERT_TRUE(rig.state().autoPlayOn);
     EXPECT_EQ(rig.frontEnd.autoPlayLooks, std::vector<bool>{true});
     EXPECT_EQ(rig.desktop.cursorPosition(), (DesktopPoint{CURSOR.x, CURSOR.y - 25}));
@@ -40,7 +40,7 @@ TEST_F(ControllerTest, StartingAutoPlayArmsItsTimersAndLiftsThePointer) {
     EXPECT_EQ(rig.timers().interval(TIMER_KEEP_IN_FRONT), KEEP_IN_FRONT_MS);
     EXPECT_EQ(rig.timers().interval(TIMER_PLAY_TIME_LIMIT), c.limit);
 
-    rig.commands().OnAutoPlay();
+    rig.commands().OnCommand(WindowCommand::AutoPlay);
     EXPECT_FALSE(rig.state().autoPlayOn);
     EXPECT_EQ(rig.frontEnd.autoPlayLooks, (std::vector<bool>{true, false}));
     EXPECT_EQ(rig.timers().armedIds(), (std::vector<int>{TIMER_MONITOR, TIMER_CLOCK_DELAY}));
@@ -58,7 +58,7 @@ TEST_F(ControllerTest, AutoPlayIsPacedAtPlaySpeedTimes301AfterAFirstStepAt500) {
     rig.runUntilMonitoring();
     const auto interval = static_cast<std::uint32_t>(speed) * 301;
 
-    rig.commands().OnAutoPlay();
+    rig.commands().OnCommand(WindowCommand::AutoPlay);
     const std::uint32_t started = rig.now();
     rig.run(500);
     ASSERT_EQ(rig.timers().ticksOf(TIMER_PLAY_STEP), std::vector<std::uint32_t>{started + 500});
@@ -108,7 +108,7 @@ TEST_F(ControllerTest, PlayAgainOnlyWithAlwaysPlayAgain) {
     rig.searchLasts = SEARCH_BUDGET_MS;
     rig.start(options);
     rig.runUntilMonitoring();
-    rig.commands().OnAutoPlay();
+    rig.commands().OnCommand(WindowCommand::AutoPlay);
     rig.showResultScreen();
     ASSERT_TRUE(rig.runUntil([&] { return rig.records().statistics.gamesPlayed == 1; }, 5000));
     rig.run(3000);
@@ -141,7 +141,7 @@ TEST_F(ControllerTest, PlayTimeLimitLetsTheGameFinishThenStops) {
   start(options);
   EXPECT_TRUE(records().options.AlwaysPlayAgain);
   runUntilMonitoring();
-  commands().OnAutoPlay();
+  commands().OnCommand(WindowCommand::AutoPlay);
   const std::uint32_t started = now();
   // An hour passes in one jump; each timer that fell due meanwhile ticks once.
   clock.advance(3'600'000 - 1);
@@ -195,21 +195,21 @@ TEST_F(ControllerTest, ClockShowsNothingForSixtySecondsThenTheElapsedTime) {
   options.AlwaysHint = false;
   start(options);
   runUntilMonitoring();
-  commands().OnAutoPlay();
+  commands().OnCommand(WindowCommand::AutoPlay);
   run(5000);
-  EXPECT_EQ(frontEnd.slots[SLOT_CLOCK], "") << "within the first minute";
+  EXPECT_EQ(frontEnd.status[SLOT_CLOCK], "") << "within the first minute";
   EXPECT_FALSE(state().clockEnabled);
-  commands().OnAutoPlay();
+  commands().OnCommand(WindowCommand::AutoPlay);
 
   clock.advance(CLOCK_DELAY_MS);
   run(1);
   EXPECT_TRUE(state().clockEnabled);
   EXPECT_EQ(timers().ticksOf(TIMER_CLOCK_DELAY).size(), 1u);
-  commands().OnAutoPlay();
+  commands().OnCommand(WindowCommand::AutoPlay);
   run(5000);
-  EXPECT_EQ(frontEnd.slots[SLOT_CLOCK], "00:00:05");
+  EXPECT_EQ(frontEnd.status[SLOT_CLOCK], "00:00:05");
   run(1000);
-  EXPECT_EQ(frontEnd.slots[SLOT_CLOCK], "00:00:06");
+  EXPECT_EQ(frontEnd.status[SLOT_CLOCK], "00:00:06");
 }
 
 // Auto-play runs, and a small window of another program is there to take the focus.
@@ -218,7 +218,7 @@ WindowHandle startAutoPlayBesideAnEditor(ControllerRig& rig) {
   options.AlwaysHint = false;
   rig.start(options);
   rig.runUntilMonitoring();
-  rig.commands().OnAutoPlay();
+  rig.commands().OnCommand(WindowCommand::AutoPlay);
   FakeWindow other;
   other.title = "Editor";
   other.rect = {0, 0, 50, 50};
@@ -272,7 +272,7 @@ TEST_F(ControllerTest, AMinimisedGameStopsAutoPlayAndIsNotBroughtBack) {
   ASSERT_TRUE(runUntil([&] { return !state().autoPlayOn; }, 2000));
   EXPECT_TRUE(desktop.window(gameWindow).minimised);
   EXPECT_NE(desktop.foregroundWindow(), gameWindow);
-  EXPECT_EQ(frontEnd.slots[SLOT_STATE], TEXT_GAME_NOT_FOUND);
+  EXPECT_EQ(frontEnd.status[SLOT_STATE], TEXT_GAME_NOT_FOUND);
   run(3000);
   EXPECT_EQ(presses().size(), pressed) << "no click while the game is minimised";
 }

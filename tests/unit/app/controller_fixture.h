@@ -54,6 +54,7 @@ struct ControllerRig {
     CConfig(configPath()).saveOptions(options);
     ApplicationHooks hooks;
     hooks.templates = syntheticTemplates();
+    hooks.records = &coreRecords;
     hooks.startSearchThread = [this](std::function<void()>) {
       ++searchStarts;
       searchStartTick = now();
@@ -78,8 +79,8 @@ struct ControllerRig {
 
   std::string configPath() const { return folder.file("Quillet.ini"); }
   ControllerCommands& commands() { return app->controller(); }
-  AppRecords& records() { return app->records(); }
-  ControllerState& state() { return app->records().controller; }
+  AppRecords& records() { return coreRecords; }
+  ControllerState& state() { return coreRecords.controller; }
   FakeTimerService& timers() { return frontEnd.fakeTimers(); }
   std::uint32_t now() { return clock.tickCount(); }
 
@@ -102,7 +103,7 @@ struct ControllerRig {
   void runUntilMonitoring() {
     ASSERT_TRUE(runUntil(
         [this] {
-          const std::string& text = frontEnd.slots[0];
+          const std::string& text = frontEnd.status[0];
           return text == "Monitoring game..." || text == "Thinking..." || text == "Playing...";
         },
         10'000));
@@ -186,6 +187,7 @@ struct ControllerRig {
   std::size_t ticksDuringWaits = 0;
   // Runs at every millisecond of a wait inside a step, as the user's world goes on meanwhile.
   std::function<void()> duringWaits;
+  AppRecords coreRecords;  // the core's records, steered by the test
   std::unique_ptr<Application> app;
 };
 

@@ -11,14 +11,14 @@ TEST_F(ControllerTest, AlwaysHintShowsTheSearchedMoveOnTheNextMonitorTick) {
   start();
   runUntilMonitoring();
   ASSERT_EQ(searchStarts, 1);
-  EXPECT_EQ(frontEnd.slots[SLOT_STATE], TEXT_THINKING);
+  EXPECT_EQ(frontEnd.status[SLOT_STATE], TEXT_THINKING);
   ASSERT_FALSE(frontEnd.hints.empty());
   EXPECT_EQ(frontEnd.hints.back(), MoveList{}) << "shown at once, before the search ends";
 
   finishSearch(PUBLISHED);
   run(MONITOR_INTERVAL_MS);
   EXPECT_EQ(frontEnd.hints.back(), AT_POINT);
-  EXPECT_EQ(frontEnd.slots[SLOT_STATE], TEXT_MONITORING);
+  EXPECT_EQ(frontEnd.status[SLOT_STATE], TEXT_MONITORING);
   EXPECT_EQ(searchStarts, 1) << "the same board is not searched again";
   EXPECT_TRUE(presses().empty()) << "a hint never clicks";
   EXPECT_FALSE(log.with("moves=70 search=idle published=420,330").empty());
@@ -41,10 +41,10 @@ TEST_F(ControllerTest, ShowHintWaitsForTheSearchWithTwentyMillisecondPolls) {
     options.AlwaysHint = false;
     rig.start(options);
     rig.runUntilMonitoring();
-    const std::size_t boardsBefore = rig.frontEnd.boards.size();
-    rig.commands().OnShowHint();
+    const int boardsBefore = rig.frontEnd.boardsShown();
+    rig.commands().OnCommand(WindowCommand::ShowHint);
     ASSERT_TRUE(rig.searchRunning());
-    EXPECT_EQ(rig.frontEnd.boards.size(), boardsBefore + 1);
+    EXPECT_EQ(rig.frontEnd.boardsShown(), boardsBefore + 1);
     EXPECT_TRUE(rig.frontEnd.hints.empty());
     const std::uint32_t asked = rig.now();
     EXPECT_EQ(rig.timers().setsOf(TIMER_HINT_SEARCH_POLL).back().milliseconds, SEARCH_POLL_MS);
@@ -69,15 +69,15 @@ TEST_F(ControllerTest, ShowHintAndPlayHintAreIgnoredWhileAStepIsUnderWayOrAutoPl
   start(options);
   runUntilMonitoring();
   state().readyForStep = false;
-  commands().OnShowHint();
-  commands().OnPlayHint();
+  commands().OnCommand(WindowCommand::ShowHint);
+  commands().OnCommand(WindowCommand::PlayHint);
   EXPECT_EQ(searchStarts, 0);
   EXPECT_FALSE(state().autoPlayOn);
   state().readyForStep = true;
-  commands().OnAutoPlay();
+  commands().OnCommand(WindowCommand::AutoPlay);
   ASSERT_TRUE(state().autoPlayOn);
-  commands().OnShowHint();
-  commands().OnPlayHint();
+  commands().OnCommand(WindowCommand::ShowHint);
+  commands().OnCommand(WindowCommand::PlayHint);
   EXPECT_EQ(searchStarts, 0);
   EXPECT_FALSE(state().singleMoveMode);
 }

@@ -14,8 +14,8 @@ TEST_F(ControllerTest, RightAfterStartUpOnlyMonitorAndClockDelayAreArmed) {
   EXPECT_TRUE(state().readyForStep);
   EXPECT_FALSE(state().clockEnabled);
   EXPECT_FALSE(state().singleMoveMode);
-  EXPECT_TRUE(commands().isAutoPlayOn() == false);
-  EXPECT_EQ(frontEnd.slots,
+  EXPECT_EQ(frontEnd.lastView().autoPlay.face, ButtonFace::AutoPlay);
+  EXPECT_EQ(frontEnd.status,
             (std::array<std::string, 6>{"", "", "Games: 0", "HiScore: 0", "", "Tokens: 0"}));
   EXPECT_TRUE(desktop.inputs().empty());
 }
@@ -58,9 +58,9 @@ TEST_F(ControllerTest, GameFoundThenMonitoring) {
   EXPECT_EQ(timers().ticksOf(TIMER_MONITOR), (std::vector<std::uint32_t>{START_TICK + 500}));
   runUntilMonitoring();
   run(MONITOR_INTERVAL_MS);
-  EXPECT_EQ(frontEnd.slots[SLOT_STATE], TEXT_MONITORING);
+  EXPECT_EQ(frontEnd.status[SLOT_STATE], TEXT_MONITORING);
   EXPECT_EQ(frontEnd.stateTexts().back(), TEXT_MONITORING);
-  EXPECT_FALSE(frontEnd.boards.empty());
+  EXPECT_GT(frontEnd.boardsShown(), 0);
   EXPECT_TRUE(frontEnd.hints.empty()) << "Always hint is off";
   EXPECT_EQ(searchStarts, 0);
   // The monitor keeps its pace: every tick 500 ms after the one before.
@@ -73,10 +73,10 @@ TEST_F(ControllerTest, NoGameWindowSaysSoAndArmsOnlyTheMonitor) {
   desktop.removeWindow(gameWindow);
   start();
   run(MONITOR_INTERVAL_MS);
-  EXPECT_EQ(frontEnd.slots[SLOT_STATE], TEXT_GAME_NOT_FOUND);
-  commands().OnAutoPlay();
-  commands().OnPlayHint();
-  commands().OnShowHint();
+  EXPECT_EQ(frontEnd.status[SLOT_STATE], TEXT_GAME_NOT_FOUND);
+  commands().OnCommand(WindowCommand::AutoPlay);
+  commands().OnCommand(WindowCommand::PlayHint);
+  commands().OnCommand(WindowCommand::ShowHint);
   EXPECT_FALSE(state().autoPlayOn);
   EXPECT_FALSE(state().singleMoveMode);
   EXPECT_EQ(timers().armedIds(), (std::vector<int>{TIMER_MONITOR, TIMER_CLOCK_DELAY}));

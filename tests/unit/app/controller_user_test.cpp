@@ -79,7 +79,8 @@ TEST_F(ControllerTest, HeldButtonGestureStopsAutoPlay) {
     const ScreenPoint at =
         c.onAutoPlayButton ? ScreenPoint{button.left + 40, button.top + 40} : ScreenPoint{300, 300};
     rig.desktop.setCursorPosition(at.x, at.y);
-    rig.commands().OnAutoPlay();  // lifts the pointer by 25: onto the button, or off nothing
+    rig.commands().OnCommand(
+        WindowCommand::AutoPlay);  // lifts the pointer by 25: onto the button, or off nothing
     rig.run(1000);
     rig.desktop.setButtonsSwapped(c.swapped);
     rig.desktop.setButtonDown(c.held, true);
@@ -156,7 +157,7 @@ TEST_F(ControllerTest, PlayHintPlaysOneMoveThenStops) {
     rig.runUntilMonitoring();
     rig.desktop.setCursorPosition(300, 300);
     rig.desktop.clearInputs();
-    rig.commands().OnPlayHint();
+    rig.commands().OnCommand(WindowCommand::PlayHint);
     const std::uint32_t asked = rig.now();
     ASSERT_TRUE(rig.state().autoPlayOn);
     EXPECT_TRUE(rig.state().singleMoveMode);
@@ -175,7 +176,7 @@ TEST_F(ControllerTest, PlayHintWhenTheGameCannotBeLocatedLeavesEverythingOff) {
   start(quietOptions());
   runUntilMonitoring();
   desktop.window(gameWindow).picture = Bitmap();  // the game area is gone, not yet noticed
-  commands().OnPlayHint();
+  commands().OnCommand(WindowCommand::PlayHint);
   EXPECT_FALSE(state().autoPlayOn);
   EXPECT_FALSE(state().singleMoveMode);
   EXPECT_EQ(timers().armedIds(), (std::vector<int>{TIMER_MONITOR, TIMER_CLOCK_DELAY}));
@@ -189,34 +190,34 @@ TEST_F(ControllerTest, BugReportWindowPausesTheMonitor) {
   report.className = std::string(BUG_REPORT_CLASS);
   report.rect = {10, 10, 300, 200};
   const WindowHandle reportWindow = desktop.addWindow(report);
-  const std::size_t boards = frontEnd.boards.size();
+  const int boards = frontEnd.boardsShown();
   const std::size_t texts = frontEnd.statusChanges.size();
   const std::size_t monitorTicks = timers().ticksOf(TIMER_MONITOR).size();
   desktop.removeWindow(gameWindow);
   run(2000);
   EXPECT_EQ(timers().ticksOf(TIMER_MONITOR).size(), monitorTicks + 4) << "it keeps ticking";
-  EXPECT_EQ(frontEnd.boards.size(), boards);
+  EXPECT_EQ(frontEnd.boardsShown(), boards);
   EXPECT_EQ(frontEnd.statusChanges.size(), texts);
 
   desktop.removeWindow(reportWindow);
   run(1000);
-  EXPECT_EQ(frontEnd.slots[SLOT_STATE], TEXT_GAME_NOT_FOUND);
+  EXPECT_EQ(frontEnd.status[SLOT_STATE], TEXT_GAME_NOT_FOUND);
 }
 
 TEST_F(ControllerTest, GameWindowLostAndFoundAgain) {
   searchLasts = SEARCH_BUDGET_MS;
   start(quietOptions());
   runUntilMonitoring();
-  commands().OnAutoPlay();
+  commands().OnCommand(WindowCommand::AutoPlay);
   run(1000);
   desktop.removeWindow(gameWindow);
   ASSERT_TRUE(runUntil([&] { return !state().autoPlayOn; }, 1000)) << "the next step stops";
   run(500);
-  EXPECT_EQ(frontEnd.slots[SLOT_STATE], TEXT_GAME_NOT_FOUND);
+  EXPECT_EQ(frontEnd.status[SLOT_STATE], TEXT_GAME_NOT_FOUND);
   EXPECT_EQ(timers().armedIds(), (std::vector<int>{TIMER_MONITOR, TIMER_CLOCK_DELAY}));
 
   addGameWindow();
-  ASSERT_TRUE(runUntil([&] { return frontEnd.slots[SLOT_STATE] == TEXT_MONITORING; }, 10'000));
+  ASSERT_TRUE(runUntil([&] { return frontEnd.status[SLOT_STATE] == TEXT_MONITORING; }, 10'000));
   const auto texts = frontEnd.stateTexts();
   const auto lost = std::find(texts.begin(), texts.end(), std::string(TEXT_GAME_NOT_FOUND));
   ASSERT_NE(lost, texts.end());
@@ -233,7 +234,7 @@ TEST_F(ControllerTest, GameAreaLostWithTheWindowKnownTellsTheSolverToStartAfresh
   records().decision.gameAreaLostNotice = false;  // as the solver's next decision takes it
   desktop.window(gameWindow).picture = Bitmap();
   run(1000);
-  EXPECT_EQ(frontEnd.slots[SLOT_STATE], TEXT_SEARCHING_AREA);
+  EXPECT_EQ(frontEnd.status[SLOT_STATE], TEXT_SEARCHING_AREA);
   EXPECT_TRUE(records().decision.gameAreaLostNotice);
   EXPECT_EQ(timers().armedIds(), (std::vector<int>{TIMER_MONITOR, TIMER_CLOCK_DELAY}));
 }
@@ -245,7 +246,7 @@ TEST_F(ControllerTest, MinimizeHidesToTheTrayOnlyWithTheOption) {
     Options options = quietOptions();
     options.MinimizeToTray = toTray;
     rig.start(options);
-    rig.commands().OnMinimize();
+    rig.commands().OnCommand(WindowCommand::Minimize);
     const std::uint32_t minimised = rig.now();
     rig.run(300);
     EXPECT_EQ(rig.frontEnd.hiddenToTray,
@@ -287,7 +288,7 @@ TEST_F(ControllerTest, ATickInsideTheResultScreenWaitCountsNothing) {
   searchLasts = SEARCH_BUDGET_MS;
   start(quietOptions());
   runUntilMonitoring();
-  commands().OnAutoPlay();
+  commands().OnCommand(WindowCommand::AutoPlay);
   run(1000);
   showResultScreen();
   ASSERT_TRUE(runUntil([&] { return records().statistics.gamesPlayed > 0; }, 5000));
@@ -310,7 +311,7 @@ TEST_F(ControllerTest, ATickInsideTheResultScreenWaitCountsNothing) {
 TEST_F(ControllerTest, PlayStepTicksWhileTheSearchRunsDoNothing) {
   start(quietOptions());
   runUntilMonitoring();
-  commands().OnAutoPlay();
+  commands().OnCommand(WindowCommand::AutoPlay);
   run(600);
   ASSERT_TRUE(searchRunning());
   ASSERT_FALSE(state().readyForStep);
@@ -331,7 +332,7 @@ TEST_F(ControllerTest, AGameIsCountedOnceWithItsTokensAndScore) {
   searchLasts = SEARCH_BUDGET_MS;
   start(options);
   runUntilMonitoring();
-  commands().OnAutoPlay();
+  commands().OnCommand(WindowCommand::AutoPlay);
   run(1000);
 
   struct Game {
@@ -356,9 +357,9 @@ TEST_F(ControllerTest, AGameIsCountedOnceWithItsTokensAndScore) {
     drawNumber(result.picture(), layout::SCORE_WHITE, PLAY_AGAIN_EDGE, g.score);
     desktop.window(gameWindow).picture = result.picture();
     run(5000);  // ten monitor ticks on the same result screen
-    EXPECT_EQ(frontEnd.slots[SLOT_GAMES], g.games);
-    EXPECT_EQ(frontEnd.slots[SLOT_TOKENS], g.tokenTotal);
-    EXPECT_EQ(frontEnd.slots[SLOT_HIGH_SCORE], g.highScore);
+    EXPECT_EQ(frontEnd.status[SLOT_GAMES], g.games);
+    EXPECT_EQ(frontEnd.status[SLOT_TOKENS], g.tokenTotal);
+    EXPECT_EQ(frontEnd.status[SLOT_HIGH_SCORE], g.highScore);
     EXPECT_FALSE(state().autoPlayOn) << "the result screen ends auto-play without play again";
   }
   EXPECT_EQ(log.with("game over counted=1").size(), 2u);

@@ -103,7 +103,7 @@ std::string markersDrawn(DisplayModel& model, bool alwaysHint, int paints) {
   return drawn;
 }
 
-TEST(DisplayModelTest, MarkerBlinksOnlyWhileHintsAreAlwaysShown) {
+TEST(DisplayModelTest, AnAlwaysShownHintBlinksAndAnAskedHintStaysOn) {
   DisplayModel blinking;
   blinking.setBoard(BLANK_SNAPSHOT);
   blinking.showHint({ACT_AT_POINT}, {50, 50}, SMALL_PICTURE);
@@ -113,7 +113,14 @@ TEST(DisplayModelTest, MarkerBlinksOnlyWhileHintsAreAlwaysShown) {
   DisplayModel once;
   once.setBoard(BLANK_SNAPSHOT);
   once.showHint({ACT_AT_POINT}, {50, 50}, SMALL_PICTURE);
-  EXPECT_EQ(markersDrawn(once, false, 3), "M--");
+  EXPECT_EQ(markersDrawn(once, false, 12), "MMMMMMMMMM--");
+
+  DisplayModel cleared;
+  cleared.setBoard(BLANK_SNAPSHOT);
+  cleared.showHint({ACT_AT_POINT}, {50, 50}, SMALL_PICTURE);
+  EXPECT_EQ(markersDrawn(cleared, false, 2), "MM");
+  cleared.clearHint();
+  EXPECT_EQ(markersDrawn(cleared, false, 2), "--");
 }
 
 TEST(DisplayModelTest, RepeatedHintAlternatesAndAMovedHintRestartsVisible) {

@@ -19,12 +19,8 @@ class TickReceiver final : public ControllerCommands {
     received.push_back({id, clock_.tickCount()});
     if (onTick) onTick(id);
   }
-  void OnAutoPlay() override {}
-  void OnShowHint() override {}
-  void OnPlayHint() override {}
-  void OnMinimize() override {}
+  void OnCommand(WindowCommand) override {}
   void OnOptionsChanged() override {}
-  bool isAutoPlayOn() const override { return false; }
 
   std::vector<FakeTimerService::Tick> received;
   std::function<void(int)> onTick;

@@ -12,7 +12,7 @@
 namespace vantro {
 namespace {
 
-TEST(BitmapBtnTest, LookFollowsPressedThenHoverThenDisabled) {
+TEST(BitmapBtnTest, LookIsDisabledThenPressedThenHover) {
   CBitmapBtn button("AutoPlay");
   button.setBitmaps(150, 151, 152, 164);
   button.resize(98, 30);
@@ -33,7 +33,8 @@ TEST(BitmapBtnTest, LookFollowsPressedThenHoverThenDisabled) {
       {true, true, true, CBitmapBtn::PRESSED, 152},
       {true, false, true, CBitmapBtn::PRESSED, 152},
       {false, false, false, CBitmapBtn::DISABLED, 164},
-      {false, true, false, CBitmapBtn::HOVER, 151},
+      // The toolkit reports the pointer entering a disabled button; it still looks disabled.
+      {false, true, false, CBitmapBtn::DISABLED, 164},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.down << c.hover << c.enabled);

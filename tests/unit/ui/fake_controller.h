@@ -1,31 +1,50 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "core/app/controller_commands.h"
+#include "core/app/window_presenter.h"
 
 namespace vantro::test_support {
 
-// Records what the window hands to the controller.
+// Records what the window hands to the controller, and answers with views the way the core
+// does: Collapse and the auto-play look through a real presenter, Exit by quitting.
 class FakeController final : public ControllerCommands {
  public:
-  void OnInitDialog() override { ++initCount; }
-  void OnTimer(int id) override { ticks.push_back(id); }
-  void OnAutoPlay() override { ++autoPlayCount; }
-  void OnShowHint() override { ++showHintCount; }
-  void OnPlayHint() override { ++playHintCount; }
-  void OnMinimize() override { ++minimizeCount; }
-  void OnOptionsChanged() override { ++optionsChangedCount; }
-  bool isAutoPlayOn() const override { return autoPlayOn; }
+  explicit FakeController(FrontEnd& window)
+      : window_(window), presenter(window, snapshot, solver, options) {}
 
-  bool autoPlayOn = false;
+  void OnInitDialog() override {
+    ++initCount;
+    presenter.present();
+  }
+  void OnTimer(int id) override { ticks.push_back(id); }
+  void OnCommand(WindowCommand command) override {
+    commands.push_back(command);
+    if (command == WindowCommand::Collapse) presenter.OnCollapse();
+    if (command == WindowCommand::Exit) window_.quit();
+    presenter.present();
+  }
+  void OnOptionsChanged() override { ++optionsChangedCount; }
+
+  int count(WindowCommand command) const {
+    return static_cast<int>(std::count(commands.begin(), commands.end(), command));
+  }
+
   int initCount = 0;
-  int autoPlayCount = 0;
-  int showHintCount = 0;
-  int playHintCount = 0;
-  int minimizeCount = 0;
   int optionsChangedCount = 0;
   std::vector<int> ticks;
+  std::vector<WindowCommand> commands;
+  SnapshotRecords snapshot;
+  SolverState solver;
+  Options options;
+
+ private:
+  FrontEnd& window_;
+
+ public:
+  WindowPresenter presenter;
 };
 
 }  // namespace vantro::test_support

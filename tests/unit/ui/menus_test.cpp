@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSignalSpy>
+#include <utility>
+#include <vector>
 
 #include "ui/base_template_dlg.h"
-#include "ui/command_ids.h"
+#include "unit/ui/fake_controller.h"
 
 namespace vantro {
 namespace {
@@ -47,32 +49,59 @@ TEST(MenusTest, MenuBarAndTrayMenuHoldTheirCommandsInOrder) {
   EXPECT_EQ(texts(dialog.trayMenu()), QStringList({"Restore", "-", "Options", "-", "Exit"}));
 }
 
-TEST(MenusTest, CommandsForOtherDialogsLeaveAsSignals) {
+TEST(MenusTest, EveryMenuItemSendsItsCommand) {
   CBaseTemplateDlg dialog;
-  QSignalSpy options(&dialog, &CBaseTemplateDlg::optionsRequested);
-  QSignalSpy about(&dialog, &CBaseTemplateDlg::aboutRequested);
-  QSignalSpy support(&dialog, &CBaseTemplateDlg::supportRequested);
+  test_support::FakeController controller(dialog);
+  dialog.setController(&controller);
 
   item(*topMenu(dialog, "Options"), "Program options")->trigger();
-  item(dialog.trayMenu(), "Options")->trigger();
-  item(*topMenu(dialog, "Help"), "About Vantro")->trigger();
   item(*topMenu(dialog, "Options"), "Request a feature")->trigger();
+  item(*topMenu(dialog, "Rooms"), "Pogo")->trigger();
+  item(*topMenu(dialog, "Help"), "About Vantro")->trigger();
   item(*topMenu(dialog, "Help"), "Website")->trigger();
   item(*topMenu(dialog, "Help"), "Instructions")->trigger();
   item(*topMenu(dialog, "Help"), "&Submit a bug report")->trigger();
+  item(dialog.trayMenu(), "Restore")->trigger();
+  item(dialog.trayMenu(), "Options")->trigger();
 
-  EXPECT_EQ(options.count(), 2);
-  EXPECT_EQ(about.count(), 1);
-  ASSERT_EQ(support.count(), 4);
-  const int expected[] = {CMD_REQUEST_FEATURE, CMD_WEBSITE, CMD_INSTRUCTIONS, CMD_BUG_REPORT};
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(support.at(i).at(0).toInt(), expected[i]);
+  EXPECT_EQ(
+      controller.commands,
+      (std::vector<WindowCommand>{
+          WindowCommand::ProgramOptions, WindowCommand::RequestFeature, WindowCommand::PogoRoom,
+          WindowCommand::About, WindowCommand::Website, WindowCommand::Instructions,
+          WindowCommand::BugReport, WindowCommand::TrayRestore, WindowCommand::TrayOptions}));
+  dialog.setController(nullptr);
+}
+
+TEST(MenusTest, AClickOrDoubleClickOnTheTrayIconRestoresTheWindow) {
+  CBaseTemplateDlg dialog;
+  test_support::FakeController controller(dialog);
+  dialog.setController(&controller);
+  const std::vector<std::pair<QSystemTrayIcon::ActivationReason, bool>> cases = {
+      {QSystemTrayIcon::Trigger, true},
+      {QSystemTrayIcon::DoubleClick, true},
+      {QSystemTrayIcon::Context, false},
+      {QSystemTrayIcon::MiddleClick, false},
+  };
+  for (const auto& [reason, restores] : cases) {
+    SCOPED_TRACE(static_cast<int>(reason));
+    controller.commands.clear();
+    dialog.onTrayActivated(reason);
+    EXPECT_EQ(controller.count(WindowCommand::TrayRestore), restores ? 1 : 0);
+  }
+  dialog.setController(nullptr);
 }
 
 TEST(MenusTest, ExitClosesTheWindow) {
   CBaseTemplateDlg dialog;
+  test_support::FakeController controller(dialog);
+  dialog.setController(&controller);
   dialog.show();
   item(dialog.trayMenu(), "Exit")->trigger();
   EXPECT_FALSE(dialog.isVisible());
+  dialog.setController(nullptr);
+  // The quit it queued is not left for the next test's event loop.
+  QCoreApplication::removePostedEvents(QCoreApplication::instance());
 }
 
 }  // namespace

@@ -36,8 +36,8 @@ class MainWindowTest : public ::testing::Test {
   }
   QImage clientPicture() { return dialog_.client()->grab().toImage(); }
 
-  FakeController controller_;
   CBaseTemplateDlg dialog_;
+  FakeController controller_{dialog_};
 };
 
 TEST_F(MainWindowTest, StartsWithTheSkinsSizeAndRunsTheControllersStartUp) {
@@ -63,18 +63,18 @@ TEST_F(MainWindowTest, StatusSlotsFollowTheClientArea) {
 }
 
 TEST_F(MainWindowTest, StatusTextOutsideTheSlotsIsRefused) {
-  EXPECT_TRUE(dialog_.setStatusText(0, std::string("Monitoring game...")));
+  EXPECT_TRUE(dialog_.setStatusText(0, QString("Monitoring game...")));
   EXPECT_EQ(dialog_.statusText(0), QString("Monitoring game..."));
   for (int slot : {6, 7, -1}) {
     SCOPED_TRACE(slot);
-    EXPECT_FALSE(dialog_.setStatusText(slot, std::string("x")));
+    EXPECT_FALSE(dialog_.setStatusText(slot, QString("x")));
   }
   EXPECT_EQ(dialog_.statusText(0), QString("Monitoring game..."));
 }
 
 TEST_F(MainWindowTest, StatusTextIsDrawnInsideItsSlotAndCutAtItsEdge) {
   const QImage before = clientPicture();
-  dialog_.setStatusText(0, std::string(60, 'W'));
+  controller_.presenter.setStatusText(0, std::string(60, 'W'));
   settle();
   const QImage after = clientPicture();
   const PixelRect slot = dialog_.statusRect(0);
@@ -155,8 +155,7 @@ TEST_F(MainWindowTest, CollapsedWindowShowsTheSkinFromRow232) {
 }
 
 TEST_F(MainWindowTest, ShowHintStaysDisabledWhileAutoPlayRunsOrTheWindowIsCollapsed) {
-  controller_.autoPlayOn = true;
-  dialog_.setAutoPlayLook(true);
+  controller_.presenter.setAutoPlayLook(true);
   EXPECT_EQ(dialog_.autoPlayButton().bitmapId(CBitmapBtn::NORMAL), STOP_LOOK.normal);
   EXPECT_EQ(dialog_.showHintButton().currentLook(), CBitmapBtn::DISABLED);
   EXPECT_EQ(dialog_.playHintButton().currentLook(), CBitmapBtn::DISABLED);
@@ -166,8 +165,7 @@ TEST_F(MainWindowTest, ShowHintStaysDisabledWhileAutoPlayRunsOrTheWindowIsCollap
   EXPECT_FALSE(dialog_.showHintButton().isEnabled());
 
   dialog_.OnCollapse();
-  controller_.autoPlayOn = false;
-  dialog_.setAutoPlayLook(false);  // stopped while collapsed
+  controller_.presenter.setAutoPlayLook(false);  // stopped while collapsed
   EXPECT_EQ(dialog_.autoPlayButton().bitmapId(CBitmapBtn::NORMAL), AUTO_PLAY_LOOK.normal);
   EXPECT_FALSE(dialog_.showHintButton().isEnabled());
   EXPECT_TRUE(dialog_.playHintButton().isEnabled());
@@ -180,14 +178,14 @@ TEST_F(MainWindowTest, ButtonsAndMinimisingReachTheController) {
   dialog_.autoPlayButton().click();
   dialog_.showHintButton().click();
   dialog_.playHintButton().click();
-  EXPECT_EQ(controller_.autoPlayCount, 1);
-  EXPECT_EQ(controller_.showHintCount, 1);
-  EXPECT_EQ(controller_.playHintCount, 1);
+  EXPECT_EQ(controller_.count(WindowCommand::AutoPlay), 1);
+  EXPECT_EQ(controller_.count(WindowCommand::ShowHint), 1);
+  EXPECT_EQ(controller_.count(WindowCommand::PlayHint), 1);
 
   dialog_.setWindowState(Qt::WindowMinimized);
-  EXPECT_EQ(controller_.minimizeCount, 1);
+  EXPECT_EQ(controller_.count(WindowCommand::Minimize), 1);
   dialog_.setWindowState(Qt::WindowMinimized);
-  EXPECT_EQ(controller_.minimizeCount, 1);
+  EXPECT_EQ(controller_.count(WindowCommand::Minimize), 1);
 }
 
 TEST_F(MainWindowTest, TimerTicksReachTheController) {
@@ -217,12 +215,8 @@ class PumpingController final : public ControllerCommands {
     while (waited.elapsed() < 200) dialog_.pumpMessages();
     events.push_back("step 104 done");
   }
-  void OnAutoPlay() override {}
-  void OnShowHint() override {}
-  void OnPlayHint() override {}
-  void OnMinimize() override {}
+  void OnCommand(WindowCommand) override {}
   void OnOptionsChanged() override {}
-  bool isAutoPlayOn() const override { return false; }
 
   std::vector<std::string> events;
 
@@ -246,7 +240,7 @@ TEST_F(MainWindowTest, TimersTickWhileAStepPumpsMessages) {
 
 TEST_F(MainWindowTest, TopmostIsSwitchedWithoutHidingTheWindow) {
   for (bool topmost : {true, false, true}) {
-    dialog_.setTopmost(topmost);
+    controller_.presenter.setTopmost(topmost);
     EXPECT_EQ(dialog_.windowFlags().testFlag(Qt::WindowStaysOnTopHint), topmost);
     EXPECT_EQ(dialog_.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), topmost);
     EXPECT_TRUE(dialog_.isVisible());
@@ -255,7 +249,7 @@ TEST_F(MainWindowTest, TopmostIsSwitchedWithoutHidingTheWindow) {
 
 TEST_F(MainWindowTest, WithoutATrayTheWindowStaysWhereTheUserCanFindIt) {
   dialog_.setWindowState(Qt::WindowMinimized);
-  dialog_.hideToTray();
+  controller_.presenter.setHiddenToTray(true);
   if (QSystemTrayIcon::isSystemTrayAvailable()) {
     EXPECT_FALSE(dialog_.isVisible());
   } else {

@@ -4,6 +4,9 @@
 
 #include <QImage>
 
+#include "core/app/window_presenter.h"
+#include "platform/fake/fake_front_end.h"
+
 namespace vantro {
 namespace {
 
@@ -29,65 +32,80 @@ class VantroDisplayTest : public ::testing::Test {
     records_.boardPictureRect = {40, 100, 345, 360};
     records_.boardPicture = filled(306, 261, BOARD_BLUE);
     records_.markerPictures[POS_PLAY_AGAIN] = filled(40, 20, BUTTON_GREEN);
-    display_.setSources({&records_, &solver_, &options_});
     display_.resize(220, 180);
   }
-  QImage paint() { return display_.grab().toImage(); }
+  // The core's next view, and the display painting its frame.
+  QImage paint() {
+    presenter_.present();
+    display_.showFrame(window_.lastView().board);
+    return display_.grab().toImage();
+  }
+  // What the monitor does every tick: the same board read again.
+  QImage paintNextRead() {
+    presenter_.setBoard(BLANK_SNAPSHOT);
+    return paint();
+  }
+  const BoardFrame& frame() const { return display_.frame(); }
 
   SnapshotRecords records_;
   SolverState solver_;
   Options options_;
+  FakeClock clock_{0};
+  FakeFrontEnd window_{clock_};
+  WindowPresenter presenter_{window_, records_, solver_, options_};
   VantroDisplay display_;
 };
 
 TEST_F(VantroDisplayTest, HintOnTheBoardBlinksWhileHintsAreAlwaysShown) {
   options_.AlwaysHint = true;
   solver_.publishedMove = ScreenPoint{40 + 153, 100 + 130};
-  display_.setBoard(BLANK_SNAPSHOT);
-  display_.showHint({ACT_AT_POINT});
-  EXPECT_EQ(display_.model().hintPoint(), (ScreenPoint{106, 85}));
+  presenter_.setBoard(BLANK_SNAPSHOT);
+  presenter_.showHint({ACT_AT_POINT});
+  EXPECT_EQ(presenter_.displayModel().hintPoint(), (ScreenPoint{106, 85}));
 
   const QImage first = paint();
-  EXPECT_TRUE(display_.lastFrame().marker);
+  EXPECT_TRUE(frame().marker);
   EXPECT_TRUE(isMarkerRed(first.pixel(105, 83)));
   EXPECT_EQ(first.pixel(30, 30), qRgb(0, 0, 200));  // the scaled board picture
 
-  const QImage second = paint();
-  EXPECT_FALSE(display_.lastFrame().marker);
+  const QImage second = paintNextRead();
+  EXPECT_FALSE(frame().marker);
   EXPECT_EQ(second.pixel(105, 83), qRgb(0, 0, 200));
 }
 
-TEST_F(VantroDisplayTest, HintShownOnceWhenHintsAreNotAlwaysShown) {
+TEST_F(VantroDisplayTest, AnAskedHintStaysUntilTheBoardChanges) {
   options_.AlwaysHint = false;
   solver_.publishedMove = ScreenPoint{100, 150};
-  display_.setBoard(BLANK_SNAPSHOT);
-  display_.showHint({ACT_AT_POINT});
+  records_.screenBoard.assign(BOARD_CELLS, balloon());
+  presenter_.setBoard(BLANK_SNAPSHOT);
+  presenter_.showHint({ACT_AT_POINT});
   paint();
-  EXPECT_TRUE(display_.lastFrame().marker);
-  paint();
-  EXPECT_FALSE(display_.lastFrame().marker);
-  paint();
-  EXPECT_FALSE(display_.lastFrame().marker);
+  EXPECT_TRUE(frame().marker);
+  paintNextRead();
+  EXPECT_TRUE(frame().marker) << "the same board read again";
+  records_.screenBoard[10].colour = COLOUR_RED;
+  paintNextRead();
+  EXPECT_FALSE(frame().marker) << "the board changed";
 }
 
 TEST_F(VantroDisplayTest, PlayAgainPictureReplacesTheBoardWithTheMarkerOverIt) {
   BoardSnapshot text = BLANK_SNAPSHOT;
   text[POS_PLAY_AGAIN] = MARK_SET;
-  display_.setBoard(text);
-  display_.showHint({POS_PLAY_AGAIN});
+  presenter_.setBoard(text);
+  presenter_.showHint({POS_PLAY_AGAIN});
   const QImage picture = paint();
-  EXPECT_EQ(display_.lastFrame().markerAt, (ScreenPoint{48, 48}));
+  EXPECT_EQ(frame().markerAt, (ScreenPoint{48, 48}));
   EXPECT_EQ(picture.pixel(95, 75), qRgb(0, 180, 0));  // inside the button's picture
   EXPECT_NE(picture.pixel(30, 30), qRgb(0, 0, 200));  // no board picture
   EXPECT_TRUE(isMarkerRed(picture.pixel(59, 55)));
 }
 
 TEST_F(VantroDisplayTest, BeforeTheFirstBoardOnlyTheBackgroundIsDrawn) {
-  display_.showHint({ACT_AT_POINT});
+  presenter_.showHint({ACT_AT_POINT});
   const QImage picture = paint();
-  EXPECT_EQ(display_.lastFrame().picture, DisplayModel::Picture::None);
+  EXPECT_EQ(frame().picture, DisplayModel::Picture::None);
   EXPECT_NE(picture.pixel(30, 30), qRgb(0, 0, 200));
-  EXPECT_EQ(display_.model().paintCount(), 0);
+  EXPECT_EQ(presenter_.displayModel().paintCount(), 0);
 }
 
 }  // namespace

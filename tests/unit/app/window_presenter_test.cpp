@@ -1,0 +1,176 @@
+#include "core/app/window_presenter.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/fake/fake_front_end.h"
+
+namespace vantro {
+namespace {
+
+class WindowPresenterTest : public ::testing::Test {
+ protected:
+  WindowPresenterTest() {
+    records_.boardPictureRect = {40, 100, 345, 360};
+    records_.boardPicture = Bitmap(306, 261);
+    records_.markerPictures[POS_PLAY_AGAIN] = Bitmap(40, 20);
+  }
+  const WindowView& shown() const { return window_.views.back(); }
+
+  SnapshotRecords records_;
+  SolverState solver_;
+  Options options_;
+  FakeClock clock_{0};
+  FakeFrontEnd window_{clock_};
+  WindowPresenter presenter_{window_, records_, solver_, options_};
+};
+
+TEST_F(WindowPresenterTest, ShowHintRestsWhileAutoPlayRunsOrTheWindowIsCollapsed) {
+  struct Step {
+    const char* name;
+    void (*act)(WindowPresenter&);
+    ButtonFace autoPlay;
+    ButtonFace collapse;
+    bool expanded;
+    bool showHint;
+    bool playHint;
+  };
+  using P = WindowPresenter;
+  const std::vector<Step> steps = {
+      {"auto-play on", [](P& p) { p.setAutoPlayLook(true); }, ButtonFace::Stop,
+       ButtonFace::Collapse, true, false, false},
+      {"collapsed", [](P& p) { p.OnCollapse(); }, ButtonFace::Stop, ButtonFace::Expand, false,
+       false, false},
+      {"expanded while auto-play runs", [](P& p) { p.OnCollapse(); }, ButtonFace::Stop,
+       ButtonFace::Collapse, true, false, false},
+      {"collapsed again", [](P& p) { p.OnCollapse(); }, ButtonFace::Stop, ButtonFace::Expand, false,
+       false, false},
+      {"stopped while collapsed", [](P& p) { p.setAutoPlayLook(false); }, ButtonFace::AutoPlay,
+       ButtonFace::Expand, false, false, true},
+      {"expanded", [](P& p) { p.OnCollapse(); }, ButtonFace::AutoPlay, ButtonFace::Collapse, true,
+       true, true},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.name);
+    s.act(presenter_);
+    const WindowView& view = shown();
+    EXPECT_EQ(view.autoPlay.face, s.autoPlay);
+    EXPECT_EQ(view.collapse.face, s.collapse);
+    EXPECT_EQ(view.expanded, s.expanded);
+    EXPECT_EQ(view.showHint.enabled, s.showHint);
+    EXPECT_EQ(view.playHint.enabled, s.playHint);
+    EXPECT_TRUE(view.autoPlay.enabled);
+    EXPECT_TRUE(view.collapse.enabled);
+  }
+}
+
+TEST(ButtonLookTest, DisabledWinsOverPressedAndHover) {
+  struct Case {
+    bool enabled, pressed, hovered;
+    ButtonLookState look;
+  };
+  const std::vector<Case> cases = {
+      {true, false, false, ButtonLookState::Normal},
+      {true, false, true, ButtonLookState::Hover},
+      {true, true, true, ButtonLookState::Pressed},
+      {true, true, false, ButtonLookState::Pressed},
+      {false, false, true, ButtonLookState::Disabled},
+      {false, true, true, ButtonLookState::Disabled},
+      {false, false, false, ButtonLookState::Disabled},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(buttonLookState(c.enabled, c.pressed, c.hovered), c.look)
+        << c.enabled << c.pressed << c.hovered;
+  }
+}
+
+TEST_F(WindowPresenterTest, AViewIsShownOnlyWhenItChanged) {
+  EXPECT_TRUE(presenter_.setStatusText(0, "Monitoring game..."));
+  EXPECT_TRUE(presenter_.setStatusText(0, "Monitoring game..."));
+  presenter_.setTopmost(false);
+  presenter_.present();
+  EXPECT_EQ(window_.views.size(), 1u);
+  EXPECT_EQ(shown().status[0], "Monitoring game...");
+  EXPECT_FALSE(presenter_.setStatusText(6, "x"));
+  EXPECT_FALSE(presenter_.setStatusText(-1, "x"));
+  EXPECT_EQ(window_.views.size(), 1u);
+}
+
+TEST_F(WindowPresenterTest, TheBoardIsShownAtTheNextPresentWithOneBlinkStepPerPresent) {
+  options_.AlwaysHint = true;
+  solver_.publishedMove = ScreenPoint{40 + 153, 100 + 130};
+  presenter_.setBoard(BLANK_SNAPSHOT);
+  presenter_.showHint({ACT_AT_POINT});
+  EXPECT_TRUE(window_.views.empty()) << "nothing before the present";
+  presenter_.present();
+  ASSERT_EQ(window_.views.size(), 1u);
+  const BoardFrame first = shown().board;
+  EXPECT_EQ(first.picture, DisplayModel::Picture::BoardPicture);
+  ASSERT_NE(first.image, nullptr);
+  EXPECT_EQ(first.image->width(), 306);
+  EXPECT_EQ(first.drawnSize, (PixelSize{210, 160}));
+  EXPECT_TRUE(first.marker);
+  EXPECT_EQ(first.markerAt, (ScreenPoint{106 - 12, 85 - 12}));
+  EXPECT_EQ(first.hint, MoveList{ACT_AT_POINT});
+
+  presenter_.present();
+  EXPECT_EQ(window_.views.size(), 1u) << "no new input, no new frame";
+  presenter_.setBoard(BLANK_SNAPSHOT);
+  presenter_.showHint({ACT_AT_POINT});
+  presenter_.present();
+  EXPECT_FALSE(shown().board.marker) << "the blink's dark half";
+  EXPECT_EQ(shown().board.boardNumber, 2);
+  EXPECT_EQ(shown().board.hintNumber, 2);
+}
+
+TEST_F(WindowPresenterTest, AnAskedHintStaysUntilTheBoardChangesOrAFewSecondsPass) {
+  options_.AlwaysHint = false;
+  solver_.publishedMove = ScreenPoint{100, 150};
+  records_.screenBoard.assign(BOARD_CELLS, balloon());
+  // One monitor tick: the board read again, shown.
+  const auto tick = [this] {
+    presenter_.setBoard(BLANK_SNAPSHOT);
+    presenter_.present();
+    return shown().board.marker ? 'M' : '-';
+  };
+  const auto ask = [this] {
+    presenter_.setBoard(BLANK_SNAPSHOT);
+    presenter_.showHint({ACT_AT_POINT});
+    presenter_.present();
+    return shown().board.marker ? 'M' : '-';
+  };
+  std::string drawn(1, ask());
+  for (int i = 0; i < 11; ++i) drawn += tick();
+  EXPECT_EQ(drawn, "MMMMMMMMMM--") << "five seconds of monitor ticks";
+
+  drawn = std::string(1, ask());
+  drawn += tick();
+  records_.screenBoard[3].colour = COLOUR_GREEN;
+  drawn += tick();
+  EXPECT_EQ(drawn, "MM-") << "the board changed";
+
+  drawn = std::string(1, ask());
+  drawn += tick();
+  EXPECT_EQ(drawn, "MM") << "a new hint on the new board";
+}
+
+TEST_F(WindowPresenterTest, AButtonOnScreenShowsItsPicture) {
+  BoardSnapshot text = BLANK_SNAPSHOT;
+  text[POS_PLAY_AGAIN] = MARK_SET;
+  presenter_.setBoard(text);
+  presenter_.present();
+  EXPECT_EQ(shown().board.picture, DisplayModel::Picture::Button);
+  ASSERT_NE(shown().board.image, nullptr);
+  EXPECT_EQ(shown().board.image->width(), 40);
+  EXPECT_EQ(shown().board.pictureAt, DisplayModel::PLAY_AGAIN_CELL);
+
+  presenter_.setBoard("short");
+  presenter_.present();
+  EXPECT_EQ(shown().board.picture, DisplayModel::Picture::None) << "a malformed board text";
+  EXPECT_EQ(shown().board.image, nullptr);
+}
+
+}  // namespace
+}  // namespace vantro
