@@ -86,7 +86,7 @@ class FakeFrontEnd final : public FrontEnd {
   std::vector<std::uint32_t> hiddenToTray;
   // What was asked of the toolkit.
   std::vector<std::string> sounds;
-  std::vector<std::string> opened;  // pages by address, dialogs by name
+  std::vector<std::string> opened;            // pages by address, dialogs by name
   std::function<void()> duringOptionsDialog;  // what the user does in the options dialog
   int quits = 0;
   int pumps = 0;

@@ -172,7 +172,7 @@ TEST_F(ControllerTest, ConfirmingTheOptionsAfterThePlayTimeLimitKeepsTheLimit) {
   searchLasts = SEARCH_BUDGET_MS;
   start(options);
   runUntilMonitoring();
-  commands().OnAutoPlay();
+  commands().OnCommand(WindowCommand::AutoPlay);
   clock.advance(3'600'000 - 1);
   run(1);
   ASSERT_EQ(log.with("play time limit reached").size(), 1u);
@@ -184,7 +184,7 @@ TEST_F(ControllerTest, ConfirmingTheOptionsAfterThePlayTimeLimitKeepsTheLimit) {
   EXPECT_TRUE(presses().empty()) << "play again is not clicked after the limit";
 
   // A new run has a limit of its own and plays again until it passes.
-  commands().OnAutoPlay();
+  commands().OnCommand(WindowCommand::AutoPlay);
   ASSERT_TRUE(state().autoPlayOn);
   ASSERT_TRUE(runUntil([&] { return !presses().empty(); }, 5000));
   EXPECT_TRUE(state().autoPlayOn);

@@ -118,7 +118,7 @@ TEST_F(ControllerTest, ClicksShorterThanTheHoldNeverStopAutoPlay) {
     rig.start(quietOptions(speed));
     rig.runUntilMonitoring();
     rig.desktop.setCursorPosition(300, 300);
-    rig.commands().OnAutoPlay();
+    rig.commands().OnCommand(WindowCommand::AutoPlay);
     rig.run(700);
     for (int click = 0; click < 24 && rig.state().autoPlayOn; ++click) {
       rig.desktop.setButtonDown(MouseButton::Left, true);
@@ -387,8 +387,8 @@ TEST_F(ControllerTest, ResultNumbersAreReadAfterTheyHaveSettled) {
     if (now() - waitStart >= RESULT_SETTLE_MS / 2) desktop.window(gameWindow).picture = settled;
   };
   run(5000);  // the monitor finds the game again by its play-again button
-  EXPECT_EQ(frontEnd.slots[SLOT_TOKENS], "Tokens: 120");
-  EXPECT_EQ(frontEnd.slots[SLOT_HIGH_SCORE], "HiScore: 5400");
+  EXPECT_EQ(frontEnd.status[SLOT_TOKENS], "Tokens: 120");
+  EXPECT_EQ(frontEnd.status[SLOT_HIGH_SCORE], "HiScore: 5400");
 }
 
 }  // namespace
