@@ -139,7 +139,6 @@ int CBaseTemplateApp::InitInstance(int argc, char** argv) {
   dialog.setController(&application.controller());
   dialog.setDisplaySources({&records.snapshot, &records.solver, &records.options});
   connectMenus(dialog, application, *desktop, commandLine.configPath);
-  desktop->setPumpCallback([&dialog] { dialog.pumpMessages(); });
 
   dialog.show();
   // The program's own window is never taken for the game's.
@@ -156,10 +155,9 @@ int CBaseTemplateApp::InitInstance(int argc, char** argv) {
   }
 
   const int status = QApplication::exec();
-  // No tick, pump or strip outlives what it reaches.
+  // No tick or strip outlives what it reaches.
   dialog.setController(nullptr);
   dialog.setTickerStrip(nullptr);
-  desktop->setPumpCallback({});
   return status;
 }
 

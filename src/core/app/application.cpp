@@ -13,14 +13,16 @@ CConfig configAt(const std::string& path) {
 
 Application::Application(Desktop& desktop, Clock& clock, FrontEnd& frontEnd,
                          const std::string& configPath, EventLog* log, ApplicationHooks hooks)
-    : callerRandom_(static_cast<std::uint32_t>(clock.calendarSeconds())),
+    : pump_(frontEnd),
+      wait_(pump_, clock),
+      callerRandom_(static_cast<std::uint32_t>(clock.calendarSeconds())),
       clickRandom_(static_cast<std::uint64_t>(clock.calendarSeconds())),
       config_(configAt(configPath)),
       screen_(desktop, clock, clickRandom_, records_.gameScreen, records_.snapshot, 0,
               std::move(hooks.templates)),
       engine_(records_.solver, records_.decision, records_.snapshot, records_.options, clock,
               callerRandom_, hooks.search, std::move(hooks.startSearchThread)),
-      controller_(ControllerParts{frontEnd, desktop, clock, screen_, engine_, records_,
+      controller_(ControllerParts{frontEnd, desktop, clock, wait_, screen_, engine_, records_,
                                   callerRandom_, config_, log != nullptr ? *log : nullLog_}) {}
 
 }  // namespace vantro

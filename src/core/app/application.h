@@ -11,6 +11,8 @@
 #include "core/config/config.h"
 #include "core/platform/clock.h"
 #include "core/platform/desktop.h"
+#include "core/platform/event_pump.h"
+#include "core/platform/pumping_wait.h"
 #include "core/screen/game_screen.h"
 #include "core/screen/random_source.h"
 #include "core/screen/template_store.h"
@@ -26,10 +28,12 @@ struct ApplicationHooks {
   SearchSettings search = {};
 };
 
-// The core of one run, composed: the process-wide records, the generators, the game screen, the
-// solver and the controller. The front end builds one after its window and before the window's
-// start-up, hands it its events through controller(), and reads what the board display shows
-// through records(). Everything given must outlive it.
+// The core of one run, composed: the process-wide records, the generators, the wait, the game
+// screen, the solver and the controller. The front end builds one after its window and before
+// the window's start-up, hands it its events through controller(), and reads what the board
+// display shows through records(). Every wait of the core pumps the front end's events
+// (FrontEnd::pumpMessages) and sleeps on `clock`; nothing else needs wiring. Everything given
+// must outlive it.
 class Application {
  public:
   // `configPath` names the configuration file; "" takes the usual one (beside the executable or
@@ -50,7 +54,19 @@ class Application {
   WindowHandle gameWindow() const { return screen_.gameWindow(); }
 
  private:
+  // The front end's event loop as the wait sees it.
+  class FrontEndPump final : public EventPump {
+   public:
+    explicit FrontEndPump(FrontEnd& frontEnd) : frontEnd_(frontEnd) {}
+    void pumpMessages() override { frontEnd_.pumpMessages(); }
+
+   private:
+    FrontEnd& frontEnd_;
+  };
+
   AppRecords records_;
+  FrontEndPump pump_;
+  PumpingWait wait_;
   NullEventLog nullLog_;
   // The user-interface thread's generator, which the solver draws from, and the one that picks
   // click points; the search thread seeds its own at every search.

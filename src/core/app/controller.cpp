@@ -13,16 +13,17 @@ namespace {
 // The statistics' view of the game screen.
 class GameScreenResults final : public ResultScreen {
  public:
-  GameScreenResults(GameScreen& screen, const LocateRecords& locate)
-      : screen_(screen), locate_(locate) {}
+  GameScreenResults(GameScreen& screen, PumpingWait& wait, const LocateRecords& locate)
+      : screen_(screen), wait_(wait), locate_(locate) {}
   bool isGameInForeground() override { return screen_.isGameInForeground(); }
-  void waitPumping(std::uint32_t milliseconds) override { screen_.waitPumping(milliseconds); }
+  void waitPumping(std::uint32_t milliseconds) override { wait_.waitPumping(milliseconds); }
   std::int32_t readTokensWon() override { return screen_.readTokensWon(); }
   std::int32_t readScore() override { return screen_.readScore(); }
   bool playAgainAtLeft() override { return locate_.playAgainAtLeft; }
 
  private:
   GameScreen& screen_;
+  PumpingWait& wait_;
   const LocateRecords& locate_;
 };
 
@@ -73,7 +74,7 @@ DateTime Controller::calendarNow() {
 }
 
 void Controller::statisticsFor(const BoardSnapshot& snapshot) {
-  GameScreenResults results(parts_.screen, parts_.records.gameScreen.locate);
+  GameScreenResults results(parts_.screen, parts_.wait, parts_.records.gameScreen.locate);
   Statistics& stats = parts_.records.statistics;
   const auto reading = updateStatistics(snapshot, stats, results);
   if (!reading) return;
@@ -97,7 +98,7 @@ MoveList Controller::decide(const BoardSnapshot& snapshot) {
   return moves;
 }
 
-bool Controller::playMoves(const MoveList& moves) {
+void Controller::playMoves(const MoveList& moves) {
   const ScreenPoint published = parts_.records.solver.publishedMove.load(std::memory_order_acquire);
   if (!moves.empty() && state_.autoPlayOn) {
     std::string event = "play moves=" + moveListText(moves);
@@ -108,8 +109,8 @@ bool Controller::playMoves(const MoveList& moves) {
     }
     log(event);
   }
-  const PlayControls controls{state_.autoPlayOn, state_.singleMoveMode, options_};
-  return parts_.screen.playMoves(moves, published, controls);
+  const PlayControls controls{state_.autoPlayOn, state_.singleMoveMode, options_, parts_.wait};
+  parts_.screen.playMoves(moves, published, controls);
 }
 
 void Controller::setStatus(int slot, const std::string& text) {

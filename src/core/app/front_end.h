@@ -43,8 +43,8 @@ class FrontEnd {
   // Plays a sound file without waiting; when it cannot be played, the desktop's beep.
   virtual void playSound(const std::string& path) = 0;
 
-  // Dispatches the window's pending events once; the desktop's waitPumping calls it while it
-  // waits, so timer ticks and commands can run inside a step.
+  // Dispatches the window's pending events once and returns. The core's one wait (PumpingWait)
+  // calls it between 1 ms sleeps, so timer ticks and commands run inside a waiting step.
   virtual void pumpMessages() = 0;
 };
 

@@ -225,17 +225,4 @@ void FakeDesktop::sendZoomResetChord() {
           foregroundWindow()});
 }
 
-void FakeDesktop::waitPumping(std::uint32_t milliseconds) {
-  waits_.push_back(milliseconds);
-  if (!pump_) {
-    clock_->advance(milliseconds);
-    return;
-  }
-  const std::uint32_t start = clock_->tickCount();
-  while (clock_->tickCount() - start < milliseconds) {
-    pump_();
-    clock_->advance(1);
-  }
-}
-
 }  // namespace vantro

@@ -227,7 +227,7 @@ TEST_F(ControllerTest, ATickInsideTheResultScreenWaitCountsNothing) {
     return line.find("decision set=55") != std::string::npos;
   });
   EXPECT_LT(nested - lines.begin(), counted - lines.begin());
-  EXPECT_GT(ticksDuringWaits, 0u);
+  EXPECT_GT(frontEnd.ticksDuringPumps, 0u);
 }
 
 TEST_F(ControllerTest, PlayStepTicksWhileTheSearchRunsDoNothing) {
