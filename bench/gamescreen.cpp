@@ -67,7 +67,6 @@ class StillDesktop final : public Desktop {
   bool isButtonDown(MouseButton) override { return false; }
   bool buttonsSwapped() override { return false; }
   void sendZoomResetChord() override {}
-  void waitPumping(std::uint32_t) override {}
 
  private:
   static constexpr WindowHandle WINDOW = 0x42;

@@ -112,6 +112,9 @@ same() {  # name arguments...
 same vantro-solve --seed 5 --budget-playouts 300
 same vantro-solve --play --seed 5 --budget-playouts 200
 same vantro-solve --solver exact --seed 5 --budget-playouts 50
+# The solver's signature (tests/signature.sh pins it) holds for the Windows program too.
+same vantro-solve --signature
+same vantro-solve --signature --solver exact
 for picture in "$shots"/*.png; do
   if [[ -f "$picture" ]]; then same vantro-read "$picture"; fi
 done

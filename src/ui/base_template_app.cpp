@@ -112,7 +112,6 @@ int CBaseTemplateApp::InitInstance(int argc, char** argv) {
   Application application(*desktop, clock, dialog, commandLine.configPath, log.get());
   dialog.setController(&application.controller());
   dialog.setDialogOpeners(dialogOpeners(dialog, application, *desktop));
-  desktop->setPumpCallback([&dialog] { dialog.pumpMessages(); });
 
   dialog.show();
   // The program's own window is never taken for the game's.
@@ -129,10 +128,9 @@ int CBaseTemplateApp::InitInstance(int argc, char** argv) {
   }
 
   const int status = QApplication::exec();
-  // No tick, pump or strip outlives what it reaches.
+  // No tick or strip outlives what it reaches.
   dialog.setController(nullptr);
   dialog.setTickerStrip(nullptr);
-  desktop->setPumpCallback({});
   return status;
 }
 

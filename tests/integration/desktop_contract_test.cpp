@@ -16,7 +16,9 @@
 #include "platform/fake/fake_desktop.h"
 #include "prerequisite.h"
 #ifdef _WIN32
+#include "core/platform/pumping_wait.h"
 #include "platform/win32/win32_desktop.h"
+#include "platform/win32/win32_message_pump.h"
 #include "win32/colour_window.h"
 #else
 #include "platform/x11/x11_desktop.h"
@@ -95,10 +97,13 @@ class Win32World : public DesktopWorld {
   }
   void close(WindowHandle window) override { windows_.erase(window); }
   bool framed() const override { return false; }
-  void pump() override { desktop_.waitPumping(1); }
+  void pump() override { wait_.waitPumping(1); }
 
  private:
   Win32Desktop desktop_;
+  Win32MessagePump pump_;
+  SystemClock clock_;
+  PumpingWait wait_{pump_, clock_};
   std::map<WindowHandle, std::unique_ptr<ColourWindow>> windows_;
 };
 #else

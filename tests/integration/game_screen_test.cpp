@@ -11,6 +11,7 @@
 
 #include "core/config/options.h"
 #include "core/platform/clock.h"
+#include "core/platform/pumping_wait.h"
 #include "core/screen/game_screen.h"
 #include "core/solver/board_text.h"
 #include "platform/x11/x11_desktop.h"
@@ -178,8 +179,13 @@ TEST_P(GameScreenIntegrationTest, PlayedMovePopsAGroupOnThePage) {
   bool autoPlayOn = true;
   bool singleMoveMode = false;
   Options options;
-  const PlayControls controls{autoPlayOn, singleMoveMode, options};
-  EXPECT_TRUE(screen_->playMoves({ACT_AT_POINT}, board[target].point, controls));
+  // One move: no pause, so no window's events to run.
+  struct NoWindow final : EventPump {
+    void pumpMessages() override {}
+  } noWindow;
+  PumpingWait wait(noWindow, clock_);
+  const PlayControls controls{autoPlayOn, singleMoveMode, options, wait};
+  screen_->playMoves({ACT_AT_POINT}, board[target].point, controls);
   EXPECT_TRUE(waitUntil([&] { return state(window)["board"] != before; }))
       << "the page did not pop the group at cell " << target;
   EXPECT_GT(std::stoi(state(window)["score"]), 0);

@@ -21,7 +21,7 @@ struct ReceivedInput {
 
 // A borderless top-level window of the test's own thread that shows a picture at its top-left
 // corner and records the input it receives. Its messages are dispatched by whoever pumps the
-// thread's queue (the desktop's waitPumping).
+// thread's queue (Win32MessagePump, under the core's wait).
 class HostWindow {
  public:
   HostWindow(const std::wstring& title, const Bitmap& picture, int left, int top);

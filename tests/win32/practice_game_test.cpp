@@ -8,11 +8,13 @@
 
 #include "core/config/options.h"
 #include "core/image/cx_image.h"
+#include "core/platform/pumping_wait.h"
 #include "core/screen/game_screen.h"
 #include "core/screen/random_source.h"
 #include "host_window.h"
 #include "platform/fake/fake_desktop.h"
 #include "platform/win32/win32_desktop.h"
+#include "platform/win32/win32_message_pump.h"
 #include "prerequisite.h"
 
 namespace vantro::testing {
@@ -87,10 +89,13 @@ class PracticeGameTest : public ::testing::Test {
         !picture.empty(), "no practice screenshot (scripts/windows.sh makes it with Chromium)");
     host = std::make_unique<HostWindow>(L"Practice game", picture, HOST_CORNER.x, HOST_CORNER.y);
     desktop.setForegroundWindow(Win32Desktop::handleOf(host->handle()));
-    desktop.waitPumping(300);
+    wait.waitPumping(300);
   }
 
   Win32Desktop desktop;
+  Win32MessagePump pump;
+  SystemClock clock;
+  PumpingWait wait{pump, clock};
   Bitmap picture;
   std::unique_ptr<HostWindow> host;
 };
@@ -118,9 +123,9 @@ TEST_F(PracticeGameTest, PlayedMoveArrivesAtItsPixel) {
   const bool singleMoveMode = false;
   const Options options;
   const ScreenPoint target{300, 210};  // game-window coordinates
-  EXPECT_TRUE(reader.screen.playMoves(MoveList{ACT_AT_POINT}, target,
-                                      PlayControls{autoPlayOn, singleMoveMode, options}));
-  desktop.waitPumping(100);
+  reader.screen.playMoves(MoveList{ACT_AT_POINT}, target,
+                          PlayControls{autoPlayOn, singleMoveMode, options, wait});
+  wait.waitPumping(100);
 
   ASSERT_EQ(host->received().size(), 2u);
   const ReceivedInput down = host->received()[0];

@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/platform/clock.h"
+#include "core/platform/pumping_wait.h"
 #include "host_window.h"
 #include "platform/win32/win32_desktop.h"
 #include "platform/win32/win32_input.h"
+#include "platform/win32/win32_message_pump.h"
 
 namespace vantro::testing {
 namespace {
@@ -26,7 +29,7 @@ Bitmap pattern(int width, int height) {
 class Win32DesktopTest : public ::testing::Test {
  protected:
   // Lets the window system settle and the host windows paint.
-  void settle() { desktop.waitPumping(150); }
+  void settle() { wait.waitPumping(150); }
 
   std::size_t positionOf(HWND window) {
     const std::vector<WindowHandle> windows = desktop.topLevelWindows();
@@ -36,6 +39,10 @@ class Win32DesktopTest : public ::testing::Test {
   }
 
   Win32Desktop desktop;
+  Win32MessagePump pump;
+  SystemClock clock;
+  // The core's wait over this thread's messages, as a Windows front end would hand it over.
+  PumpingWait wait{pump, clock};
 };
 
 TEST(Win32InputTest, AbsoluteCoordinatesSpanTheScreenFromZeroTo65535) {
@@ -147,7 +154,7 @@ TEST_F(Win32DesktopTest, ClicksArriveWhereThePointerStands) {
   host.clearReceived();
   desktop.moveMouseTo(437, 251);
   desktop.pressButton(MouseButton::Left);
-  desktop.waitPumping(30);
+  wait.waitPumping(30);
   EXPECT_TRUE(desktop.isButtonDown(MouseButton::Left));
   EXPECT_FALSE(desktop.isButtonDown(MouseButton::Right));
   desktop.releaseButton(MouseButton::Left);
@@ -177,16 +184,16 @@ TEST_F(Win32DesktopTest, ZoomResetChordGoesToTheForegroundWindow) {
   EXPECT_EQ(host.received(), expected);
 }
 
-TEST_F(Win32DesktopTest, WaitingDispatchesTheThreadsMessages) {
+TEST_F(Win32DesktopTest, TheCoreWaitDispatchesTheThreadsMessages) {
   HostWindow host(L"timer", pattern(20, 20), 900, 600);
   host.clearReceived();
   ::SetTimer(host.handle(), 7, 20, nullptr);
   const DWORD start = ::GetTickCount();
-  desktop.waitPumping(120);
+  wait.waitPumping(120);
   EXPECT_GE(::GetTickCount() - start, 120u);
   EXPECT_EQ(host.received(), (std::vector<ReceivedInput>{{WM_TIMER, 7, 0, 0}}));
   const DWORD before = ::GetTickCount();
-  desktop.waitPumping(0);
+  wait.waitPumping(0);
   EXPECT_LT(::GetTickCount() - before, 20u);
 }
 

@@ -18,6 +18,11 @@ Modes:
   --play                  play each board to the end through the move decision, one decision
                           and one search per move as the application makes them, and print
                           left=N moves=M per board, then boards=K mean_left=X cleared=C
+  --signature             play each board to the end as --play does and print one figure,
+                          signature=N, a checksum of every move played and every board's
+                          result: any change in what the solver chooses changes it. Seed 1
+                          and 1000 playouts a search unless --seed or --budget-playouts say
+                          otherwise; a time budget is refused. tests/signature.sh pins it.
   --playouts-per-second   play random playouts from the boards, cycling through them, for
                           about two seconds on one thread: playouts_per_second=N, counted
                           per second of processor time so other load does not distort it
@@ -38,8 +43,9 @@ Options:
 Reproducing a run: the searches draw from a generator seeded with --seed. With a time budget
 the number of playouts a search makes depends on the machine, so results repeat only as far
 as timing allows. With --seed and --budget-playouts every search makes the same playouts on
-every machine, and the output is a fixed signature of the solver:
-  vantro-solve --play --seed 1 --budget-playouts 2000 < resources/samples/boards.txt
+every machine and under any load, and the output repeats exactly; --signature folds such a run
+into one figure:
+  vantro-solve --signature --solver exact < resources/samples/boards.txt
 Bad options exit with 2; a malformed board line is reported with its line number, the other
 boards are still processed, and the exit code is 1.
 )";
@@ -60,7 +66,7 @@ std::optional<Settings> parseCommandLine(const std::vector<std::string>& args, s
   bool modeGiven = false;
   const auto setMode = [&](Mode mode, const std::string& arg) {
     if (modeGiven && settings.mode != mode) {
-      error = "choose one of --play and --playouts-per-second, not both (at " + arg + ")";
+      error = "choose one of --play, --signature and --playouts-per-second (at " + arg + ")";
       return false;
     }
     settings.mode = mode;
@@ -75,6 +81,10 @@ std::optional<Settings> parseCommandLine(const std::vector<std::string>& args, s
     }
     if (arg == "--play") {
       if (!setMode(Mode::Play, arg)) return std::nullopt;
+      continue;
+    }
+    if (arg == "--signature") {
+      if (!setMode(Mode::Signature, arg)) return std::nullopt;
       continue;
     }
     if (arg == "--playouts-per-second") {
@@ -123,6 +133,15 @@ std::optional<Settings> parseCommandLine(const std::vector<std::string>& args, s
   if (settings.budgetMs != 0 && settings.budgetPlayouts != 0) {
     error = "choose one of --budget-ms and --budget-playouts, not both";
     return std::nullopt;
+  }
+  if (settings.mode == Mode::Signature) {
+    if (settings.budgetMs != 0) {
+      error =
+          "--signature needs a budget in playouts: a time budget differs from machine to machine";
+      return std::nullopt;
+    }
+    if (settings.budgetPlayouts == 0) settings.budgetPlayouts = SIGNATURE_PLAYOUTS;
+    if (!settings.seed) settings.seed = SIGNATURE_SEED;
   }
   return settings;
 }

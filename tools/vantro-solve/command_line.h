@@ -7,7 +7,7 @@
 
 namespace vantro::solve_tool {
 
-enum class Mode { FirstMove, Play, PlayoutsPerSecond, Help };
+enum class Mode { FirstMove, Play, Signature, PlayoutsPerSecond, Help };
 enum class SolverKind { Playout, Exact };
 
 struct Settings {
@@ -18,6 +18,11 @@ struct Settings {
   std::uint32_t budgetPlayouts = 0;  // 0: the budget is time
   std::optional<std::int64_t> seed;  // none: the calendar time, as the product seeds
 };
+
+// What --signature searches with unless told otherwise: a budget counted in playouts and a
+// fixed seed, so that the figure is the same on every machine.
+inline constexpr std::int64_t SIGNATURE_SEED = 1;
+inline constexpr std::uint32_t SIGNATURE_PLAYOUTS = 1000;
 
 // The settings the arguments ask for, or std::nullopt with `error` set.
 std::optional<Settings> parseCommandLine(const std::vector<std::string>& args, std::string& error);

@@ -109,6 +109,7 @@ void printFirstMoves(const std::vector<NumberedBoard>& boards, const Settings& s
 struct GameResult {
   std::int32_t left = 0;
   int moves = 0;
+  std::vector<std::int32_t> cells;  // the cells clicked, in order
   bool stuck = false;
   std::optional<std::int32_t> optimum;  // exact solver only
 };
@@ -150,6 +151,7 @@ GameResult playBoard(const Board& start, const Settings& settings, Clock& clock,
     popGroup(board, cell);
     placeOnTextGrid(board);  // the next read of the screen
     ++result.moves;
+    result.cells.push_back(cell);
   }
   result.left = countBalloons(board);
   if (exact(settings) && !result.optimum) {
@@ -183,6 +185,41 @@ bool playAll(const std::vector<NumberedBoard>& boards, const Settings& settings)
   std::snprintf(meanText, sizeof meanText, "%.2f", mean);
   std::cout << "boards=" << boards.size() << " mean_left=" << meanText << " cleared=" << cleared
             << "\n";
+  return allPlayed;
+}
+
+// FNV-1a over 32-bit values: small, and stable across compilers and machines, unlike std::hash.
+class Checksum {
+ public:
+  void add(std::uint32_t value) {
+    for (int byte = 0; byte < 4; ++byte) {
+      hash_ = (hash_ ^ ((value >> (8 * byte)) & 0xFFu)) * 16777619u;
+    }
+  }
+  std::uint32_t value() const { return hash_; }
+
+ private:
+  std::uint32_t hash_ = 2166136261u;
+};
+
+// The solver's signature: every board played to the end, its moves and what was left folded
+// into one number.
+bool printSignature(const std::vector<NumberedBoard>& boards, const Settings& settings) {
+  ToolClock clock(settings.seed, true);
+  PseudoRandom random(static_cast<std::uint32_t>(clock.calendarSeconds()));
+  Checksum checksum;
+  bool allPlayed = true;
+  for (const NumberedBoard& numbered : boards) {
+    const GameResult result = playBoard(numbered.board, settings, clock, random);
+    for (const std::int32_t cell : result.cells) checksum.add(static_cast<std::uint32_t>(cell));
+    // A board's end is marked, so the same moves split differently between boards differ.
+    checksum.add(0x80000000u | static_cast<std::uint32_t>(result.left));
+    if (result.stuck) {
+      std::cerr << "vantro-solve: line " << numbered.line << ": the solver gave no move\n";
+      allPlayed = false;
+    }
+  }
+  std::cout << "signature=" << checksum.value() << "\n";
   return allPlayed;
 }
 
@@ -234,6 +271,9 @@ int run(const std::vector<std::string>& args) {
       break;
     case Mode::Play:
       ok = playAll(boards, *settings);
+      break;
+    case Mode::Signature:
+      ok = printSignature(boards, *settings);
       break;
     case Mode::PlayoutsPerSecond:
       if (boards.empty()) {

@@ -15,6 +15,8 @@ Application::Application(Desktop& desktop, Clock& clock, FrontEnd& frontEnd,
                          const std::string& configPath, EventLog* log, ApplicationHooks hooks)
     : ownRecords_(hooks.records != nullptr ? nullptr : std::make_unique<AppRecords>()),
       records_(hooks.records != nullptr ? *hooks.records : *ownRecords_),
+      pump_(frontEnd),
+      wait_(pump_, clock),
       callerRandom_(static_cast<std::uint32_t>(clock.calendarSeconds())),
       clickRandom_(static_cast<std::uint64_t>(clock.calendarSeconds())),
       config_(configAt(configPath)),
@@ -22,7 +24,7 @@ Application::Application(Desktop& desktop, Clock& clock, FrontEnd& frontEnd,
               std::move(hooks.templates)),
       engine_(records_.solver, records_.decision, records_.snapshot, records_.options, clock,
               callerRandom_, hooks.search, std::move(hooks.startSearchThread)),
-      controller_(ControllerParts{frontEnd, desktop, clock, screen_, engine_, records_,
+      controller_(ControllerParts{frontEnd, desktop, clock, wait_, screen_, engine_, records_,
                                   callerRandom_, config_, log != nullptr ? *log : nullLog_}) {}
 
 OptionsForm Application::optionsForm() {

@@ -12,6 +12,8 @@
 #include "core/config/config.h"
 #include "core/platform/clock.h"
 #include "core/platform/desktop.h"
+#include "core/platform/event_pump.h"
+#include "core/platform/pumping_wait.h"
 #include "core/screen/game_screen.h"
 #include "core/screen/random_source.h"
 #include "core/screen/template_store.h"
@@ -30,17 +32,12 @@ struct ApplicationHooks {
   AppRecords* records = nullptr;
 };
 
-// What the options dialog edits in place until the options form takes its place: the options
-// themselves, and the notice that makes the solver search afresh with them.
-struct OptionsDialogRecords {
-  Options& options;
-  bool& optionsChangedNotice;
-};
-
-// The core of one run, composed: the process-wide records, the generators, the game screen, the
-// solver and the controller. The front end builds one after its window and before the window's
-// start-up and hands it its events through controller(); what the window shows comes back
-// through FrontEnd::showView. Everything given must outlive it.
+// The core of one run, composed: the process-wide records, the generators, the wait, the game
+// screen, the solver and the controller. The front end builds one after its window and before
+// the window's start-up and hands it its events through controller(); what the window shows
+// comes back through FrontEnd::showView. Every wait of the core pumps the front end's events
+// (FrontEnd::pumpMessages) and sleeps on `clock`; nothing else needs wiring. Everything given
+// must outlive it.
 class Application {
  public:
   // `configPath` names the configuration file; "" takes the usual one (beside the executable or
@@ -65,6 +62,18 @@ class Application {
  private:
   std::unique_ptr<AppRecords> ownRecords_;
   AppRecords& records_;
+  // The front end's event loop as the wait sees it.
+  class FrontEndPump final : public EventPump {
+   public:
+    explicit FrontEndPump(FrontEnd& frontEnd) : frontEnd_(frontEnd) {}
+    void pumpMessages() override { frontEnd_.pumpMessages(); }
+
+   private:
+    FrontEnd& frontEnd_;
+  };
+
+  FrontEndPump pump_;
+  PumpingWait wait_;
   NullEventLog nullLog_;
   // The user-interface thread's generator, which the solver draws from, and the one that picks
   // click points; the search thread seeds its own at every search.

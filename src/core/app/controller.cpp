@@ -13,10 +13,10 @@ namespace {
 // The statistics' view of the game screen.
 class GameScreenResults final : public ResultScreen {
  public:
-  GameScreenResults(GameScreen& screen, const LocateRecords& locate)
-      : screen_(screen), locate_(locate) {}
+  GameScreenResults(GameScreen& screen, PumpingWait& wait, const LocateRecords& locate)
+      : screen_(screen), wait_(wait), locate_(locate) {}
   bool isGameInForeground() override { return screen_.isGameInForeground(); }
-  void waitPumping(std::uint32_t milliseconds) override { screen_.waitPumping(milliseconds); }
+  void waitPumping(std::uint32_t milliseconds) override { wait_.waitPumping(milliseconds); }
   void retakePicture() override { screen_.retakeWindowPicture(); }
   std::int32_t readTokensWon() override { return screen_.readTokensWon(); }
   std::int32_t readScore() override { return screen_.readScore(); }
@@ -24,6 +24,7 @@ class GameScreenResults final : public ResultScreen {
 
  private:
   GameScreen& screen_;
+  PumpingWait& wait_;
   const LocateRecords& locate_;
 };
 
@@ -106,7 +107,7 @@ DateTime Controller::calendarNow() {
 }
 
 void Controller::statisticsFor(const BoardSnapshot& snapshot) {
-  GameScreenResults results(parts_.screen, parts_.records.gameScreen.locate);
+  GameScreenResults results(parts_.screen, parts_.wait, parts_.records.gameScreen.locate);
   Statistics& stats = parts_.records.statistics;
   const auto reading = updateStatistics(snapshot, stats, results);
   if (!reading) return;
@@ -130,7 +131,7 @@ MoveList Controller::decide(const BoardSnapshot& snapshot) {
   return moves;
 }
 
-bool Controller::playMoves(const MoveList& moves) {
+void Controller::playMoves(const MoveList& moves) {
   const ScreenPoint published = parts_.records.solver.publishedMove.load(std::memory_order_acquire);
   if (!moves.empty() && state_.autoPlayOn) {
     std::string event = "play moves=" + moveListText(moves);
@@ -144,8 +145,8 @@ bool Controller::playMoves(const MoveList& moves) {
   // The executor sees "Always play again" as it stands for this run, a passed time limit included.
   Options inForce = options_;
   inForce.AlwaysPlayAgain = playsAgain();
-  const PlayControls controls{state_.autoPlayOn, state_.singleMoveMode, inForce};
-  return parts_.screen.playMoves(moves, published, controls);
+  const PlayControls controls{state_.autoPlayOn, state_.singleMoveMode, inForce, parts_.wait};
+  parts_.screen.playMoves(moves, published, controls);
 }
 
 void Controller::setStatus(int slot, const std::string& text) {

@@ -13,6 +13,7 @@
 #include "core/config/config.h"
 #include "core/platform/clock.h"
 #include "core/platform/desktop.h"
+#include "core/platform/pumping_wait.h"
 #include "core/screen/game_screen.h"
 #include "core/solver/engine.h"
 #include "core/solver/pseudo_random.h"
@@ -38,6 +39,9 @@ struct ControllerParts {
   FrontEnd& frontEnd;
   Desktop& desktop;
   Clock& clock;
+  // Every wait of a step; it runs the window's events, and so this controller's ticks and
+  // commands, before it returns.
+  PumpingWait& wait;
   GameScreen& screen;
   Engine& engine;
   AppRecords& records;
@@ -63,10 +67,11 @@ class Controller final : public ControllerCommands {
   // What the window shows now.
   const WindowView& view() const { return presenter_.view(); }
 
+ private:
+  // The two steps the timers run: watch the game (and hint), or play one move list.
   void monitorStep();
   void playStep();
 
- private:
   // The game buttons and the minimising.
   void OnAutoPlay();
   void OnShowHint();
@@ -100,8 +105,7 @@ class Controller final : public ControllerCommands {
 
   void statisticsFor(const BoardSnapshot& snapshot);
   MoveList decide(const BoardSnapshot& snapshot);
-  // The move executor's answer: always true, kept as the ready flag.
-  bool playMoves(const MoveList& moves);
+  void playMoves(const MoveList& moves);
   void placeWindow();
   // Whether auto-play starts the next game: "Always play again", unless the time limit passed.
   bool playsAgain() const { return options_.AlwaysPlayAgain && !state_.playTimeLimitReached; }

@@ -194,7 +194,7 @@ void Controller::onPlaySearchPollTick() {
   const MoveList atPoint{ACT_AT_POINT};
   parts_.screen.readSnapshot();
   if (isPublished(parts_.records.solver.publishedMove.load(std::memory_order_acquire))) {
-    if (state_.autoPlayOn) playMoves(atPoint);  // always true; the ready flag is set below
+    if (state_.autoPlayOn) playMoves(atPoint);
     if (state_.singleMoveMode) OnAutoPlay();
   }
   state_.readyForStep = true;

@@ -25,8 +25,8 @@ class FrontEnd {
 
   // The main window's timers; ticks come back as ControllerCommands::OnTimer.
   virtual TimerService& timers() = 0;
-  // Dispatches the window's pending events once; the desktop's waits call it while they wait,
-  // so timer ticks and commands can run inside a step.
+  // Dispatches the window's pending events once and returns. The core's one wait (PumpingWait)
+  // calls it between 1 ms sleeps, so timer ticks and commands run inside a waiting step.
   virtual void pumpMessages() = 0;
 
   // Plays a sound file without waiting; when it cannot be played, the desktop's beep.

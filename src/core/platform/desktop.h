@@ -72,10 +72,6 @@ class Desktop {
   virtual bool buttonsSwapped() = 0;
   // Sends Ctrl+0 (reset page zoom) to the foreground window: Ctrl down, 0 down, 0 up, Ctrl up.
   virtual void sendZoomResetChord() = 0;
-
-  // --- Waiting -------------------------------------------------------------------------------
-  // Waits the given time while the user interface's pending events keep being dispatched.
-  virtual void waitPumping(std::uint32_t milliseconds) = 0;
 };
 
 }  // namespace vantro

@@ -40,8 +40,8 @@ class GameScreen {
   bool isGameInForeground() { return executor_.isGameInForeground(); }
   void bringGameToForeground() { desktop_.setForegroundWindow(game_.gameWindow); }
 
-  bool playMoves(const MoveList& moves, ScreenPoint publishedMove, const PlayControls& controls) {
-    return executor_.playMoves(moves, publishedMove, controls);
+  void playMoves(const MoveList& moves, ScreenPoint publishedMove, const PlayControls& controls) {
+    executor_.playMoves(moves, publishedMove, controls);
   }
   // The tokens won and the score on the result screen; 0 when nothing could be read.
   std::int32_t readTokensWon() { return numbers_.readTokensWon(); }
@@ -52,7 +52,6 @@ class GameScreen {
   }
 
   bool isPrimaryButtonDown() { return executor_.isPrimaryButtonDown(); }
-  void waitPumping(std::uint32_t milliseconds) { executor_.waitPumping(milliseconds); }
 
   // Each window of the program's own registers while it exists: never taken for the game.
   void addOwnWindow(WindowHandle window) { discovery_.addOwnWindow(window); }
@@ -64,13 +63,6 @@ class GameScreen {
   const LocateRecords& locateRecords() const { return records_.locate; }
   bool facebookHost() const { return records_.window.facebookHost; }
   int lastPitch() const { return board_.lastPitch(); }
-
-  ScreenCapture& capture() { return capture_; }
-  WindowDiscovery& discovery() { return discovery_; }
-  GameArea& area() { return area_; }
-  ButtonMarkers& markers() { return markers_; }
-  BoardReader& board() { return board_; }
-  MoveExecutor& executor() { return executor_; }
 
  private:
   Desktop& desktop_;

@@ -31,22 +31,32 @@ MouseButton MoveExecutor::physicalButton(int button) {
   }
 }
 
-bool MoveExecutor::playMoves(const MoveList& moves, ScreenPoint publishedMove,
+bool MoveExecutor::isAnyButtonDown() {
+  return desktop_.isButtonDown(MouseButton::Left) || desktop_.isButtonDown(MouseButton::Right) ||
+         desktop_.isButtonDown(MouseButton::Middle);
+}
+
+bool MoveExecutor::mayClick(std::int32_t move, const PlayControls& controls) {
+  const bool playAgainAllowed =
+      move != POS_PLAY_AGAIN || controls.options.AlwaysPlayAgain || controls.singleMoveMode;
+  return controls.autoPlayOn && playAgainAllowed && isGameInForeground() && !isAnyButtonDown();
+}
+
+void MoveExecutor::playMoves(const MoveList& moves, ScreenPoint publishedMove,
                              const PlayControls& controls) {
-  if (!game_.isGameReady() || isPrimaryButtonDown() || moves.empty()) return true;
+  if (!game_.isGameReady() || isPrimaryButtonDown() || moves.empty()) return;
   for (std::size_t index = 0; index < moves.size(); ++index) {
     const std::int32_t move = moves[index];
-    const bool playAgainAllowed =
-        move != POS_PLAY_AGAIN || controls.options.AlwaysPlayAgain || controls.singleMoveMode;
-    if (!controls.autoPlayOn || !playAgainAllowed || !isGameInForeground()) return true;
+    if (!mayClick(move, controls)) return;
 
     const WindowHandle window = game_.gameWindow;
     if (move == ACT_AT_POINT) {
       const int r = PUBLISHED_MOVE_RADIUS;
       const ScreenPoint p = publishedMove;
       if (isInsideWindow(window, p.x - r, p.y - r) && isInsideWindow(window, p.x + r, p.y + r)) {
-        clickInRect(window, p.x - r, p.y - r, p.x + r, p.y + r, PRIMARY_BUTTON, true, false,
-                    CLICK_DELAY_AFTER_MS, 0);
+        clickInRect({.window = window,
+                     .area = {p.x - r, p.y - r, p.x + r, p.y + r},
+                     .delayAfter = CLICK_DELAY_AFTER_MS});
       }
     } else if (move >= 0 && move < SNAPSHOT_LENGTH) {
       // Read now, not before the list started: a read made during a wait may have narrowed it.
@@ -54,44 +64,45 @@ bool MoveExecutor::playMoves(const MoveList& moves, ScreenPoint publishedMove,
       if (isInsideWindow(window, rect.left, rect.top) &&
           isInsideWindow(window, rect.right, rect.bottom)) {
         if (move == POS_PLAY_AGAIN && !controls.singleMoveMode) {
-          waitPumping(PLAY_AGAIN_EXTRA_WAIT_MS);
+          controls.wait.waitPumping(PLAY_AGAIN_EXTRA_WAIT_MS);
+          if (!mayClick(move, controls)) return;
         }
-        clickInRect(window, rect.left, rect.top, rect.right, rect.bottom, PRIMARY_BUTTON, true,
-                    false, CLICK_DELAY_AFTER_MS, 0);
+        clickInRect({.window = window, .area = rect, .delayAfter = CLICK_DELAY_AFTER_MS});
       }
     }
     if (index + 1 < moves.size()) {
       const std::int32_t speed = controls.options.PlaySpeed;
-      waitPumping(static_cast<std::uint32_t>(speed < 0 ? 0 : speed) * MOVE_PAUSE_PER_SPEED_MS);
+      controls.wait.waitPumping(static_cast<std::uint32_t>(speed < 0 ? 0 : speed) *
+                                MOVE_PAUSE_PER_SPEED_MS);
     }
   }
-  return true;
 }
 
-bool MoveExecutor::clickInRect(WindowHandle window, int left, int top, int right, int bottom,
-                               int button, bool restoreCursor, bool doubleClick,
-                               std::uint32_t delayAfter, std::uint32_t delayBefore) {
-  const MouseButton physical = physicalButton(button);
+bool MoveExecutor::clickInRect(const ClickRequest& click) {
+  const MouseButton physical = physicalButton(click.button);
+  const Rect& area = click.area;
   // An empty span would divide by zero; such a rectangle is clicked at its left or top edge.
-  const int spanX = right - left;
-  const int spanY = bottom - top;
-  const int x = left + (spanX > 0 ? random_.next() % spanX : 0);
-  const int y = top + (spanY > 0 ? random_.next() % spanY : 0);
-  if (!desktop_.isWindow(window)) return false;
+  const int spanX = area.right - area.left;
+  const int spanY = area.bottom - area.top;
+  const int x = area.left + (spanX > 0 ? random_.next() % spanX : 0);
+  const int y = area.top + (spanY > 0 ? random_.next() % spanY : 0);
+  if (!desktop_.isWindow(click.window)) return false;
 
-  const DesktopPoint remembered = restoreCursor ? desktop_.cursorPosition() : DesktopPoint{};
-  const DesktopPoint target = desktop_.windowRect(window).toDesktop({x, y});
+  const DesktopPoint target = desktop_.windowRect(click.window).toDesktop({x, y});
+  // A window over the game at that point would take the press.
+  if (desktop_.windowFromPoint(target.x, target.y) != click.window) return false;
+  const DesktopPoint remembered = click.restoreCursor ? desktop_.cursorPosition() : DesktopPoint{};
   moveMouseTo(target.x, target.y);
-  clock_.sleep(delayBefore);
-  for (int click = 0; click < (doubleClick ? 2 : 1); ++click) {
-    if (click > 0) clock_.sleep(DOUBLE_CLICK_GAP_MS);
+  clock_.sleep(click.delayBefore);
+  for (int round = 0; round < (click.doubleClick ? 2 : 1); ++round) {
+    if (round > 0) clock_.sleep(DOUBLE_CLICK_GAP_MS);
     desktop_.pressButton(physical);
     clock_.sleep(CLICK_HOLD_MIN_MS +
                  static_cast<std::uint32_t>(random_.next() % CLICK_HOLD_SPREAD));
     desktop_.releaseButton(physical);
   }
-  if (restoreCursor) {
-    clock_.sleep(delayAfter);
+  if (click.restoreCursor) {
+    clock_.sleep(click.delayAfter);
     moveMouseTo(remembered.x, remembered.y);
   }
   return true;
@@ -105,11 +116,6 @@ void MoveExecutor::moveMouseTo(int x, int y) {
 bool MoveExecutor::isInsideWindow(WindowHandle window, int x, int y) {
   const WindowBounds r = desktop_.windowRect(window);
   return x >= 0 && x <= r.width() && y >= 0 && y <= r.height();
-}
-
-void MoveExecutor::waitPumping(std::uint32_t milliseconds) {
-  if (milliseconds == 0) return;
-  desktop_.waitPumping(milliseconds);
 }
 
 float pointDistance(int x1, int y1, int x2, int y2) {

@@ -8,18 +8,20 @@
 #include "core/game/move_list.h"
 #include "core/platform/clock.h"
 #include "core/platform/desktop.h"
+#include "core/platform/pumping_wait.h"
 #include "core/screen/game_screen_records.h"
 #include "core/screen/random_source.h"
 
 namespace vantro {
 
-// The controller's live flags that decide whether the next move may be played. They are read
-// afresh before every move, because the waits between moves let commands and timers change
-// them.
+// The controller's live flags that decide whether the next move may be played, and the wait that
+// paces the moves. The flags are read afresh before every click, because the waits let commands
+// and timers change them.
 struct PlayControls {
   const bool& autoPlayOn;
   const bool& singleMoveMode;
   const Options& options;  // AlwaysPlayAgain and PlaySpeed, as the controller last set them
+  PumpingWait& wait;
 };
 
 // Pacing and click shape of the move executor.
@@ -36,32 +38,46 @@ inline constexpr int PRIMARY_BUTTON = 0;
 inline constexpr int SECONDARY_BUTTON = 1;
 inline constexpr int MIDDLE_BUTTON = 2;
 
+// One click of clickInRect.
+struct ClickRequest {
+  WindowHandle window = 0;
+  // Game-window coordinates; the click lands on a random pixel of [left, right - 1] x
+  // [top, bottom - 1].
+  Rect area;
+  int button = PRIMARY_BUTTON;
+  bool restoreCursor = true;
+  bool doubleClick = false;
+  std::uint32_t delayAfter = 0;   // before the cursor is put back
+  std::uint32_t delayBefore = 0;  // between the move onto the target and the press
+};
+
 // Plays moves the way a user does: moves the pointer onto the game window, clicks a random pixel
 // near the target and puts the pointer back.
 class MoveExecutor {
  public:
   MoveExecutor(Desktop& desktop, Clock& clock, RandomSource& random, const LocatedGame& game);
 
-  // Always true; the controller keeps it as its ready flag.
-  bool playMoves(const MoveList& moves, ScreenPoint publishedMove, const PlayControls& controls);
+  // Plays the list until it ends or a check before a click fails; nothing is reported.
+  void playMoves(const MoveList& moves, ScreenPoint publishedMove, const PlayControls& controls);
 
-  // Clicks a random pixel of [left, right - 1] x [top, bottom - 1] (game-window coordinates).
-  // False only when the window no longer exists.
-  bool clickInRect(WindowHandle window, int left, int top, int right, int bottom, int button,
-                   bool restoreCursor, bool doubleClick, std::uint32_t delayAfter,
-                   std::uint32_t delayBefore);
+  // False, and nothing is sent, when the window no longer exists or another window lies over
+  // the picked point.
+  bool clickInRect(const ClickRequest& click);
 
   // Absolute move in screen pixels.
   void moveMouseTo(int x, int y);
   // Whether a game-window point lies on the window picture, which is one pixel wider and
   // higher than the window (see ScreenCapture::snapshotGameWindow): both edges count as inside.
   bool isInsideWindow(WindowHandle window, int x, int y);
-  void waitPumping(std::uint32_t milliseconds);
   bool isPrimaryButtonDown();
   bool isGameInForeground();
 
  private:
   MouseButton physicalButton(int button);
+  // Whether the move may be clicked now: asked before every move and again after every wait,
+  // since a wait lets the user press Stop, bring another window to the front or hold a button.
+  bool mayClick(std::int32_t move, const PlayControls& controls);
+  bool isAnyButtonDown();
 
   Desktop& desktop_;
   Clock& clock_;

@@ -184,6 +184,7 @@ void FakeDesktop::draw(Bitmap& target, const Rect& inclusive, const Entry& entry
 }
 
 Bitmap FakeDesktop::captureScreen(const Rect& inclusive) {
+  ++captures_;
   if (isEmpty(inclusive)) return Bitmap();
   Bitmap shot(inclusive.width(), inclusive.height());
   const Rect clip = intersect(inclusive, {0, 0, screen_.width - 1, screen_.height - 1});
@@ -223,19 +224,6 @@ bool FakeDesktop::isButtonDown(MouseButton button) {
 void FakeDesktop::sendZoomResetChord() {
   record({FakeInput::Kind::ZoomResetChord, 0, cursor_.x, cursor_.y, MouseButton::Left,
           foregroundWindow()});
-}
-
-void FakeDesktop::waitPumping(std::uint32_t milliseconds) {
-  waits_.push_back(milliseconds);
-  if (!pump_) {
-    clock_->advance(milliseconds);
-    return;
-  }
-  const std::uint32_t start = clock_->tickCount();
-  while (clock_->tickCount() - start < milliseconds) {
-    pump_();
-    clock_->advance(1);
-  }
 }
 
 }  // namespace vantro

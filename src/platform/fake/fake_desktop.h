@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -44,8 +43,6 @@ struct FakeInput {
 // instant. Handles of windows that were removed are never reused.
 class FakeDesktop final : public Desktop {
  public:
-  using PumpCallback = std::function<void()>;
-
   // Uses a clock of its own (see clock()).
   FakeDesktop();
   // Uses a clock the test owns; it must outlive the desktop.
@@ -75,15 +72,13 @@ class FakeDesktop final : public Desktop {
   void setCursorPosition(int x, int y) { cursor_ = {x, y}; }
   void setButtonDown(MouseButton button, bool down);
   void setButtonsSwapped(bool swapped) { swapped_ = swapped; }
-  // Called between the 1 ms steps of waitPumping, as the user interface's events would be.
-  void setPumpCallback(PumpCallback pump) { pump_ = std::move(pump); }
 
   const std::vector<FakeInput>& inputs() const { return inputs_; }
   void clearInputs() { inputs_.clear(); }
   // Every window setForegroundWindow was asked for, in order.
   const std::vector<WindowHandle>& activations() const { return activations_; }
-  // The waits asked of waitPumping, in order.
-  const std::vector<std::uint32_t>& waits() const { return waits_; }
+  // How many screen captures were taken: each read of the game takes one.
+  int captureCount() const { return captures_; }
 
   // --- Desktop -------------------------------------------------------------------------------
   std::vector<WindowHandle> topLevelWindows() override;
@@ -113,11 +108,8 @@ class FakeDesktop final : public Desktop {
   bool buttonsSwapped() override { return swapped_; }
   void sendZoomResetChord() override;
 
-  // Advances the clock 1 ms at a time, calling the pump callback before each step (all at once
-  // when there is no callback).
-  void waitPumping(std::uint32_t milliseconds) override;
-
  private:
+  int captures_ = 0;
   struct Entry {
     FakeWindow record;
     WindowHandle parent = 0;
@@ -139,10 +131,8 @@ class FakeDesktop final : public Desktop {
   DesktopPoint cursor_{0, 0};
   bool buttonDown_[3] = {false, false, false};
   bool swapped_ = false;
-  PumpCallback pump_;
   std::vector<FakeInput> inputs_;
   std::vector<WindowHandle> activations_;
-  std::vector<std::uint32_t> waits_;
 };
 
 }  // namespace vantro

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app/controller_commands.h"
 #include "core/app/front_end.h"
 #include "platform/fake/fake_timer_service.h"
 
@@ -12,7 +13,8 @@ namespace vantro {
 
 // A window for tests: records every view the core showed and what it asked the toolkit for,
 // and reads the views the way a test asks about them (what changed, in order, with the fake
-// clock's time where order in time matters).
+// clock's time where order in time matters). Its event loop is the fake timers: a pump delivers
+// the ticks that are due to the controller it was given, as a real window's event loop would.
 class FakeFrontEnd final : public FrontEnd {
  public:
   struct StatusChange {
@@ -23,6 +25,8 @@ class FakeFrontEnd final : public FrontEnd {
 
   explicit FakeFrontEnd(FakeClock& clock) : clock_(clock), timers_(clock) {}
 
+  // Where the ticks go, as a real window hands them to its controller; none: they wait.
+  void setController(ControllerCommands* controller) { controller_ = controller; }
   FakeTimerService& fakeTimers() { return timers_; }
   TimerService& timers() override { return timers_; }
 
@@ -49,7 +53,15 @@ class FakeFrontEnd final : public FrontEnd {
            screen.y >= autoPlayButton.top && screen.y <= autoPlayButton.bottom;
   }
   void playSound(const std::string& path) override { sounds.push_back(path); }
-  void pumpMessages() override { ++pumps; }
+  // The test's own events first (a button the user presses during a wait, say), then the ticks.
+  void pumpMessages() override {
+    ++pumps;
+    if (duringPump) duringPump();
+    if (controller_ == nullptr) return;
+    const std::size_t before = timers_.ticks().size();
+    timers_.deliverDue(*controller_);
+    ticksDuringPumps += timers_.ticks().size() - before;
+  }
   void openUrl(const std::string& url) override { opened.push_back(url); }
   void openInstructions() override { opened.push_back("instructions"); }
   void openOptionsDialog() override {
@@ -90,12 +102,16 @@ class FakeFrontEnd final : public FrontEnd {
   std::function<void()> duringOptionsDialog;  // what the user does in the options dialog
   int quits = 0;
   int pumps = 0;
+  std::size_t ticksDuringPumps = 0;
+  // Runs at every pump, inside whatever wait is pumping.
+  std::function<void()> duringPump;
   // Where the AutoPlay button lies on the screen (inclusive).
   Rect autoPlayButton{1400, 700, 1497, 729};
 
  private:
   FakeClock& clock_;
   FakeTimerService timers_;
+  ControllerCommands* controller_ = nullptr;
 };
 
 }  // namespace vantro

@@ -145,16 +145,4 @@ void Win32Desktop::sendZoomResetChord() {
   sendOne(keyInput(VK_CONTROL, true));
 }
 
-void Win32Desktop::waitPumping(std::uint32_t milliseconds) {
-  const DWORD start = ::GetTickCount();
-  while (::GetTickCount() - start < milliseconds) {
-    MSG message;
-    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      ::TranslateMessage(&message);
-      ::DispatchMessageW(&message);
-    }
-    ::Sleep(1);
-  }
-}
-
 }  // namespace vantro

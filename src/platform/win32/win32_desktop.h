@@ -7,8 +7,8 @@
 namespace vantro {
 
 // The desktop of Windows through user32 and gdi32: windows are the top-level windows that
-// EnumWindows lists, input is synthesised with SendInput as if from the devices, and waits
-// dispatch the calling thread's window messages. Used from the user-interface thread only.
+// EnumWindows lists and input is synthesised with SendInput as if from the devices. Used from the
+// user-interface thread only.
 class Win32Desktop final : public Desktop {
  public:
   static WindowHandle handleOf(HWND window);
@@ -49,10 +49,6 @@ class Win32Desktop final : public Desktop {
   bool buttonsSwapped() override;
   // Four single-event SendInput calls.
   void sendZoomResetChord() override;
-
-  // Dispatches the thread's window messages (timers and commands go on running) until the time
-  // has passed, sleeping a millisecond between rounds.
-  void waitPumping(std::uint32_t milliseconds) override;
 };
 
 }  // namespace vantro

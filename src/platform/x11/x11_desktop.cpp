@@ -395,12 +395,4 @@ void X11Desktop::sendZoomResetChord() {
   XSync(display_, False);
 }
 
-void X11Desktop::waitPumping(std::uint32_t milliseconds) {
-  const std::uint32_t start = clock_.tickCount();
-  while (clock_.tickCount() - start < milliseconds) {
-    if (pump_) pump_();
-    clock_.sleep(1);
-  }
-}
-
 }  // namespace vantro

@@ -2,12 +2,10 @@
 
 #include <X11/Xlib.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/platform/clock.h"
 #include "core/platform/desktop.h"
 #include "platform/x11/x11_properties.h"
 #include "platform/x11/x11_screen_capture.h"
@@ -21,8 +19,6 @@ namespace vantro {
 // One connection, used from the user-interface thread only.
 class X11Desktop final : public Desktop {
  public:
-  using PumpCallback = std::function<void()>;
-
   // Connects to a display ("" for $DISPLAY). On failure returns nullptr and puts a message for
   // the user in `error`, e.g. "cannot open X display :5".
   static std::unique_ptr<X11Desktop> open(
@@ -33,8 +29,6 @@ class X11Desktop final : public Desktop {
   X11Desktop& operator=(const X11Desktop&) = delete;
   ~X11Desktop() override;
 
-  // Installed by the user interface: dispatches its pending events during waitPumping.
-  void setPumpCallback(PumpCallback pump) { pump_ = std::move(pump); }
   // Whether an EWMH window manager runs now.
   bool hasWindowManager();
   bool capturesWithSharedMemory() const { return capture_->usesSharedMemory(); }
@@ -70,8 +64,6 @@ class X11Desktop final : public Desktop {
   bool buttonsSwapped() override;
   void sendZoomResetChord() override;
 
-  void waitPumping(std::uint32_t milliseconds) override;
-
  private:
   X11Desktop(Display* display, X11ScreenCapture::Method captureMethod);
 
@@ -89,8 +81,6 @@ class X11Desktop final : public Desktop {
   Window root_;
   X11Atoms atoms_;
   std::unique_ptr<X11ScreenCapture> capture_;
-  SystemClock clock_;
-  PumpCallback pump_;
 };
 
 }  // namespace vantro

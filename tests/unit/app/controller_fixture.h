@@ -48,8 +48,8 @@ struct ControllerRig {
   ControllerRig(const ControllerRig&) = delete;
   ControllerRig& operator=(const ControllerRig&) = delete;
 
-  // Writes the options, builds the core, wires the desktop's waits to the timers and runs the
-  // window's start-up.
+  // Writes the options, builds the core, hands the window its controller (so that the core's
+  // waits deliver the timers' ticks) and runs the window's start-up.
   void start(const Options& options = Options()) {
     CConfig(configPath()).saveOptions(options);
     ApplicationHooks hooks;
@@ -62,14 +62,11 @@ struct ControllerRig {
     };
     app = std::make_unique<Application>(desktop, clock, frontEnd, configPath(), &log,
                                         std::move(hooks));
-    desktop.setPumpCallback([this] {
-      frontEnd.pumpMessages();
-      if (duringWaits) duringWaits();
+    frontEnd.setController(&commands());
+    frontEnd.duringPump = [this] {
       endAbortedSearch();
-      const std::size_t before = timers().ticks().size();
-      timers().deliverDue(commands());
-      ticksDuringWaits += timers().ticks().size() - before;
-    });
+      if (duringWait) duringWait();
+    };
     commands().OnInitDialog();
   }
 
@@ -184,9 +181,8 @@ struct ControllerRig {
   std::optional<std::uint32_t> searchLasts;  // unset: the test ends each search
   ScreenPoint searchAnswer = NO_POINT;
   bool searchThreadsFail = false;  // the decision then answers at once, never searching
-  std::size_t ticksDuringWaits = 0;
-  // Runs at every millisecond of a wait inside a step, as the user's world goes on meanwhile.
-  std::function<void()> duringWaits;
+  // What the user does while a step waits (runs at every pump of every wait).
+  std::function<void()> duringWait;
   AppRecords coreRecords;  // the core's records, steered by the test
   std::unique_ptr<Application> app;
 };

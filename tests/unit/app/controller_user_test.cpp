@@ -305,7 +305,7 @@ TEST_F(ControllerTest, ATickInsideTheResultScreenWaitCountsNothing) {
     return line.find("decision set=55") != std::string::npos;
   });
   EXPECT_LT(nested - lines.begin(), counted - lines.begin());
-  EXPECT_GT(ticksDuringWaits, 0u);
+  EXPECT_GT(frontEnd.ticksDuringPumps, 0u);
 }
 
 TEST_F(ControllerTest, PlayStepTicksWhileTheSearchRunsDoNothing) {
@@ -382,7 +382,7 @@ TEST_F(ControllerTest, ResultNumbersAreReadAfterTheyHaveSettled) {
   desktop.window(gameWindow).picture = resultScreen("7", "480");
   const Bitmap settled = resultScreen("120", "5400");
   std::uint32_t waitStart = 0;
-  duringWaits = [&] {
+  duringWait = [&] {
     if (waitStart == 0) waitStart = now();
     if (now() - waitStart >= RESULT_SETTLE_MS / 2) desktop.window(gameWindow).picture = settled;
   };

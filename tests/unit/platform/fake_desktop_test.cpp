@@ -182,21 +182,6 @@ TEST(FakeDesktopTest, RecordsInputWithTheClockAndTracksCursorAndButtons) {
   EXPECT_TRUE(desktop.inputs().empty());
 }
 
-TEST(FakeDesktopTest, WaitPumpingAdvancesTheClockAndPumpsEveryMillisecond) {
-  FakeClock clock(0xFFFFFFF0u);  // the wait spans the tick count's wrap
-  FakeDesktop desktop(clock);
-  desktop.waitPumping(100);
-  EXPECT_EQ(clock.tickCount(), 0xFFFFFFF0u + 100u);
-
-  int pumps = 0;
-  desktop.setPumpCallback([&] { ++pumps; });
-  desktop.waitPumping(25);
-  desktop.waitPumping(0);
-  EXPECT_EQ(pumps, 25);
-  EXPECT_EQ(clock.tickCount(), 0xFFFFFFF0u + 125u);
-  EXPECT_EQ(desktop.waits(), (std::vector<std::uint32_t>{100, 25, 0}));
-}
-
 TEST(FakeClockTest, CalendarFollowsTheTicksInWholeSeconds) {
   FakeClock clock(0, 5000);
   clock.advance(999);

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/fake/fake_desktop.h"
+#include "core/platform/pumping_wait.h"
 
 namespace vantro {
 namespace {
@@ -69,14 +69,18 @@ TEST(FakeTimerServiceTest, DueTicksComeInDueOrderAndALateTimerFiresOnce) {
 
 TEST(FakeTimerServiceTest, AWaitThatPumpsDeliversTicksInsideATick) {
   FakeClock clock(0);
-  FakeDesktop desktop(clock);
   FakeTimerService timers(clock);
   TickReceiver receiver(clock);
-  desktop.setPumpCallback([&] { timers.deliverDue(receiver); });
+  struct TimerPump final : EventPump {
+    std::function<void()> deliver;
+    void pumpMessages() override { deliver(); }
+  } pump;
+  pump.deliver = [&] { timers.deliverDue(receiver); };
+  PumpingWait wait(pump, clock);
   receiver.onTick = [&](int id) {
     if (id != 1) return;
     timers.killTimer(1);
-    desktop.waitPumping(100);  // timer 2 keeps ticking meanwhile
+    wait.waitPumping(100);  // timer 2 keeps ticking meanwhile
   };
   timers.setTimer(1, 50);
   timers.setTimer(2, 40);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/game/snapshot.h"
 #include "fixed_random.h"
 #include "platform/fake/fake_desktop.h"
@@ -10,6 +12,14 @@ namespace vantro {
 namespace {
 
 using Kind = FakeInput::Kind;
+
+// The window's events during the executor's waits: what the test scripts.
+struct ScriptedPump final : EventPump {
+  void pumpMessages() override {
+    if (inside) inside();
+  }
+  std::function<void()> inside;
+};
 
 class MoveExecutorTest : public ::testing::Test {
  protected:
@@ -35,9 +45,10 @@ class MoveExecutorTest : public ::testing::Test {
     }
     return out;
   }
-  bool play(const MoveList& moves, ScreenPoint published = {100, 200}) {
-    return executor.playMoves(moves, published, controls);
+  void play(const MoveList& moves, ScreenPoint published = {100, 200}) {
+    executor.playMoves(moves, published, controls);
   }
+  std::uint32_t now() { return desktop.clock().tickCount(); }
 
   FakeDesktop desktop;
   FixedRandom random{{5, 4, 3}};
@@ -46,12 +57,14 @@ class MoveExecutorTest : public ::testing::Test {
   bool autoPlayOn = true;
   bool singleMoveMode = false;
   Options options;
-  PlayControls controls{autoPlayOn, singleMoveMode, options};
+  ScriptedPump pump;
+  PumpingWait wait{pump, desktop.clock()};
+  PlayControls controls{autoPlayOn, singleMoveMode, options, wait};
   MoveExecutor executor{desktop, desktop.clock(), random, game};
 };
 
 TEST_F(MoveExecutorTest, PublishedMoveClickNearPointAndCursorRestored) {
-  ASSERT_TRUE(play({ACT_AT_POINT}, {100, 200}));
+  play({ACT_AT_POINT}, {100, 200});
   const auto& in = desktop.inputs();
   ASSERT_EQ(in.size(), 4u);
   // Random 5 and 4 over spans of 6: (97 + 5, 197 + 4) plus the window's corner.
@@ -73,7 +86,8 @@ TEST_F(MoveExecutorTest, ClickPointsStayInsideRectangle) {
   MoveExecutor ex{desktop, desktop.clock(), spread, game};
   for (int i = 0; i < 12; ++i) {
     desktop.clearInputs();
-    ASSERT_TRUE(ex.clickInRect(window, 97, 197, 103, 203, PRIMARY_BUTTON, false, false, 0, 0));
+    ASSERT_TRUE(
+        ex.clickInRect({.window = window, .area = {97, 197, 103, 203}, .restoreCursor = false}));
     const auto& move = desktop.inputs().front();
     EXPECT_GE(move.x - 100, 97);
     EXPECT_LE(move.x - 100, 102);
@@ -107,9 +121,10 @@ TEST_F(MoveExecutorTest, NothingPlayedCases) {
     game.anchor = c.gameReady ? ScreenPoint{500, 400} : ScreenPoint{0, 0};
     desktop.setFocusedWindow(c.foreground ? window : 0);
     options.AlwaysPlayAgain = c.alwaysPlayAgain;
-    EXPECT_TRUE(play(c.moves)) << c.name;
+    const std::uint32_t before = now();
+    play(c.moves);
     EXPECT_TRUE(desktop.inputs().empty()) << c.name;
-    EXPECT_TRUE(desktop.waits().empty()) << c.name;
+    EXPECT_EQ(now(), before) << c.name << ": no wait";
   }
 }
 
@@ -120,13 +135,10 @@ TEST_F(MoveExecutorTest, PlayAgainWaitsUnlessSingleMove) {
     singleMoveMode = single;
     // Single-move mode plays it even with "Always play again" off.
     options.AlwaysPlayAgain = !single;
-    const std::size_t waitsBefore = d.waits().size();
-    ASSERT_TRUE(play({POS_PLAY_AGAIN}));
+    const std::uint32_t before = now();
+    play({POS_PLAY_AGAIN});
     ASSERT_EQ(clicks().size(), 2u);
-    const std::vector<std::uint32_t> waits(d.waits().begin() + static_cast<long>(waitsBefore),
-                                           d.waits().end());
-    EXPECT_EQ(waits, single ? std::vector<std::uint32_t>{}
-                            : std::vector<std::uint32_t>{PLAY_AGAIN_EXTRA_WAIT_MS});
+    EXPECT_EQ(clicks().front().tick - before, single ? 0u : PLAY_AGAIN_EXTRA_WAIT_MS);
     // The click lands inside the play-again rectangle.
     const auto& move = d.inputs().front();
     EXPECT_GE(move.x - 100, 400);
@@ -136,30 +148,72 @@ TEST_F(MoveExecutorTest, PlayAgainWaitsUnlessSingleMove) {
 
 TEST_F(MoveExecutorTest, PauseBetweenMovesOnly) {
   options.PlaySpeed = 4;
-  ASSERT_TRUE(play({POS_GREEN_BUTTON, POS_LOWER_BUTTON}));
-  EXPECT_EQ(desktop.waits(), (std::vector<std::uint32_t>{1204}));
+  play({POS_GREEN_BUTTON, POS_LOWER_BUTTON});
   const auto c = clicks();
   ASSERT_EQ(c.size(), 4u);
   // Release of the first, 20 ms restore, 1204 ms pause, then the second click.
   EXPECT_EQ(c[2].tick - c[1].tick, 20u + 1204u);
+  // No pause after the last: the list ends with the cursor put back.
+  EXPECT_EQ(now(), desktop.inputs().back().tick);
 }
 
 TEST_F(MoveExecutorTest, MoveOutsideWindowSkippedButPaused) {
   game.positionRects[POS_GREEN_BUTTON] = {1100, 358, 1260, 384};  // window is 1200 wide
-  ASSERT_TRUE(play({POS_GREEN_BUTTON, POS_LOWER_BUTTON}));
-  EXPECT_EQ(desktop.waits(), (std::vector<std::uint32_t>{1204}));
-  EXPECT_EQ(clicks().size(), 2u);
+  const std::uint32_t before = now();
+  play({POS_GREEN_BUTTON, POS_LOWER_BUTTON});
+  ASSERT_EQ(clicks().size(), 2u);
+  EXPECT_EQ(clicks().front().tick - before, 1204u);
 }
 
-TEST_F(MoveExecutorTest, AutoPlaySwitchedOffDuringPauseEndsList) {
-  desktop.setPumpCallback([this] { autoPlayOn = false; });
-  ASSERT_TRUE(play({POS_GREEN_BUTTON, POS_LOWER_BUTTON}));
-  EXPECT_EQ(clicks().size(), 2u);
+// A wait runs the window's events, so after it every condition of a click is asked again.
+TEST_F(MoveExecutorTest, WhatHappensDuringAWaitStopsTheNextClick) {
+  struct Case {
+    const char* name;
+    MoveList moves;
+    std::function<void()> duringWait;
+  };
+  const auto otherWindow = [this] {
+    FakeWindow w;
+    w.title = "Editor";
+    w.rect = {0, 0, 1600, 1000};
+    return desktop.addWindow(w);  // on top of the game, not focused
+  };
+  const auto stop = [this] { autoPlayOn = false; };
+  const auto otherInFront = [&] { desktop.setFocusedWindow(otherWindow()); };
+  const std::vector<Case> cases = {
+      {"Stop before play-again", {POS_PLAY_AGAIN}, stop},
+      {"another window in front before play-again", {POS_PLAY_AGAIN}, otherInFront},
+      {"another window over the game before play-again", {POS_PLAY_AGAIN}, otherWindow},
+      {"a button held before play-again",
+       {POS_PLAY_AGAIN},
+       [this] { desktop.setButtonDown(MouseButton::Right, true); }},
+      {"Stop in the pause", {POS_GREEN_BUTTON, POS_LOWER_BUTTON}, stop},
+      {"another window in front in the pause", {POS_GREEN_BUTTON, POS_LOWER_BUTTON}, otherInFront},
+  };
+  for (const Case& c : cases) {
+    // Only the wait's events change things: before it, everything allows the click.
+    bool happened = false;
+    pump.inside = [&] {
+      if (happened) return;
+      happened = true;
+      c.duringWait();
+    };
+    autoPlayOn = true;
+    options.AlwaysPlayAgain = true;
+    desktop.raiseWindow(window);
+    desktop.setFocusedWindow(window);
+    desktop.setButtonDown(MouseButton::Right, false);
+    desktop.clearInputs();
+    play(c.moves);
+    const std::size_t clicksBeforeTheWait = c.moves.size() == 1 ? 0 : 2;
+    EXPECT_TRUE(happened) << c.name;
+    EXPECT_EQ(clicks().size(), clicksBeforeTheWait) << c.name;
+  }
 }
 
 TEST_F(MoveExecutorTest, SwappedButtonsSendRightForPrimary) {
   desktop.setButtonsSwapped(true);
-  ASSERT_TRUE(play({ACT_AT_POINT}));
+  play({ACT_AT_POINT});
   for (const auto& c : clicks()) EXPECT_EQ(c.button, MouseButton::Right);
   // A held right button is the primary one now.
   desktop.setButtonDown(MouseButton::Right, true);
@@ -169,15 +223,29 @@ TEST_F(MoveExecutorTest, SwappedButtonsSendRightForPrimary) {
   EXPECT_FALSE(executor.isPrimaryButtonDown());
 }
 
-TEST_F(MoveExecutorTest, ClickInRectDetails) {
-  // A vanished window: nothing sent.
+TEST_F(MoveExecutorTest, ClickInRectSendsNothingUnlessTheGameIsAtThePoint) {
+  // Another window over the game's top-left corner: its pixels are not the game's.
+  FakeWindow cover;
+  cover.rect = {90, 40, 130, 80};
+  const WindowHandle covering = desktop.addWindow(cover);
+  EXPECT_FALSE(executor.clickInRect({.window = window, .area = {0, 0, 10, 10}}));
+  EXPECT_TRUE(desktop.inputs().empty());
+  // Beside that window the game is clicked.
+  EXPECT_TRUE(executor.clickInRect({.window = window, .area = {100, 100, 110, 110}}));
+  desktop.removeWindow(covering);
+  desktop.clearInputs();
+  // A vanished window.
   desktop.removeWindow(window);
-  EXPECT_FALSE(executor.clickInRect(window, 0, 0, 10, 10, PRIMARY_BUTTON, true, false, 20, 0));
+  EXPECT_FALSE(executor.clickInRect({.window = window, .area = {0, 0, 10, 10}}));
   EXPECT_TRUE(desktop.inputs().empty());
 }
 
 TEST_F(MoveExecutorTest, DoubleClickAndMiddleButton) {
-  ASSERT_TRUE(executor.clickInRect(window, 0, 0, 10, 10, MIDDLE_BUTTON, false, true, 0, 0));
+  ASSERT_TRUE(executor.clickInRect({.window = window,
+                                    .area = {0, 0, 10, 10},
+                                    .button = MIDDLE_BUTTON,
+                                    .restoreCursor = false,
+                                    .doubleClick = true}));
   const auto c = clicks();
   ASSERT_EQ(c.size(), 4u);
   for (const auto& in : c) EXPECT_EQ(in.button, MouseButton::Middle);
@@ -187,7 +255,8 @@ TEST_F(MoveExecutorTest, DoubleClickAndMiddleButton) {
 }
 
 TEST_F(MoveExecutorTest, DegenerateRectangleDoesNotDivideByZero) {
-  ASSERT_TRUE(executor.clickInRect(window, 5, 6, 5, 6, PRIMARY_BUTTON, false, false, 0, 0));
+  ASSERT_TRUE(
+      executor.clickInRect({.window = window, .area = {5, 6, 5, 6}, .restoreCursor = false}));
   EXPECT_EQ(desktop.inputs().front().x, 105);
   EXPECT_EQ(desktop.inputs().front().y, 56);
 }

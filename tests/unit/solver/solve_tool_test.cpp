@@ -1,6 +1,7 @@
 // The vantro-solve program, run as a user runs it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -45,6 +46,16 @@ TEST_F(SolveToolTest, PlaysBoardsToTheEndWithAFixedSignature) {
   EXPECT_EQ(first.exitCode, 0) << first.output;
   EXPECT_NE(first.output.find("boards=2 mean_left="), std::string::npos) << first.output;
   EXPECT_EQ(first.output, second.output);
+}
+
+TEST_F(SolveToolTest, TheSignatureIsOneFigureThatFollowsTheSearch) {
+  const ToolRun first = runTool("--signature", BOARDS);
+  EXPECT_EQ(first.exitCode, 0) << first.output;
+  ASSERT_EQ(first.output.rfind("signature=", 0), 0u) << first.output;
+  EXPECT_EQ(std::count(first.output.begin(), first.output.end(), '\n'), 1) << first.output;
+  // Its defaults are a seed and a playout budget, so it repeats; another budget changes it.
+  EXPECT_EQ(runTool("--signature --seed 1 --budget-playouts 1000", BOARDS).output, first.output);
+  EXPECT_NE(runTool("--signature --budget-playouts 20", BOARDS).output, first.output);
 }
 
 // The numbers after `key=` on every line that has it.
@@ -109,6 +120,7 @@ TEST_F(SolveToolTest, BadOptionsExitWithTwo) {
                                         "--frobnicate",
                                         "--budget-ms 5 --budget-playouts 5",
                                         "--play --playouts-per-second",
+                                        "--signature --budget-ms 100",
                                         "--solver",
                                         "--solver perfect"};
   for (const std::string& arguments : bad) {

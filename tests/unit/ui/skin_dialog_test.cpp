@@ -201,7 +201,7 @@ TEST_F(MainWindowTest, TimerTicksReachTheController) {
 }
 
 // A step that waits pumps the window's events, so other timers tick inside it, as they do while
-// the desktop's waitPumping runs.
+// the core's wait (PumpingWait) runs.
 class PumpingController final : public ControllerCommands {
  public:
   explicit PumpingController(CBaseTemplateDlg& dialog) : dialog_(dialog) {}

@@ -80,41 +80,4 @@ void Controller::OnShowHint() {
   }
 }
 
-void Controller::monitorStep() {
-  const BoardSnapshot snapshot = parts_.screen.readSnapshot();
-  statisticsFor(snapshot);
-  presenter_.setBoard(snapshot);
-  if (options_.AlwaysHint && !state_.autoPlayOn) {
-    // Shown at once, even while the search runs: the decision answers what it has.
-    presenter_.showHint(decide(snapshot));
-  }
-  if (parts_.records.solver.searchRunning.load(std::memory_order_acquire)) {
-    setStatus(SLOT_STATE, TEXT_THINKING);
-  } else {
-    setStatus(SLOT_STATE, state_.autoPlayOn ? TEXT_PLAYING : TEXT_MONITORING);
-  }
-}
-
-void Controller::playStep() {
-  const BoardSnapshot snapshot = parts_.screen.readSnapshot();
-  statisticsFor(snapshot);
-  presenter_.setBoard(snapshot);
-  if (!playsAgain() && isMarkerSet(snapshot, POS_PLAY_AGAIN)) {
-    log("game over ends auto-play");
-    OnAutoPlay();
-    return;
-  }
-  state_.readyForStep = false;
-  const MoveList moves = decide(snapshot);
-  if (parts_.records.solver.searchRunning.load(std::memory_order_acquire)) {
-    timers_.setTimer(TIMER_PLAY_SEARCH_POLL, SEARCH_POLL_MS);
-    return;
-  }
-  state_.readyForStep = playMoves(moves);
-  if (!state_.singleMoveMode) return;
-  if (!moves.empty() || now() - state_.singleMoveStartTick >= SINGLE_MOVE_GIVE_UP_MS) {
-    OnAutoPlay();
-  }
-}
-
 }  // namespace vantro

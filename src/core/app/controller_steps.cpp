@@ -1,0 +1,50 @@
+#include "core/app/controller.h"
+#include "core/app/status_texts.h"
+#include "core/app/timer_ids.h"
+
+namespace vantro {
+
+void Controller::monitorStep() {
+  const BoardSnapshot snapshot = parts_.screen.readSnapshot();
+  statisticsFor(snapshot);
+  presenter_.setBoard(snapshot);
+  if (options_.AlwaysHint && !state_.autoPlayOn) {
+    // Shown at once, even while the search runs: the decision answers what it has.
+    presenter_.showHint(decide(snapshot));
+  }
+  if (parts_.records.solver.searchRunning.load(std::memory_order_acquire)) {
+    setStatus(SLOT_STATE, TEXT_THINKING);
+  } else {
+    setStatus(SLOT_STATE, state_.autoPlayOn ? TEXT_PLAYING : TEXT_MONITORING);
+  }
+}
+
+void Controller::playStep() {
+  // Cleared before the step's first wait (the result screen settling in the statistics): the
+  // ticks and commands that a wait dispatches find a step under way and start none of their own.
+  state_.readyForStep = false;
+  const BoardSnapshot snapshot = parts_.screen.readSnapshot();
+  statisticsFor(snapshot);
+  presenter_.setBoard(snapshot);
+  if (!playsAgain() && isMarkerSet(snapshot, POS_PLAY_AGAIN)) {
+    state_.readyForStep = true;
+    log("game over ends auto-play");
+    // Stop may have been pressed during the wait; the toggle must not start auto-play again.
+    if (state_.autoPlayOn) OnAutoPlay();
+    return;
+  }
+  const MoveList moves = decide(snapshot);
+  if (parts_.records.solver.searchRunning.load(std::memory_order_acquire)) {
+    // The poll ends the step when the search does.
+    timers_.setTimer(TIMER_PLAY_SEARCH_POLL, SEARCH_POLL_MS);
+    return;
+  }
+  playMoves(moves);
+  state_.readyForStep = true;
+  if (!state_.singleMoveMode) return;
+  if (!moves.empty() || now() - state_.singleMoveStartTick >= SINGLE_MOVE_GIVE_UP_MS) {
+    OnAutoPlay();
+  }
+}
+
+}  // namespace vantro
