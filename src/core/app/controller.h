@@ -79,6 +79,9 @@ class Controller final : public ControllerCommands {
   void onHideToTrayTick();
 
   void checkUserActivity();
+  // Stops auto-play when the game stayed covered or stopped responding; true when it stopped.
+  bool stopIfGameUnplayable();
+  void stopAutoPlayFor(std::string_view notice);
   void armPlayTimeLimit();
   void armNextPlayStep();
   bool isBugReportOpen();

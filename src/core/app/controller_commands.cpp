@@ -22,6 +22,8 @@ void Controller::OnAutoPlay() {
   log(on ? "auto-play on" : "auto-play off");
 
   if (on) {
+    state_.stopNotice = {};
+    screen.restartPlayWatch();
     if (!state_.singleMoveMode) {
       // Off the AutoPlay button, so the held-button gesture is not mistaken for a hold on it.
       const DesktopPoint cursor = parts_.desktop.cursorPosition();
@@ -70,6 +72,10 @@ void Controller::OnPlayHint() {
 void Controller::OnShowHint() {
   if (!parts_.screen.isGameReady() || state_.autoPlayOn || !state_.readyForStep) return;
   const BoardSnapshot snapshot = parts_.screen.readSnapshot();
+  if (parts_.screen.lastReadObstructed()) {
+    setStatus(SLOT_STATE, TEXT_GAME_COVERED);
+    return;
+  }
   parts_.frontEnd.setBoard(snapshot);
   statisticsFor(snapshot);
   const MoveList moves = decide(snapshot);
@@ -82,6 +88,11 @@ void Controller::OnShowHint() {
 
 void Controller::monitorStep() {
   const BoardSnapshot snapshot = parts_.screen.readSnapshot();
+  if (parts_.screen.lastReadObstructed()) {
+    // The display and the hint wait for a read of the game itself.
+    setStatus(SLOT_STATE, TEXT_GAME_COVERED);
+    return;
+  }
   statisticsFor(snapshot);
   parts_.frontEnd.setBoard(snapshot);
   if (options_.AlwaysHint && !state_.autoPlayOn) {
@@ -90,13 +101,20 @@ void Controller::monitorStep() {
   }
   if (parts_.records.solver.searchRunning.load(std::memory_order_acquire)) {
     setStatus(SLOT_STATE, TEXT_THINKING);
+  } else if (state_.autoPlayOn) {
+    setStatus(SLOT_STATE, TEXT_PLAYING);
   } else {
-    setStatus(SLOT_STATE, state_.autoPlayOn ? TEXT_PLAYING : TEXT_MONITORING);
+    setStatus(SLOT_STATE, state_.stopNotice.empty() ? TEXT_MONITORING : state_.stopNotice);
   }
 }
 
 void Controller::playStep() {
   const BoardSnapshot snapshot = parts_.screen.readSnapshot();
+  if (parts_.screen.lastReadObstructed()) {
+    setStatus(SLOT_STATE, TEXT_GAME_COVERED);
+    stopIfGameUnplayable();
+    return;
+  }
   statisticsFor(snapshot);
   parts_.frontEnd.setBoard(snapshot);
   if (!options_.AlwaysPlayAgain && isMarkerSet(snapshot, POS_PLAY_AGAIN)) {
@@ -111,10 +129,31 @@ void Controller::playStep() {
     return;
   }
   state_.readyForStep = playMoves(moves);
-  if (!state_.singleMoveMode) return;
+  if (stopIfGameUnplayable() || !state_.singleMoveMode) return;
   if (!moves.empty() || now() - state_.singleMoveStartTick >= SINGLE_MOVE_GIVE_UP_MS) {
     OnAutoPlay();
   }
+}
+
+bool Controller::stopIfGameUnplayable() {
+  if (!state_.autoPlayOn) return false;
+  GameScreen& screen = parts_.screen;
+  if (screen.gameUnresponsive()) {
+    stopAutoPlayFor(TEXT_GAME_NOT_RESPONDING);
+    return true;
+  }
+  if (screen.coveredFor() >= GAME_COVERED_STOP_MS) {
+    stopAutoPlayFor(TEXT_GAME_COVERED);
+    return true;
+  }
+  return false;
+}
+
+void Controller::stopAutoPlayFor(std::string_view notice) {
+  log("auto-play stopped: " + std::string(notice));
+  OnAutoPlay();
+  state_.stopNotice = notice;
+  setStatus(SLOT_STATE, notice);
 }
 
 }  // namespace vantro

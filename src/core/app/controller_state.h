@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "core/common/geometry.h"
 
@@ -28,6 +29,8 @@ struct ControllerState {
   bool lastActivityTickTaken = false;  // the first play-step tick has set lastActivityTick
   DesktopPoint lastCursorPos{0, 0};    // screen pixels, as the activity check last recorded it
   bool focusGraceUsed = false;         // the keep-in-front timer has granted its one grace
+  // Why auto-play stopped by itself, shown in place of the monitoring text until it starts again.
+  std::string_view stopNotice;
 };
 
 }  // namespace vantro

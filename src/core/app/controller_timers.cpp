@@ -158,6 +158,7 @@ void Controller::onHintSearchPollTick() {
   timers_.killTimer(TIMER_HINT_SEARCH_POLL);
   const MoveList atPoint{ACT_AT_POINT};
   const BoardSnapshot snapshot = parts_.screen.readSnapshot();
+  if (parts_.screen.lastReadObstructed()) return;  // no hint over a picture of another window
   if (isPublished(parts_.records.solver.publishedMove.load(std::memory_order_acquire))) {
     parts_.frontEnd.setBoard(snapshot);
     parts_.frontEnd.showHint(atPoint);
@@ -171,7 +172,7 @@ void Controller::onPlaySearchPollTick() {
   parts_.screen.readSnapshot();
   if (isPublished(parts_.records.solver.publishedMove.load(std::memory_order_acquire))) {
     if (state_.autoPlayOn) playMoves(atPoint);  // always true; the ready flag is set below
-    if (state_.singleMoveMode) OnAutoPlay();
+    if (!stopIfGameUnplayable() && state_.singleMoveMode) OnAutoPlay();
   }
   state_.readyForStep = true;
   armNextPlayStep();

@@ -8,8 +8,8 @@
 namespace vantro {
 
 MoveExecutor::MoveExecutor(Desktop& desktop, Clock& clock, RandomSource& random,
-                           const LocatedGame& game)
-    : desktop_(desktop), clock_(clock), random_(random), game_(game) {}
+                           const LocatedGame& game, const std::set<WindowHandle>& ownWindows)
+    : desktop_(desktop), clock_(clock), random_(random), game_(game), ownWindows_(ownWindows) {}
 
 bool MoveExecutor::isPrimaryButtonDown() {
   return vantro::isPrimaryButtonDown(desktop_);
@@ -79,8 +79,10 @@ bool MoveExecutor::clickInRect(WindowHandle window, int left, int top, int right
   const int y = top + (spanY > 0 ? random_.next() % spanY : 0);
   if (!desktop_.isWindow(window)) return false;
 
-  const DesktopPoint remembered = restoreCursor ? desktop_.cursorPosition() : DesktopPoint{};
   const DesktopPoint target = desktop_.windowRect(window).toDesktop({x, y});
+  if (!mayPressAt(window, target)) return false;
+
+  const DesktopPoint remembered = restoreCursor ? desktop_.cursorPosition() : DesktopPoint{};
   moveMouseTo(target.x, target.y);
   clock_.sleep(delayBefore);
   for (int click = 0; click < (doubleClick ? 2 : 1); ++click) {
@@ -90,11 +92,21 @@ bool MoveExecutor::clickInRect(WindowHandle window, int left, int top, int right
                  static_cast<std::uint32_t>(random_.next() % CLICK_HOLD_SPREAD));
     desktop_.releaseButton(physical);
   }
+  if (approval_ != nullptr) approval_->notePressed();
   if (restoreCursor) {
     clock_.sleep(delayAfter);
     moveMouseTo(remembered.x, remembered.y);
   }
   return true;
+}
+
+bool MoveExecutor::mayPressAt(WindowHandle window, DesktopPoint target) {
+  const WindowHandle under = desktop_.windowFromPoint(target.x, target.y);
+  if (under == 0 || under != window || ownWindows_.contains(under)) {
+    if (approval_ != nullptr) approval_->notePressRefused();
+    return false;
+  }
+  return approval_ == nullptr || approval_->approvePress();
 }
 
 void MoveExecutor::moveMouseTo(int x, int y) {

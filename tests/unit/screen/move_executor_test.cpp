@@ -47,7 +47,8 @@ class MoveExecutorTest : public ::testing::Test {
   bool singleMoveMode = false;
   Options options;
   PlayControls controls{autoPlayOn, singleMoveMode, options};
-  MoveExecutor executor{desktop, desktop.clock(), random, game};
+  std::set<WindowHandle> ownWindows;
+  MoveExecutor executor{desktop, desktop.clock(), random, game, ownWindows};
 };
 
 TEST_F(MoveExecutorTest, PublishedMoveClickNearPointAndCursorRestored) {
@@ -70,7 +71,7 @@ TEST_F(MoveExecutorTest, PublishedMoveClickNearPointAndCursorRestored) {
 
 TEST_F(MoveExecutorTest, ClickPointsStayInsideRectangle) {
   FixedRandom spread{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
-  MoveExecutor ex{desktop, desktop.clock(), spread, game};
+  MoveExecutor ex{desktop, desktop.clock(), spread, game, ownWindows};
   for (int i = 0; i < 12; ++i) {
     desktop.clearInputs();
     ASSERT_TRUE(ex.clickInRect(window, 97, 197, 103, 203, PRIMARY_BUTTON, false, false, 0, 0));
