@@ -81,7 +81,7 @@ class Controller final : public ControllerCommands {
   void checkUserActivity();
   // Stops auto-play when the game stayed covered or stopped responding; true when it stopped.
   bool stopIfGameUnplayable();
-  void stopAutoPlayFor(std::string_view notice);
+  void stopAutoPlayFor(std::string_view reason);
   void armPlayTimeLimit();
   void armNextPlayStep();
   bool isBugReportOpen();

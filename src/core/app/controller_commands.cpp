@@ -139,21 +139,23 @@ bool Controller::stopIfGameUnplayable() {
   if (!state_.autoPlayOn) return false;
   GameScreen& screen = parts_.screen;
   if (screen.gameUnresponsive()) {
+    // Nothing on the screen shows why play stopped, so the reason stays in the state line.
     stopAutoPlayFor(TEXT_GAME_NOT_RESPONDING);
+    state_.stopNotice = TEXT_GAME_NOT_RESPONDING;
     return true;
   }
   if (screen.coveredFor() >= GAME_COVERED_STOP_MS) {
+    // The monitor goes on saying whether the game is still covered.
     stopAutoPlayFor(TEXT_GAME_COVERED);
     return true;
   }
   return false;
 }
 
-void Controller::stopAutoPlayFor(std::string_view notice) {
-  log("auto-play stopped: " + std::string(notice));
+void Controller::stopAutoPlayFor(std::string_view reason) {
+  log("auto-play stopped: " + std::string(reason));
   OnAutoPlay();
-  state_.stopNotice = notice;
-  setStatus(SLOT_STATE, notice);
+  setStatus(SLOT_STATE, reason);
 }
 
 }  // namespace vantro

@@ -206,6 +206,78 @@ TEST_F(MoveExecutorTest, WindowGeometryHelpers) {
   EXPECT_EQ(desktop.windowRect(window).toDesktop({3, 4}), (DesktopPoint{103, 54}));
 }
 
+TEST_F(MoveExecutorTest, NoPressUnlessTheGameWindowIsUnderTheTarget) {
+  // The published move (100, 200) lands at screen (197..202, 247..252).
+  struct Case {
+    const char* name;
+    WindowBounds other;  // another window, put on top; empty: none
+    bool otherIsOwn;
+    bool gameIsOwn;
+    bool pressed;
+  };
+  const std::vector<Case> cases = {
+      {"nothing above", {}, false, false, true},
+      {"a window over the target", {150, 220, 400, 300}, false, false, false},
+      {"the program's own window over the target", {150, 220, 400, 300}, true, false, false},
+      {"a window above, beside the target", {600, 600, 900, 800}, false, false, true},
+      {"the game window is one of the program's own", {}, false, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    desktop.clearInputs();
+    ownWindows.clear();
+    WindowHandle other = 0;
+    if (c.other.width() > 0) {
+      FakeWindow w;
+      w.title = "Other";
+      w.rect = c.other;
+      other = desktop.addWindow(w);
+      if (c.otherIsOwn) ownWindows.insert(other);
+    }
+    if (c.gameIsOwn) ownWindows.insert(window);
+    EXPECT_TRUE(play({ACT_AT_POINT}));
+    EXPECT_EQ(clicks().size(), c.pressed ? 2u : 0u);
+    // A refused press does not even move the pointer.
+    if (!c.pressed) {
+      EXPECT_TRUE(desktop.inputs().empty());
+    }
+    if (other != 0) desktop.removeWindow(other);
+  }
+}
+
+// Stands for the game screen: says yes or no and counts what it was told.
+struct ScriptedApproval final : PressApproval {
+  bool approvePress() override {
+    ++asked;
+    return answer;
+  }
+  void notePressed() override { ++pressed; }
+  void notePressRefused() override { ++refused; }
+  bool answer = true;
+  int asked = 0;
+  int pressed = 0;
+  int refused = 0;
+};
+
+TEST_F(MoveExecutorTest, TheApprovalIsAskedOnlyForAPressOnTheGame) {
+  ScriptedApproval approval;
+  executor.setPressApproval(&approval);
+  ASSERT_TRUE(play({ACT_AT_POINT}));
+  EXPECT_EQ(clicks().size(), 2u);
+  approval.answer = false;
+  ASSERT_TRUE(play({ACT_AT_POINT}));
+  EXPECT_EQ(clicks().size(), 2u);
+  FakeWindow cover;
+  cover.title = "Cover";
+  cover.rect = {0, 0, 800, 600};
+  desktop.addWindow(cover);
+  ASSERT_TRUE(play({ACT_AT_POINT}));
+  EXPECT_EQ(clicks().size(), 2u);
+  EXPECT_EQ(approval.asked, 2);
+  EXPECT_EQ(approval.pressed, 1);
+  EXPECT_EQ(approval.refused, 1);
+}
+
 TEST(PointDistanceTest, Cases) {
   EXPECT_FLOAT_EQ(pointDistance(0, 0, 3, 4), 5.0f);
   EXPECT_FLOAT_EQ(pointDistance(10, 10, 10, 10), 0.0f);
