@@ -1,0 +1,164 @@
+// Vantro presses nothing but the game. Every button press the X server receives is recorded and
+// each must land on the game's board or one of its buttons, while a window is kept above the
+// board, while vantro's own window lies over it, while the tab shows a still picture of the game,
+// and in browser windows of several widths (where the finished games must still be counted).
+'use strict';
+
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const { Desktop, skipReason, waitUntil } = require('./support/desktop');
+const checks = require('./support/checks');
+
+const skip = skipReason();
+let desktop = null;
+let origin = null;  // the page's top-left corner on the screen
+// A game of two pops: one row of two pairs, the rest empty.
+const SHORT_BOARD = `1122000${'0'.repeat(42)}`;
+// The presses that a still picture may still take before vantro stops (as the core counts them,
+// and one more decided before the picture came).
+const STILL_PICTURE_PRESSES = 5 + 1;
+
+before(async () => {
+  if (skip) return;
+  desktop = new Desktop();
+  await desktop.start({ screen: '1700x1000' });
+  await desktop.openGame('seed=31');
+  origin = await desktop.pageOrigin();
+  await desktop.recordPresses();
+  // Always on top, as users keep it: dragged over the game it lies above the browser.
+  await desktop.startVantro({ PlaySpeed: 1, AlwaysOnTop: 1 });
+  desktop.xdotool('windowmove', desktop.vantroWindow, 1360, 40);
+  await desktop.waitForLog(/status 0 Monitoring game\.\.\./, 60000);
+  await startAutoPlay();
+});
+
+after(async () => {
+  if (desktop) await desktop.stop();
+});
+
+function autoPlayOn() {
+  return desktop.logLines(/ auto-play on$/).length > desktop.logLines(/ auto-play off$/).length;
+}
+
+async function startAutoPlay() {
+  if (!autoPlayOn()) {
+    desktop.clickVantro('autoPlay');
+    await waitUntil(autoPlayOn, 10000, 'auto-play to start');
+  }
+}
+
+async function popped() {
+  const presses = await desktop.presses();
+  return presses.filter((p) => p.before.screen === 'play' && p.after && p.after.board !== p.before.board).length;
+}
+
+async function playsOn(what) {
+  await startAutoPlay();
+  const from = await popped();
+  await waitUntil(async () => (await popped()) >= from + 2, 60000, `play to go on after ${what}`);
+}
+
+function pageRect(left, top, right, bottom) {
+  return { left: origin.x + left, top: origin.y + top, right: origin.x + right, bottom: origin.y + bottom };
+}
+
+function assertOnTheGame(presses, covers = []) {
+  assert.deepEqual(checks.pressesOffTheGame(presses, checks.gameTargets(origin), covers), [],
+    'presses off the game');
+}
+
+// Presses from `from` on: all on the game, and none in `over` once it lay there (a press already
+// under way when the window came may still land on the game below it).
+async function assertNothingPressedUnder(over, from, arrived) {
+  const pressed = desktop.xPresses().slice(from);
+  assertOnTheGame(pressed.filter((p) => p.at < arrived));
+  assertOnTheGame(pressed.filter((p) => p.at >= arrived), [over]);
+}
+
+// Where a window that was moved or mapped came to rest (frame included), once a press that was
+// under way when it came has ended; and the moment that was.
+async function arrival(window, check) {
+  const rect = await desktop.settledRect(window, check);
+  await new Promise((resolve) => setTimeout(resolve, 100));
+  return { rect, at: Date.now() };
+}
+
+test('a window kept above part of the board is never pressed; auto-play stops', { skip, timeout: 60000 }, async () => {
+  await startAutoPlay();
+  const from = desktop.xPresses().length;
+  const stops = desktop.logLines(/ auto-play stopped: Game covered by another window/).length;
+  const coverRect = pageRect(40, 140, 250, 300);
+  const cover = await desktop.coverWindow(coverRect);
+  try {
+    const { rect, at } = await arrival(desktop.windowNamed('^Kept above$'));
+    await desktop.waitForLog(/ auto-play stopped: Game covered by another window/, 20000, stops);
+    await assertNothingPressedUnder(rect, from, at);
+  } finally {
+    cover.kill();
+  }
+  await waitUntil(() => !desktop.windowNamed('^Kept above$'), 10000, 'the cover to go');
+  const uncovered = desktop.xPresses().length;
+  await playsOn('the cover went away');
+  assertOnTheGame(desktop.xPresses().slice(uncovered));
+});
+
+test("vantro's own window over the board is never pressed nor read as the game", { skip, timeout: 60000 }, async () => {
+  await startAutoPlay();
+  const from = desktop.xPresses().length;
+  const stops = desktop.logLines(/ auto-play stopped: Game covered by another window/).length;
+  const size = desktop.windowRect(desktop.vantroWindow);
+  // Over the board's upper rows, clear of the anchor below them.
+  const left = origin.x + 40;
+  const top = origin.y + 370 - (size.bottom - size.top);
+  desktop.xdotool('windowmove', desktop.vantroWindow, left, top);
+  try {
+    const { rect, at } = await arrival(desktop.vantroWindow, (r) => r.left < origin.x + 100);
+    await desktop.waitForLog(/ auto-play stopped: Game covered by another window/, 20000, stops);
+    await assertNothingPressedUnder(rect, from, at);
+  } finally {
+    desktop.xdotool('windowmove', desktop.vantroWindow, 1360, 40);
+  }
+  await arrival(desktop.vantroWindow, (r) => r.left >= 1300);
+  const uncovered = desktop.xPresses().length;
+  await playsOn("vantro's window went away");
+  assertOnTheGame(desktop.xPresses().slice(uncovered));
+});
+
+test('a still picture of the game in the tab stops auto-play within a few presses', { skip, timeout: 90000 }, async () => {
+  await startAutoPlay();
+  const stops = desktop.logLines(/ auto-play stopped: The game does not respond/).length;
+  const shot = (await desktop.page.screenshot()).toString('base64');
+  const still = await desktop.context.newPage();
+  const from = desktop.xPresses().length;
+  try {
+    await still.setContent(`<html><body style="margin:0"><img src="data:image/png;base64,${shot}"></body></html>`);
+    await still.bringToFront();
+    await desktop.waitForLog(/ auto-play stopped: The game does not respond/, 60000, stops);
+    const pressed = desktop.xPresses().slice(from);
+    assert.ok(pressed.length <= STILL_PICTURE_PRESSES, `${pressed.length} presses on the still picture`);
+    assertOnTheGame(pressed);
+  } finally {
+    await still.close();
+    await desktop.page.bringToFront();
+  }
+  await playsOn('the game came back');
+});
+
+for (const width of [800, 1100, 1600]) {
+  test(`a browser window ${width} pixels wide: only the game is pressed and its games are counted`, { skip, timeout: 90000 }, async () => {
+    desktop.xdotool('windowmove', desktop.browserWindow, 50, 40);
+    desktop.xdotool('windowsize', desktop.browserWindow, width, 700);
+    await desktop.settledRect(desktop.browserWindow, () => {
+      const r = desktop.windowRect();
+      return r.right - r.left === width && r.left < 100;
+    });
+    origin = await desktop.pageOrigin();
+    const counted = (desktop.lastStatistics() || { games: 0 }).games;
+    const from = desktop.xPresses().length;
+    await desktop.page.goto(`file://${require('node:path').resolve(__dirname, '..', '..', 'practice', 'index.html')}?hooks=1&board=${SHORT_BOARD}`);
+    await startAutoPlay();
+    await waitUntil(() => (desktop.lastStatistics() || { games: 0 }).games > counted, 60000, 'the short game counted');
+    assert.equal(desktop.logLines(/ game over counted=0/).length, 0, 'a game over left uncounted');
+    assertOnTheGame(desktop.xPresses().slice(from));
+  });
+}
