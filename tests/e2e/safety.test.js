@@ -67,12 +67,25 @@ function assertOnTheGame(presses, covers = []) {
     'presses off the game');
 }
 
-// Presses from `from` on: all on the game, and none in `over` once it lay there (a press already
-// under way when the window came may still land on the game below it).
-async function assertNothingPressedUnder(over, from, arrived) {
+// The presses from `from` on that are off the game, or in `over` once it lay there (a press
+// already under way when the window came may still land on the game below it).
+function pressesUnder(over, from, arrived) {
   const pressed = desktop.xPresses().slice(from);
-  assertOnTheGame(pressed.filter((p) => p.at < arrived));
-  assertOnTheGame(pressed.filter((p) => p.at >= arrived), [over]);
+  const targets = checks.gameTargets(origin);
+  return [
+    ...checks.pressesOffTheGame(pressed.filter((p) => p.at < arrived), targets),
+    ...checks.pressesOffTheGame(pressed.filter((p) => p.at >= arrived), targets, [over]),
+  ];
+}
+
+// Auto-play stops for the covered game, and nothing under the cover was pressed meanwhile (the
+// first such press ends the wait at once).
+async function stopsWithoutPressingUnder(over, from, arrived, stops) {
+  const stopped = () => desktop.logLines(/ auto-play stopped: Game covered by another window/).length > stops;
+  await waitUntil(() => stopped() || pressesUnder(over, from, arrived).length > 0, 20000,
+    'auto-play to stop for the covered game');
+  assert.deepEqual(pressesUnder(over, from, arrived), [], 'presses under the window or off the game');
+  assert.ok(stopped());
 }
 
 // Where a window that was moved or mapped came to rest (frame included), once a press that was
@@ -88,11 +101,12 @@ test('a window kept above part of the board is never pressed; auto-play stops', 
   const from = desktop.xPresses().length;
   const stops = desktop.logLines(/ auto-play stopped: Game covered by another window/).length;
   const coverRect = pageRect(40, 140, 250, 300);
-  const cover = await desktop.coverWindow(coverRect);
+  // The colour of the game's blue balloons: read as the game, the window would show one large
+  // group to pop.
+  const cover = await desktop.coverWindow(coverRect, '0053B9');
   try {
     const { rect, at } = await arrival(desktop.windowNamed('^Kept above$'));
-    await desktop.waitForLog(/ auto-play stopped: Game covered by another window/, 20000, stops);
-    await assertNothingPressedUnder(rect, from, at);
+    await stopsWithoutPressingUnder(rect, from, at, stops);
   } finally {
     cover.kill();
   }
@@ -113,8 +127,7 @@ test("vantro's own window over the board is never pressed nor read as the game",
   desktop.xdotool('windowmove', desktop.vantroWindow, left, top);
   try {
     const { rect, at } = await arrival(desktop.vantroWindow, (r) => r.left < origin.x + 100);
-    await desktop.waitForLog(/ auto-play stopped: Game covered by another window/, 20000, stops);
-    await assertNothingPressedUnder(rect, from, at);
+    await stopsWithoutPressingUnder(rect, from, at, stops);
   } finally {
     desktop.xdotool('windowmove', desktop.vantroWindow, 1360, 40);
   }
@@ -133,10 +146,13 @@ test('a still picture of the game in the tab stops auto-play within a few presse
   try {
     await still.setContent(`<html><body style="margin:0"><img src="data:image/png;base64,${shot}"></body></html>`);
     await still.bringToFront();
-    await desktop.waitForLog(/ auto-play stopped: The game does not respond/, 60000, stops);
+    const stopped = () => desktop.logLines(/ auto-play stopped: The game does not respond/).length > stops;
+    await waitUntil(() => stopped() || desktop.xPresses().length - from > STILL_PICTURE_PRESSES, 60000,
+      'auto-play to stop on the still picture');
     const pressed = desktop.xPresses().slice(from);
     assert.ok(pressed.length <= STILL_PICTURE_PRESSES, `${pressed.length} presses on the still picture`);
     assertOnTheGame(pressed);
+    assert.ok(stopped());
   } finally {
     await still.close();
     await desktop.page.bringToFront();

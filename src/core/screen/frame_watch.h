@@ -18,8 +18,10 @@ inline constexpr std::uint32_t FRESH_READ_MS = 100;
 // still picture, a frozen page). A slow page that shows a pop a second late, at the fastest
 // play speed, repeats at most four presses before its board changes.
 inline constexpr int UNRESPONSIVE_PRESSES = 5;
-// The game may be covered this long while auto-play runs before auto-play stops.
-inline constexpr std::uint32_t GAME_COVERED_STOP_MS = 3000;
+// The game may be covered this long while auto-play runs before auto-play stops: longer than
+// the controller takes to bring the game back in front of an ordinary window (a 500 ms check and
+// a 3000 ms grace), so only a window that stays above the game stops it.
+inline constexpr std::uint32_t GAME_COVERED_STOP_MS = 6000;
 
 // What one read of the game saw; two reads with equal keys saw the same frame of the game.
 struct FrameKey {

@@ -1,6 +1,6 @@
-// A plain window that the window manager keeps above all others, as a user's always-on-top
-// window would lie over the game.
-//   vantro_cover_window X Y WIDTH HEIGHT   (DISPLAY names the server; ends when killed)
+// A window of one colour that the window manager keeps above all others, as a user's
+// always-on-top window would lie over the game.
+//   vantro_cover_window X Y WIDTH HEIGHT [RRGGBB]   (DISPLAY names the server; ends when killed)
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -9,8 +9,8 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
-  if (argc != 5) {
-    std::fprintf(stderr, "usage: vantro_cover_window X Y WIDTH HEIGHT\n");
+  if (argc != 5 && argc != 6) {
+    std::fprintf(stderr, "usage: vantro_cover_window X Y WIDTH HEIGHT [RRGGBB]\n");
     return 2;
   }
   const int x = std::atoi(argv[1]);

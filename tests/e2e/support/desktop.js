@@ -365,10 +365,11 @@ class Desktop {
     return this.recorded.filter((p) => !this.testClicks.some((c) => c.x === p.x && c.y === p.y));
   }
 
-  // A grey window kept above all others at a screen rectangle; ends with the returned child.
-  async coverWindow(rect) {
+  // A window of one colour (RRGGBB, grey by default) kept above all others at a screen
+  // rectangle; ends with the returned child.
+  async coverWindow(rect, colour = '707070') {
     const child = spawn(path.join(BINARY_DIR, 'bin', 'vantro_cover_window'),
-      [rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top].map(String),
+      [rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, colour].map(String),
       { env: this.env, stdio: ['ignore', 'pipe', 'inherit'] });
     this.children.push(child);
     await new Promise((resolve) => child.stdout.once('data', resolve));

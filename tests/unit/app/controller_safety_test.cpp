@@ -57,8 +57,19 @@ class ControllerSafetyTest : public ControllerTest {
 };
 
 TEST_F(ControllerSafetyTest, AWindowKeptOverTheBoardStopsAutoPlayWithoutAPressOnIt) {
-  for (const bool own : {false, true}) {
-    SCOPED_TRACE(own ? "the program's own window" : "another window");
+  struct Case {
+    const char* name;
+    bool own;
+    bool takesTheFocus;  // an ordinary window the user activated; the game is brought back over it
+    bool stops;
+  };
+  const std::vector<Case> cases = {
+      {"another window kept above the game", false, false, true},
+      {"the program's own window kept above the game", true, false, true},
+      {"another window that took the focus", false, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     ControllerRig rig;
     rig.searchLasts = SEARCH_BUDGET_MS;
     rig.searchAnswer = PUBLISHED;
@@ -72,12 +83,21 @@ TEST_F(ControllerSafetyTest, AWindowKeptOverTheBoardStopsAutoPlayWithoutAPressOn
     w.className = "Other";
     w.rect = OVER_THE_BOARD;
     const WindowHandle cover = rig.desktop.addWindow(w);
-    if (own) rig.app->addOwnWindow(cover);
+    if (c.own) rig.app->addOwnWindow(cover);
+    if (c.takesTheFocus) rig.desktop.setFocusedWindow(cover);
     const std::uint32_t covered = rig.now();
     const std::size_t pressed = rig.presses().size();
     const std::size_t shown = rig.frontEnd.boards.size();
-    ASSERT_TRUE(rig.runUntil([&] { return !rig.state().autoPlayOn; }, 6000));
-    // Stopped after the few seconds of grace, having pressed and shown nothing meanwhile.
+    const auto stoppedForCover = [&] {
+      return !rig.log.with("auto-play stopped: Game covered by another window").empty();
+    };
+    EXPECT_EQ(rig.runUntil(stoppedForCover, 10'000), c.stops);
+    if (!c.stops) {
+      EXPECT_FALSE(rig.log.with("game brought to the front").empty());
+      EXPECT_GT(rig.presses().size(), pressed);
+      continue;
+    }
+    // Stopped after a few seconds, having pressed and shown nothing meanwhile.
     EXPECT_GE(rig.now() - covered, GAME_COVERED_STOP_MS);
     EXPECT_LE(rig.now() - covered, GAME_COVERED_STOP_MS + 1000);
     EXPECT_EQ(rig.presses().size(), pressed);
