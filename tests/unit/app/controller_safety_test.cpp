@@ -125,6 +125,28 @@ TEST_F(ControllerSafetyTest, ACoverThatGoesAwaySoonLetsAutoPlayGoOn) {
   EXPECT_TRUE(log.with("auto-play stopped").empty());
 }
 
+TEST_F(ControllerSafetyTest, ASearchsMoveIsNotPlayedOnABoardThatChangedMeanwhile) {
+  searchAnswer = PUBLISHED;
+  start(playOptions());
+  runUntilMonitoring();
+  commands().OnAutoPlay();
+  ASSERT_TRUE(runUntil([&] { return searchRunning(); }, 2000));
+  showBoard([&](SyntheticGame& g) {
+    CellGrid cells;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+      cells[i].colour = static_cast<int>(i + 2) % 5 + 1;
+    g.putBoard(BOARD_ORIGIN, cells, false);
+  });
+  // The search ends with a move for the board it started from; the poll reads the new one.
+  finishSearch(PUBLISHED);
+  run(SEARCH_POLL_MS + 5);
+  EXPECT_TRUE(presses().empty());
+  EXPECT_EQ(log.with("move dropped: the board changed").size(), 1u);
+  // The next step thinks about the board shown and plays.
+  searchLasts = SEARCH_BUDGET_MS;
+  ASSERT_TRUE(runUntil([&] { return !presses().empty(); }, 5000));
+}
+
 TEST_F(ControllerSafetyTest, AHintWaitsForAReadOfTheGameItself) {
   Options options;
   options.AlwaysHint = true;
