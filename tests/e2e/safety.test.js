@@ -160,6 +160,40 @@ test('a still picture of the game in the tab stops auto-play within a few presse
   await playsOn('the game came back');
 });
 
+test('a window showing a still picture of the game, opened over it and closed again, is never pressed', { skip, timeout: 90000 }, async () => {
+  await startAutoPlay();
+  const fs = require('node:fs');
+  const path = require('node:path');
+  fs.writeFileSync(path.join(desktop.dir, 'still.png'), await desktop.page.screenshot());
+  fs.writeFileSync(path.join(desktop.dir, 'still.html'),
+    '<html><head><title>Still picture</title></head><body style="margin:0"><img src="still.png"></body></html>');
+  const fromX = desktop.xPresses().length;
+  const fromPage = (await desktop.presses()).length;
+  const fronts = desktop.logLines(/ game brought to the front/).length;
+  const [still] = await Promise.all([
+    desktop.context.waitForEvent('page'),
+    desktop.page.evaluate(() => { window.open('about:blank', 'still', 'popup,width=1000,height=640'); }),
+  ]);
+  try {
+    await still.goto(`file://${path.join(desktop.dir, 'still.html')}`);
+    const window = await waitUntil(() => desktop.windowNamed('^Still picture'), 10000, 'the still picture window');
+    const game = desktop.outerRect();
+    desktop.xdotool('windowmove', window, game.left, game.top);
+    await desktop.settledRect(window, (r) => Math.abs(r.left - game.left) < 20);
+    // Vantro waits its grace, brings the game back over the picture and plays on.
+    await waitUntil(() => desktop.logLines(/ game brought to the front/).length > fronts, 20000,
+      'the game brought back to the front');
+    await playsOn('the game came back over the picture');
+    assert.equal(await still.evaluate(() => window.vantroPresses.length), 0, 'presses on the picture');
+  } finally {
+    await still.close();
+  }
+  const pressed = desktop.xPresses().slice(fromX);
+  assertOnTheGame(pressed);
+  // Every press the X server took reached the game's page.
+  assert.equal((await desktop.presses()).length - fromPage, pressed.length);
+});
+
 for (const width of [800, 1100, 1600]) {
   test(`a browser window ${width} pixels wide: only the game is pressed and its games are counted`, { skip, timeout: 90000 }, async () => {
     desktop.xdotool('windowmove', desktop.browserWindow, 50, 40);
