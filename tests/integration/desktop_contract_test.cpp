@@ -334,6 +334,31 @@ TEST_P(DesktopContractTest, ActivationRaisesAndWindowFromPointFindsTheTopmost) {
   }));
 }
 
+// What the press check relies on: the window named at a point is the top-level window shown
+// there, frame included, and the stacking order agrees with it.
+TEST_P(DesktopContractTest, WindowFromPointNamesTheWindowOverAnotherAndAgreesWithTheStacking) {
+  const WindowHandle below = world_->addWindow("Contract below", {100, 100, 900, 700}, GREY);
+  const WindowHandle over = world_->addWindow("Contract over", {300, 250, 600, 500}, ORANGE);
+  const std::vector<WindowHandle> both{below, over};
+  EXPECT_TRUE(eventually([&] {
+    return desktop().windowFromPoint(450, 375) == over &&
+           ours(desktop().topLevelWindows(), both) == std::vector<WindowHandle>{over, below};
+  }));
+  // Beside the upper window, on each side, the lower one shows.
+  for (const DesktopPoint p : {DesktopPoint{150, 375}, DesktopPoint{850, 375},
+                               DesktopPoint{450, 150}, DesktopPoint{450, 650}}) {
+    EXPECT_EQ(desktop().windowFromPoint(p.x, p.y), below) << p.x << "," << p.y;
+  }
+  // The upper window's whole outer rectangle names it, its frame as much as its inside.
+  const WindowBounds outer = desktop().windowRect(over);
+  EXPECT_EQ(desktop().windowFromPoint(outer.left, outer.top), over);
+  EXPECT_EQ(desktop().windowFromPoint(outer.right - 1, outer.bottom - 1), over);
+  EXPECT_EQ(desktop().windowFromPoint(outer.right, outer.bottom), below);
+
+  world_->close(over);
+  EXPECT_TRUE(eventually([&] { return desktop().windowFromPoint(450, 375) == below; }));
+}
+
 TEST_P(DesktopContractTest, AClosedWindowStopsBeingAWindow) {
   const WindowHandle a = world_->addWindow("Contract A", {100, 100, 500, 400}, GREY);
   desktop().setForegroundWindow(a);

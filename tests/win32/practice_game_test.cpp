@@ -123,6 +123,8 @@ TEST_F(PracticeGameTest, PlayedMoveArrivesAtItsPixel) {
   const bool singleMoveMode = false;
   const Options options;
   const ScreenPoint target{300, 210};  // game-window coordinates
+  // A move is played only on the frame it was decided from: read, as the controller does.
+  reader.screen.readSnapshot();
   reader.screen.playMoves(MoveList{ACT_AT_POINT}, target,
                           PlayControls{autoPlayOn, singleMoveMode, options, wait});
   wait.waitPumping(100);

@@ -97,6 +97,9 @@ class Controller final : public ControllerCommands {
   // Follows the primary button while auto-play runs; true while it is held.
   bool notePrimaryButton();
   bool isOnOwnAutoPlayButton(DesktopPoint cursor);
+  // Stops auto-play when the game stayed covered or stopped responding; true when it stopped.
+  bool stopIfGameUnplayable();
+  void stopAutoPlayFor(std::string_view reason);
   void armPlayTimeLimit();
   void armNextPlayStep();
   bool isBugReportOpen();

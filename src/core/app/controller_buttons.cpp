@@ -26,6 +26,8 @@ void Controller::OnAutoPlay() {
   log(on ? "auto-play on" : "auto-play off");
 
   if (on) {
+    state_.stopNotice = {};
+    screen.restartPlayWatch();
     if (!state_.singleMoveMode) {
       // Off the AutoPlay button, so the held-button gesture is not mistaken for a hold on it.
       const DesktopPoint cursor = parts_.desktop.cursorPosition();
@@ -70,6 +72,10 @@ void Controller::OnPlayHint() {
 void Controller::OnShowHint() {
   if (!parts_.screen.isGameReady() || state_.autoPlayOn || !state_.readyForStep) return;
   const BoardSnapshot snapshot = parts_.screen.readSnapshot();
+  if (parts_.screen.lastReadObstructed()) {
+    setStatus(SLOT_STATE, TEXT_GAME_COVERED);
+    return;
+  }
   presenter_.setBoard(snapshot);
   statisticsFor(snapshot);
   const MoveList moves = decide(snapshot);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "core/common/geometry.h"
 
@@ -32,6 +33,8 @@ struct ControllerState {
   // The play time limit of this auto-play run has passed: the game in progress finishes, no new
   // one is started. Kept apart from the options, so reloading them cannot lift the limit.
   bool playTimeLimitReached = false;
+  // Why auto-play stopped by itself, shown in place of the monitoring text until it starts again.
+  std::string_view stopNotice;
 };
 
 }  // namespace vantro

@@ -6,6 +6,11 @@ namespace vantro {
 
 void Controller::monitorStep() {
   const BoardSnapshot snapshot = parts_.screen.readSnapshot();
+  if (parts_.screen.lastReadObstructed()) {
+    // The display and the hint wait for a read of the game itself.
+    setStatus(SLOT_STATE, TEXT_GAME_COVERED);
+    return;
+  }
   statisticsFor(snapshot);
   presenter_.setBoard(snapshot);
   if (options_.AlwaysHint && !state_.autoPlayOn) {
@@ -14,8 +19,10 @@ void Controller::monitorStep() {
   }
   if (parts_.records.solver.searchRunning.load(std::memory_order_acquire)) {
     setStatus(SLOT_STATE, TEXT_THINKING);
+  } else if (state_.autoPlayOn) {
+    setStatus(SLOT_STATE, TEXT_PLAYING);
   } else {
-    setStatus(SLOT_STATE, state_.autoPlayOn ? TEXT_PLAYING : TEXT_MONITORING);
+    setStatus(SLOT_STATE, state_.stopNotice.empty() ? TEXT_MONITORING : state_.stopNotice);
   }
 }
 
@@ -24,6 +31,12 @@ void Controller::playStep() {
   // ticks and commands that a wait dispatches find a step under way and start none of their own.
   state_.readyForStep = false;
   const BoardSnapshot snapshot = parts_.screen.readSnapshot();
+  if (parts_.screen.lastReadObstructed()) {
+    state_.readyForStep = true;
+    setStatus(SLOT_STATE, TEXT_GAME_COVERED);
+    stopIfGameUnplayable();
+    return;
+  }
   statisticsFor(snapshot);
   presenter_.setBoard(snapshot);
   if (!playsAgain() && isMarkerSet(snapshot, POS_PLAY_AGAIN)) {
@@ -41,10 +54,33 @@ void Controller::playStep() {
   }
   playMoves(moves);
   state_.readyForStep = true;
-  if (!state_.singleMoveMode) return;
+  if (stopIfGameUnplayable() || !state_.singleMoveMode) return;
   if (!moves.empty() || now() - state_.singleMoveStartTick >= SINGLE_MOVE_GIVE_UP_MS) {
     OnAutoPlay();
   }
+}
+
+bool Controller::stopIfGameUnplayable() {
+  if (!state_.autoPlayOn) return false;
+  GameScreen& screen = parts_.screen;
+  if (screen.gameUnresponsive()) {
+    // Nothing on the screen shows why play stopped, so the reason stays in the state line.
+    stopAutoPlayFor(TEXT_GAME_NOT_RESPONDING);
+    state_.stopNotice = TEXT_GAME_NOT_RESPONDING;
+    return true;
+  }
+  if (screen.coveredFor() >= GAME_COVERED_STOP_MS) {
+    // The monitor goes on saying whether the game is still covered.
+    stopAutoPlayFor(TEXT_GAME_COVERED);
+    return true;
+  }
+  return false;
+}
+
+void Controller::stopAutoPlayFor(std::string_view reason) {
+  log("auto-play stopped: " + std::string(reason));
+  OnAutoPlay();
+  setStatus(SLOT_STATE, reason);
 }
 
 }  // namespace vantro

@@ -2,6 +2,7 @@
 #include "core/app/controller.h"
 #include "core/app/status_texts.h"
 #include "core/app/timer_ids.h"
+#include "core/solver/board_rules.h"
 
 namespace vantro {
 namespace {
@@ -182,6 +183,7 @@ void Controller::onHintSearchPollTick() {
   timers_.killTimer(TIMER_HINT_SEARCH_POLL);
   const MoveList atPoint{ACT_AT_POINT};
   const BoardSnapshot snapshot = parts_.screen.readSnapshot();
+  if (parts_.screen.lastReadObstructed()) return;  // no hint over a picture of another window
   if (isPublished(parts_.records.solver.publishedMove.load(std::memory_order_acquire))) {
     presenter_.setBoard(snapshot);
     presenter_.showHint(atPoint);
@@ -193,9 +195,14 @@ void Controller::onPlaySearchPollTick() {
   timers_.killTimer(TIMER_PLAY_SEARCH_POLL);
   const MoveList atPoint{ACT_AT_POINT};
   parts_.screen.readSnapshot();
+  // The move is for the board the search started from; on any other it may hit nothing useful.
+  const bool boardAsSearched =
+      !parts_.screen.lastReadObstructed() &&
+      !boardsDiffer(parts_.records.solver.engineBoard, parts_.records.snapshot.screenBoard);
   if (isPublished(parts_.records.solver.publishedMove.load(std::memory_order_acquire))) {
-    if (state_.autoPlayOn) playMoves(atPoint);
-    if (state_.singleMoveMode) OnAutoPlay();
+    if (state_.autoPlayOn && !boardAsSearched) log("move dropped: the board changed");
+    if (state_.autoPlayOn && boardAsSearched) playMoves(atPoint);
+    if (!stopIfGameUnplayable() && state_.singleMoveMode) OnAutoPlay();
   }
   state_.readyForStep = true;
   armNextPlayStep();

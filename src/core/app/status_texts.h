@@ -22,6 +22,10 @@ inline constexpr std::string_view TEXT_SEARCHING_AREA_ZOOM = "searching for game
 inline constexpr std::string_view TEXT_MONITORING = "Monitoring game...";
 inline constexpr std::string_view TEXT_PLAYING = "Playing...";
 inline constexpr std::string_view TEXT_THINKING = "Thinking...";
+// Another window lies over the game: nothing is read or pressed until it is gone.
+inline constexpr std::string_view TEXT_GAME_COVERED = "Game covered by another window";
+// Presses stopped changing the board; auto-play stopped.
+inline constexpr std::string_view TEXT_GAME_NOT_RESPONDING = "The game does not respond";
 
 inline std::string gamesText(std::int32_t games) {
   return "Games: " + std::to_string(games);

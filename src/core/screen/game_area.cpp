@@ -77,7 +77,7 @@ bool GameArea::passesButtonTest(ScreenPoint edge) {
              BUTTON_BORDER_MIN_PIXELS;
 }
 
-bool GameArea::findButtonAnchor(const Rect& area, int windowWidth) {
+bool GameArea::findButtonAnchor(const Rect& area) {
   capture_.setMatchTolerance(BUTTON_ANCHOR_TOLERANCE);
   records_.playAgainAtLeft = false;
   for (int id : BUTTON_ANCHOR_TEMPLATES) {
@@ -86,7 +86,11 @@ bool GameArea::findButtonAnchor(const Rect& area, int windowWidth) {
     records_.anchorMatch = p;
     // Only the first edge template that matches is put to the test.
     if (!passesButtonTest(p)) return false;
-    if (p.x < windowWidth / 3) records_.playAgainAtLeft = true;
+    // Left of the game, not of the window: a wide window centres the game in its left third.
+    // The game lies where the board was last seen; before that, where the result screen shows.
+    const bool boardSeen = records_.boardAnchor.x != 0 || records_.boardAnchor.y != 0;
+    const Rect game = GAME_REGION.at(boardSeen ? records_.boardAnchor : p);
+    if (p.x < game.left + game.width() / 3) records_.playAgainAtLeft = true;
     return true;
   }
   return false;
@@ -98,6 +102,7 @@ bool GameArea::findBoardAnchor(const Rect& area) {
     ScreenPoint p;
     if (findTemplateIn(capture_, id, p, area)) {
       records_.anchorMatch = p;
+      records_.boardAnchor = p;
       if (id == TPL_FRAMED_CORNER) records_.framedLayout = true;
       return true;
     }
@@ -107,6 +112,7 @@ bool GameArea::findBoardAnchor(const Rect& area) {
     ScreenPoint p;
     if (findTemplateIn(capture_, id, p, area)) {
       records_.anchorMatch = p;
+      records_.boardAnchor = p;
       return true;
     }
   }
@@ -138,6 +144,7 @@ bool GameArea::locateGameArea() {
   if (game_.gameWindow != records_.lastWindow) {
     records_.locatedLastTime = false;
     records_.zoomResetPending = true;
+    records_.boardAnchor = {0, 0};
     records_.windowSeenTick = clock_.tickCount();
   }
   resetZoomOfNewWindow();
@@ -151,7 +158,7 @@ bool GameArea::locateGameArea() {
   capture_.snapshotGameWindow(game_.gameWindow);
 
   records_.anchorKind = AnchorKind::None;
-  if (findButtonAnchor(area, w)) {
+  if (findButtonAnchor(area)) {
     records_.anchorKind = AnchorKind::PlayAgainButton;
   } else if (findBoardAnchor(area)) {
     records_.anchorKind = records_.framedLayout ? AnchorKind::FramedPanel : AnchorKind::BoardPanel;

@@ -46,7 +46,7 @@ class GameArea {
 
  private:
   void resetZoomOfNewWindow();
-  bool findButtonAnchor(const Rect& area, int windowWidth);
+  bool findButtonAnchor(const Rect& area);
   bool findBoardAnchor(const Rect& area);
 
   Desktop& desktop_;

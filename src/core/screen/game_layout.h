@@ -132,6 +132,10 @@ inline constexpr AnchorRect ITEM_REGION{-315, -374, -26, 24};
 inline constexpr int ITEM_TOLERANCE = 25;
 inline constexpr int ITEM_MARK_RADIUS = 2;
 
+// Everything of the game that is read or pressed, on the play and the result screens: the sky
+// panel with the board and items, the numbers, and the buttons beside and below it.
+inline constexpr AnchorRect GAME_REGION{-334, -386, 532, 56};
+
 inline constexpr AnchorRect BOARD_PICTURE{-322, -276, -17, -16};
 inline constexpr AnchorRect BOARD_PICTURE_WITH_ITEMS{-315, -374, -26, 24};
 

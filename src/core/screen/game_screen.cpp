@@ -1,5 +1,6 @@
 #include "core/screen/game_screen.h"
 
+#include "core/screen/cover_check.h"
 #include "core/screen/game_layout.h"
 #include "core/screen/primary_button.h"
 
@@ -9,6 +10,7 @@ GameScreen::GameScreen(Desktop& desktop, Clock& clock, RandomSource& random,
                        GameScreenRecords& records, SnapshotRecords& snapshot,
                        WindowHandle ownWindow, TemplateStore templates)
     : desktop_(desktop),
+      clock_(clock),
       records_(records),
       snapshot_(snapshot),
       capture_(desktop, std::move(templates)),
@@ -16,15 +18,25 @@ GameScreen::GameScreen(Desktop& desktop, Clock& clock, RandomSource& random,
       area_(desktop, clock, capture_, discovery_, records.locate, game_),
       markers_(capture_, area_, records.window, game_),
       board_(capture_, game_, snapshot),
-      executor_(desktop, clock, random, game_),
+      executor_(desktop, clock, random, game_, records.window.ownWindows),
       textReader_(recog_, capture_),
-      numbers_(textReader_, game_, records.window) {}
+      numbers_(textReader_, game_, records.window) {
+  executor_.setPressApproval(this);
+}
 
 BoardSnapshot GameScreen::readSnapshot() {
-  if (!area_.locateGameArea()) return BLANK_SNAPSHOT;
+  if (!area_.locateGameArea()) {
+    frames_.noteRead({{BLANK_SNAPSHOT, {}, {}, 0, {}, {}}, true, clock_.tickCount(), 0});
+    return BLANK_SNAPSHOT;
+  }
   if (!records_.storedText) records_.storedText = BLANK_SNAPSHOT;
   BoardSnapshot& stored = *records_.storedText;
   if (vantro::isPrimaryButtonDown(desktop_)) return stored;
+  if (isRegionCovered(desktop_, game_.gameWindow, layout::GAME_REGION.at(game_.anchor))) {
+    // The picture holds another window over the game; the records keep the last true read.
+    frames_.noteRead({{}, false, clock_.tickCount(), desktop_.foregroundWindow()});
+    return stored;
+  }
 
   stored[POS_LOWER_BUTTON] = markers_.detectLowerButton();
   stored[POS_GREEN_BUTTON] = markers_.detectGreenButton();
@@ -39,7 +51,46 @@ BoardSnapshot GameScreen::readSnapshot() {
     board_.captureBoardPicture(rect.at(game_.anchor));
   }
   board_.cacheMarkerPictures(stored);
+  noteRead();
   return stored;
+}
+
+void GameScreen::noteRead() {
+  FrameRead read;
+  read.key.text = *records_.storedText;
+  for (const balloon& cell : snapshot_.screenBoard) {
+    read.key.cells += cell.isObject ? 'o' : static_cast<char>('0' + cell.colour);
+  }
+  read.key.items = snapshot_.itemPoints;
+  read.key.window = game_.gameWindow;
+  read.key.windowRect = desktop_.windowRect(game_.gameWindow);
+  read.key.anchor = game_.anchor;
+  read.unobstructed = true;
+  read.tick = clock_.tickCount();
+  read.foreground = desktop_.foregroundWindow();
+  frames_.noteRead(read);
+}
+
+void GameScreen::bringGameToForeground() {
+  desktop_.setForegroundWindow(game_.gameWindow);
+  frames_.noteViewChanged();
+}
+
+void GameScreen::playMoves(const MoveList& moves, ScreenPoint publishedMove,
+                           const PlayControls& controls) {
+  frames_.noteDecision();
+  executor_.playMoves(moves, publishedMove, controls);
+}
+
+bool GameScreen::approvePress() {
+  const WindowHandle window = game_.gameWindow;
+  if (frames_.needsReread(clock_.tickCount(), desktop_.foregroundWindow(),
+                          desktop_.windowRect(window))) {
+    readSnapshot();
+  }
+  // The read may have lost the game or chosen another window; then nothing is pressed.
+  if (!game_.isGameReady() || game_.gameWindow != window) return false;
+  return frames_.verdict(clock_.tickCount()) == FrameWatch::Verdict::Press;
 }
 
 }  // namespace vantro

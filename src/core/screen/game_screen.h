@@ -5,6 +5,7 @@
 #include "core/platform/desktop.h"
 #include "core/screen/board_reader.h"
 #include "core/screen/button_markers.h"
+#include "core/screen/frame_watch.h"
 #include "core/screen/game_area.h"
 #include "core/screen/game_screen_records.h"
 #include "core/screen/move_executor.h"
@@ -20,7 +21,7 @@ namespace vantro {
 // The game as the program sees and plays it: finds the browser window that shows the game,
 // locates the game area, reads the button markers, the board, the items and the pictures into
 // the snapshot records, and turns moves into mouse clicks.
-class GameScreen {
+class GameScreen final : private PressApproval {
  public:
   // The records are the application's single instances; `ownWindow` is the program's own main
   // window, never taken for the game.
@@ -38,11 +39,20 @@ class GameScreen {
   bool hasGameWindow() const { return game_.hasGameWindow(); }
   bool isGameReady() const { return game_.isGameReady(); }
   bool isGameInForeground() { return executor_.isGameInForeground(); }
-  void bringGameToForeground() { desktop_.setForegroundWindow(game_.gameWindow); }
+  void bringGameToForeground();
 
-  void playMoves(const MoveList& moves, ScreenPoint publishedMove, const PlayControls& controls) {
-    executor_.playMoves(moves, publishedMove, controls);
-  }
+  // Plays a move decided from the latest read; each press waits for a read of the same frame.
+  void playMoves(const MoveList& moves, ScreenPoint publishedMove, const PlayControls& controls);
+
+  // Another window lay over the game region at the latest read: what it saw is not the game, so
+  // neither the board nor a hint nor a move may come from it.
+  bool lastReadObstructed() const { return frames_.lastReadObstructed(); }
+  // How long the game has stayed covered (reads obstructed, presses refused); 0 when it is not.
+  std::uint32_t coveredFor() { return frames_.coveredFor(clock_.tickCount()); }
+  // Presses stopped changing the board: a press was refused for it.
+  bool gameUnresponsive() const { return frames_.unresponsive(); }
+  // Auto-play starts: presses and covers before now no longer count.
+  void restartPlayWatch() { frames_.restart(); }
   // The tokens won and the score on the result screen; 0 when nothing could be read.
   std::int32_t readTokensWon() { return numbers_.readTokensWon(); }
   std::int32_t readScore() { return numbers_.readScore(); }
@@ -65,7 +75,13 @@ class GameScreen {
   int lastPitch() const { return board_.lastPitch(); }
 
  private:
+  bool approvePress() override;
+  void notePressed() override { frames_.notePressed(); }
+  void notePressRefused() override { frames_.notePressRefused(clock_.tickCount()); }
+  void noteRead();
+
   Desktop& desktop_;
+  Clock& clock_;
   GameScreenRecords& records_;
   SnapshotRecords& snapshot_;
   LocatedGame game_;
@@ -78,6 +94,7 @@ class GameScreen {
   TextRecog recog_;
   RecogTextReader textReader_;
   NumberReaders numbers_;
+  FrameWatch frames_;
 };
 
 }  // namespace vantro

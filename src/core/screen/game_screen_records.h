@@ -35,7 +35,8 @@ struct LocateRecords {
   bool windowSeenTickSet = false;    // windowSeenTick is taken on the first call of the run
   bool zoomResetPending = false;     // a newly seen window still waits for its zoom reset
   bool framedLayout = false;         // this locate's anchor is the framed-panel corner
-  bool playAgainAtLeft = false;      // the button anchor lies in the left third of the window
+  bool playAgainAtLeft = false;      // the button anchor lies in the left third of the game area
+  ScreenPoint boardAnchor{0, 0};     // the last board anchor found in this window; (0, 0) none
   AnchorKind anchorKind = AnchorKind::None;
 };
 

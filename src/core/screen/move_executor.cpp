@@ -8,8 +8,8 @@
 namespace vantro {
 
 MoveExecutor::MoveExecutor(Desktop& desktop, Clock& clock, RandomSource& random,
-                           const LocatedGame& game)
-    : desktop_(desktop), clock_(clock), random_(random), game_(game) {}
+                           const LocatedGame& game, const std::set<WindowHandle>& ownWindows)
+    : desktop_(desktop), clock_(clock), random_(random), game_(game), ownWindows_(ownWindows) {}
 
 bool MoveExecutor::isPrimaryButtonDown() {
   return vantro::isPrimaryButtonDown(desktop_);
@@ -89,8 +89,8 @@ bool MoveExecutor::clickInRect(const ClickRequest& click) {
   if (!desktop_.isWindow(click.window)) return false;
 
   const DesktopPoint target = desktop_.windowRect(click.window).toDesktop({x, y});
-  // A window over the game at that point would take the press.
-  if (desktop_.windowFromPoint(target.x, target.y) != click.window) return false;
+  if (!mayPressAt(click.window, target)) return false;
+
   const DesktopPoint remembered = click.restoreCursor ? desktop_.cursorPosition() : DesktopPoint{};
   moveMouseTo(target.x, target.y);
   clock_.sleep(click.delayBefore);
@@ -101,11 +101,21 @@ bool MoveExecutor::clickInRect(const ClickRequest& click) {
                  static_cast<std::uint32_t>(random_.next() % CLICK_HOLD_SPREAD));
     desktop_.releaseButton(physical);
   }
+  if (approval_ != nullptr) approval_->notePressed();
   if (click.restoreCursor) {
     clock_.sleep(click.delayAfter);
     moveMouseTo(remembered.x, remembered.y);
   }
   return true;
+}
+
+bool MoveExecutor::mayPressAt(WindowHandle window, DesktopPoint target) {
+  const WindowHandle under = desktop_.windowFromPoint(target.x, target.y);
+  if (under == 0 || under != window || ownWindows_.contains(under)) {
+    if (approval_ != nullptr) approval_->notePressRefused();
+    return false;
+  }
+  return approval_ == nullptr || approval_->approvePress();
 }
 
 void MoveExecutor::moveMouseTo(int x, int y) {

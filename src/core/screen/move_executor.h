@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <vector>
 
 #include "core/common/geometry.h"
@@ -51,11 +52,27 @@ struct ClickRequest {
   std::uint32_t delayBefore = 0;  // between the move onto the target and the press
 };
 
+// The game screen's say on a press the window check let through: whether the screen still shows
+// the frame the move was decided from (it may read the screen again to tell) and the game goes
+// on responding. Told of every press made and every press refused for a covered target.
+class PressApproval {
+ public:
+  virtual ~PressApproval() = default;
+  virtual bool approvePress() = 0;
+  virtual void notePressed() = 0;
+  virtual void notePressRefused() = 0;
+};
+
 // Plays moves the way a user does: moves the pointer onto the game window, clicks a random pixel
 // near the target and puts the pointer back.
 class MoveExecutor {
  public:
-  MoveExecutor(Desktop& desktop, Clock& clock, RandomSource& random, const LocatedGame& game);
+  // `ownWindows` are the program's own windows: never pressed, even if one were the game's.
+  MoveExecutor(Desktop& desktop, Clock& clock, RandomSource& random, const LocatedGame& game,
+               const std::set<WindowHandle>& ownWindows);
+
+  // Consulted before every press once set; the window check applies with or without it.
+  void setPressApproval(PressApproval* approval) { approval_ = approval; }
 
   // Plays the list until it ends or a check before a click fails; nothing is reported.
   void playMoves(const MoveList& moves, ScreenPoint publishedMove, const PlayControls& controls);
@@ -63,6 +80,10 @@ class MoveExecutor {
   // False, and nothing is sent, when the window no longer exists or another window lies over
   // the picked point.
   bool clickInRect(const ClickRequest& click);
+
+  // The one test before every press: the window visible at the screen point is `window` itself,
+  // not one of the program's own, and the approval (when set) agrees.
+  bool mayPressAt(WindowHandle window, DesktopPoint target);
 
   // Absolute move in screen pixels.
   void moveMouseTo(int x, int y);
@@ -83,6 +104,8 @@ class MoveExecutor {
   Clock& clock_;
   RandomSource& random_;
   const LocatedGame& game_;
+  const std::set<WindowHandle>& ownWindows_;
+  PressApproval* approval_ = nullptr;
 };
 
 // The straight-line distance of two points, the squares summed in integers.

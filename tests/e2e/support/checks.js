@@ -57,4 +57,21 @@ function isPoppableGroup(board, cells) {
   return reached.size === cells.length;
 }
 
-module.exports = { idlePresses, finishedGames, expectedStatistics, clicksOutside, isPoppableGroup };
+// Where the game may be pressed, in screen pixels, for the ordinary layout of the practice page
+// whose top-left corner lies at `origin`: the sky panel with the board and the items, and the
+// play-again, green and yellow buttons (the page's anchor is at (352, 400)).
+function gameTargets(origin) {
+  const X = origin.x + 352;
+  const Y = origin.y + 400;
+  const box = (l, t, r, b) => ({ left: X + l, top: Y + t, right: X + r + 1, bottom: Y + b + 1 });
+  return [box(-334, -386, -8, 56), box(-3, -11, 150, 13), box(372, -42, 532, -16), box(12, 14, 80, 31)];
+}
+
+// Presses outside every target, or inside any of the windows that lay over the game.
+function pressesOffTheGame(presses, targets, covers = []) {
+  return presses.filter((p) => !targets.some((r) => inside(p, r)) || covers.some((r) => inside(p, r)));
+}
+
+module.exports = {
+  gameTargets,
+  pressesOffTheGame, idlePresses, finishedGames, expectedStatistics, clicksOutside, isPoppableGroup };

@@ -37,6 +37,9 @@ function loadPlaywright() {
 function missingPrerequisite() {
   if (!fs.existsSync(VANTRO)) return `vantro is not built (${VANTRO})`;
   if (!fs.existsSync(CHROMIUM)) return `Chromium is not installed (${CHROMIUM})`;
+  for (const helper of ['vantro_press_recorder', 'vantro_cover_window']) {
+    if (!fs.existsSync(path.join(BINARY_DIR, 'bin', helper))) return `${helper} is not built`;
+  }
   for (const program of ['Xvfb', 'openbox', 'xdotool', 'xdpyinfo']) {
     if (!onPath(program)) return `${program} is not installed`;
   }
@@ -109,6 +112,8 @@ class Desktop {
     this.context = null;
     this.page = null;
     this.vantro = null;
+    this.testClicks = [];  // screen points the test pressed itself (vantro's buttons)
+    this.recorded = [];
   }
 
   get env() {
@@ -123,12 +128,12 @@ class Desktop {
     return child;
   }
 
-  async start() {
+  async start({ screen = '1400x900' } = {}) {
     const number = freeDisplay();
     this.display = `:${number}`;
     this.runtime = path.join(this.dir, 'runtime');
     fs.mkdirSync(this.runtime, { mode: 0o700 });
-    this.spawnLogged('xvfb', 'Xvfb', [this.display, '-screen', '0', '1400x900x24', '-nolisten', 'tcp']);
+    this.spawnLogged('xvfb', 'Xvfb', [this.display, '-screen', '0', `${screen}x24`, '-nolisten', 'tcp']);
     await waitUntil(() => this.xOk('xdpyinfo'), 10000, `Xvfb on ${this.display}`);
     this.spawnLogged('openbox', 'openbox', ['--sm-disable']);
     await waitUntil(() => this.windowManagerReady(), 10000, 'openbox');
@@ -201,6 +206,34 @@ class Desktop {
     const left = value('Absolute upper-left X');
     const top = value('Absolute upper-left Y');
     return { left, top, right: left + value('Width'), bottom: top + value('Height') };
+  }
+
+  // The window's rectangle with the window manager's frame, as the desktop reports it to vantro.
+  outerRect(window = this.browserWindow) {
+    const r = this.windowRect(window);
+    try {
+      const text = execFileSync('xprop', ['-id', window, '_NET_FRAME_EXTENTS'], { env: this.env }).toString();
+      const m = /= (\d+), (\d+), (\d+), (\d+)/.exec(text);
+      if (m) {
+        const [left, right, top, bottom] = m.slice(1).map(Number);
+        return { left: r.left - left, top: r.top - top, right: r.right + right, bottom: r.bottom + bottom };
+      }
+    } catch {
+      // no frame
+    }
+    return r;
+  }
+
+  // Waits until a moved or resized window keeps its place, and returns its outer rectangle.
+  async settledRect(window, check = () => true) {
+    let last = null;
+    return waitUntil(async () => {
+      const now = this.outerRect(window);
+      const same = last && JSON.stringify(now) === JSON.stringify(last) && check(now);
+      last = now;
+      if (!same) await sleep(150);
+      return same ? now : null;
+    }, 10000, 'the window to settle');
   }
 
   // Whether the window is iconified (its ICCCM state, which the window manager keeps).
@@ -300,7 +333,48 @@ class Desktop {
     const height = Number(/HEIGHT=(\d+)/.exec(this.xdotool('getwindowgeometry', '--shell', this.vantroWindow))[1]);
     // The browser may have been moved over vantro's window: bring vantro up first.
     this.xdotool('windowactivate', '--sync', this.vantroWindow);
-    this.xdotool('mousemove', '--window', this.vantroWindow, x, height - up, 'click', '1');
+    this.xdotool('mousemove', '--window', this.vantroWindow, x, height - up);
+    const at = this.xdotool('getmouselocation', '--shell');
+    this.testClicks.push({ x: Number(/X=(\d+)/.exec(at)[1]), y: Number(/Y=(\d+)/.exec(at)[1]) });
+    this.xdotool('click', '1');
+  }
+
+  // Records every button press the X server receives from now on, whoever sends it (see
+  // xPresses); resolves once the recorder runs.
+  async recordPresses() {
+    const recorder = spawn(path.join(BINARY_DIR, 'bin', 'vantro_press_recorder'), [],
+      { env: this.env, stdio: ['ignore', 'pipe', 'inherit'] });
+    this.children.push(recorder);
+    this.recorded = [];
+    let ready = false;
+    let rest = '';
+    recorder.stdout.on('data', (chunk) => {
+      const lines = (rest + chunk.toString()).split('\n');
+      rest = lines.pop();
+      for (const line of lines) {
+        const m = /^press (\d+) (-?\d+) (-?\d+)$/.exec(line);
+        if (m) this.recorded.push({ button: Number(m[1]), x: Number(m[2]), y: Number(m[3]), at: Date.now() });
+        else if (line === 'ready') ready = true;
+      }
+    });
+    await waitUntil(() => ready, 10000, 'the press recorder');
+  }
+
+  // The presses recorded at the X server that the test itself did not make.
+  xPresses() {
+    return this.recorded.filter((p) => !this.testClicks.some((c) => c.x === p.x && c.y === p.y));
+  }
+
+  // A window of one colour (RRGGBB, grey by default) kept above all others at a screen
+  // rectangle; ends with the returned child.
+  async coverWindow(rect, colour = '707070') {
+    const child = spawn(path.join(BINARY_DIR, 'bin', 'vantro_cover_window'),
+      [rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, colour].map(String),
+      { env: this.env, stdio: ['ignore', 'pipe', 'inherit'] });
+    this.children.push(child);
+    await new Promise((resolve) => child.stdout.once('data', resolve));
+    await waitUntil(() => this.windowNamed('^Kept above$'), 10000, 'the window kept above');
+    return child;
   }
 
   vantroAlive() {

@@ -143,13 +143,14 @@ struct ControllerRig {
     if (extra) extra(game);
     desktop.window(gameWindow).picture = game.picture();
   }
-  // The result screen: the play-again button, found where the board's panel was.
+  // The result screen: the play-again button's edge lies where the board's anchor was, as the
+  // game draws it.
   void showResultScreen() {
     SyntheticGame game{WIDTH, HEIGHT, templates};
     game.putPlayAgainButton(PLAY_AGAIN_EDGE);
     desktop.window(gameWindow).picture = game.picture();
   }
-  static constexpr ScreenPoint PLAY_AGAIN_EDGE{640, 500};
+  static constexpr ScreenPoint PLAY_AGAIN_EDGE = ANCHOR;
 
   // When a timer armed before `tick` was due: the latest Set call's time plus its interval.
   std::uint32_t lastSetBefore(int id, std::uint32_t tick) {

@@ -91,29 +91,41 @@ TEST_F(GameAreaTest, PrimaryButtonHeldRepeatsLastResult) {
   EXPECT_FALSE(screen.locateGameArea());
 }
 
-TEST_F(GameAreaTest, ButtonAnchorAndPlayAgainAtLeft) {
+TEST_F(GameAreaTest, ButtonAnchorAndPlayAgainAtLeftOfTheGame) {
   struct Case {
+    int boardX;  // where the board anchor was seen before the result screen; 0: never
     int edgeX;
     int labelPixels;
     bool located;
     bool atLeft;
   };
-  // The window is 1200 wide: a third is 400.
+  // The game spans 867 pixels from 334 left of the board anchor: a third ends 45 left of it.
+  // Without a board seen, the game lies around the button, which is then never at its left, so
+  // the window's width (1200 here) plays no part.
   const std::vector<Case> cases = {
-      {400, 200, true, false},
-      {399, 200, true, true},
-      {399, 50, true, true},
-      {399, 49, false, false},
+      {0, 100, 200, true, false},   {0, 399, 200, true, false},  {700, 654, 200, true, true},
+      {700, 655, 200, true, false}, {700, 700, 50, true, false}, {0, 399, 49, false, false},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.boardX << " " << c.edgeX << " " << c.labelPixels);
     GameScreenRecords fresh;
     SnapshotRecords snap;
     GameScreen gs{desktop, desktop.clock(), random, fresh, snap, 0, syntheticTemplates()};
+    if (c.boardX != 0) {
+      SyntheticGame board{WIDTH, HEIGHT, templates};
+      board.putBoardAnchor({c.boardX, 400});
+      desktop.window(window).picture = board.picture();
+      bool found = false;
+      for (int call = 0; call < 8 && !found; ++call) found = gs.locateGameArea();
+      ASSERT_TRUE(found);
+    }
     SyntheticGame g{WIDTH, HEIGHT, templates};
-    g.putPlayAgainButton({c.edgeX, 200}, c.labelPixels);
+    g.putPlayAgainButton({c.edgeX, 400}, c.labelPixels);
     desktop.window(window).picture = g.picture();
-    EXPECT_EQ(gs.locateGameArea(), c.located) << c.edgeX << " " << c.labelPixels;
-    EXPECT_EQ(fresh.locate.playAgainAtLeft, c.atLeft) << c.edgeX << " " << c.labelPixels;
+    bool located = false;
+    for (int call = 0; call < 8 && !located; ++call) located = gs.locateGameArea();
+    EXPECT_EQ(located, c.located);
+    EXPECT_EQ(fresh.locate.playAgainAtLeft, c.atLeft);
   }
 }
 

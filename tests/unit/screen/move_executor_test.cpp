@@ -60,7 +60,8 @@ class MoveExecutorTest : public ::testing::Test {
   ScriptedPump pump;
   PumpingWait wait{pump, desktop.clock()};
   PlayControls controls{autoPlayOn, singleMoveMode, options, wait};
-  MoveExecutor executor{desktop, desktop.clock(), random, game};
+  std::set<WindowHandle> ownWindows;
+  MoveExecutor executor{desktop, desktop.clock(), random, game, ownWindows};
 };
 
 TEST_F(MoveExecutorTest, PublishedMoveClickNearPointAndCursorRestored) {
@@ -83,7 +84,7 @@ TEST_F(MoveExecutorTest, PublishedMoveClickNearPointAndCursorRestored) {
 
 TEST_F(MoveExecutorTest, ClickPointsStayInsideRectangle) {
   FixedRandom spread{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
-  MoveExecutor ex{desktop, desktop.clock(), spread, game};
+  MoveExecutor ex{desktop, desktop.clock(), spread, game, ownWindows};
   for (int i = 0; i < 12; ++i) {
     desktop.clearInputs();
     ASSERT_TRUE(
@@ -272,6 +273,78 @@ TEST_F(MoveExecutorTest, WindowGeometryHelpers) {
     EXPECT_EQ(executor.isInsideWindow(window, c.x, c.y), c.inside) << c.x << "," << c.y;
   }
   EXPECT_EQ(desktop.windowRect(window).toDesktop({3, 4}), (DesktopPoint{103, 54}));
+}
+
+TEST_F(MoveExecutorTest, NoPressUnlessTheGameWindowIsUnderTheTarget) {
+  // The published move (100, 200) lands at screen (197..202, 247..252).
+  struct Case {
+    const char* name;
+    WindowBounds other;  // another window, put on top; empty: none
+    bool otherIsOwn;
+    bool gameIsOwn;
+    bool pressed;
+  };
+  const std::vector<Case> cases = {
+      {"nothing above", {}, false, false, true},
+      {"a window over the target", {150, 220, 400, 300}, false, false, false},
+      {"the program's own window over the target", {150, 220, 400, 300}, true, false, false},
+      {"a window above, beside the target", {600, 600, 900, 800}, false, false, true},
+      {"the game window is one of the program's own", {}, false, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    desktop.clearInputs();
+    ownWindows.clear();
+    WindowHandle other = 0;
+    if (c.other.width() > 0) {
+      FakeWindow w;
+      w.title = "Other";
+      w.rect = c.other;
+      other = desktop.addWindow(w);
+      if (c.otherIsOwn) ownWindows.insert(other);
+    }
+    if (c.gameIsOwn) ownWindows.insert(window);
+    play({ACT_AT_POINT});
+    EXPECT_EQ(clicks().size(), c.pressed ? 2u : 0u);
+    // A refused press does not even move the pointer.
+    if (!c.pressed) {
+      EXPECT_TRUE(desktop.inputs().empty());
+    }
+    if (other != 0) desktop.removeWindow(other);
+  }
+}
+
+// Stands for the game screen: says yes or no and counts what it was told.
+struct ScriptedApproval final : PressApproval {
+  bool approvePress() override {
+    ++asked;
+    return answer;
+  }
+  void notePressed() override { ++pressed; }
+  void notePressRefused() override { ++refused; }
+  bool answer = true;
+  int asked = 0;
+  int pressed = 0;
+  int refused = 0;
+};
+
+TEST_F(MoveExecutorTest, TheApprovalIsAskedOnlyForAPressOnTheGame) {
+  ScriptedApproval approval;
+  executor.setPressApproval(&approval);
+  play({ACT_AT_POINT});
+  EXPECT_EQ(clicks().size(), 2u);
+  approval.answer = false;
+  play({ACT_AT_POINT});
+  EXPECT_EQ(clicks().size(), 2u);
+  FakeWindow cover;
+  cover.title = "Cover";
+  cover.rect = {0, 0, 800, 600};
+  desktop.addWindow(cover);
+  play({ACT_AT_POINT});
+  EXPECT_EQ(clicks().size(), 2u);
+  EXPECT_EQ(approval.asked, 2);
+  EXPECT_EQ(approval.pressed, 1);
+  EXPECT_EQ(approval.refused, 1);
 }
 
 TEST(PointDistanceTest, Cases) {

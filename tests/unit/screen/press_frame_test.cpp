@@ -1,0 +1,208 @@
+// A press is made only from a read of the frame the screen shows now, never from what another
+// window showed over the game, and not once presses stopped changing the board.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/platform/pumping_wait.h"
+#include "core/screen/game_layout.h"
+#include "game_screen_fixture.h"
+
+namespace vantro::testing {
+namespace {
+
+constexpr ScreenPoint ANCHOR{700, 620};
+constexpr ScreenPoint ORIGIN{ANCHOR.x - 310, ANCHOR.y - 262};
+constexpr ScreenPoint MOVE{ORIGIN.x + 45, ORIGIN.y + 10};  // on the board, in game-window pixels
+
+// Nothing else happens on the user-interface thread while these presses wait.
+struct NoEvents final : EventPump {
+  void pumpMessages() override {}
+};
+
+CellGrid boardNumber(int n) {
+  CellGrid cells;
+  for (int i = 0; i < 49; ++i) cells[static_cast<std::size_t>(i)].colour = (i + n) % 5 + 1;
+  return cells;
+}
+
+class PressFrameTest : public GameScreenFixture {
+ protected:
+  PressFrameTest() {
+    showBoard(0);
+    for (int i = 0; i < 6 && !screen.isGameReady(); ++i) screen.readSnapshot();
+  }
+  void showBoard(int n) {
+    game.clear();
+    game.putBoardAnchor(ANCHOR);
+    game.putBoard(ORIGIN, boardNumber(n), false);
+    show();
+  }
+  int presses() const {
+    int n = 0;
+    for (const auto& in : desktop.inputs()) n += in.kind == FakeInput::Kind::Press ? 1 : 0;
+    return n;
+  }
+  // A read, then whatever happens before the move decided from it is played.
+  int pressesAfter(const std::function<void()>& between) {
+    screen.readSnapshot();
+    between();
+    const int before = presses();
+    screen.playMoves({ACT_AT_POINT}, MOVE, controls);
+    return presses() - before;
+  }
+  WindowHandle addWindowAbove(WindowBounds rect) {
+    FakeWindow w;
+    w.title = "Above";
+    w.className = "Other";
+    w.rect = rect;
+    return desktop.addWindow(w);
+  }
+
+  bool autoPlayOn = true;
+  bool singleMoveMode = false;
+  Options options;
+  NoEvents events;
+  PumpingWait wait{events, desktop.clock()};
+  PlayControls controls{autoPlayOn, singleMoveMode, options, wait};
+};
+
+TEST_F(PressFrameTest, AMoveIsPressedOnlyOnTheFrameItWasDecidedFrom) {
+  ASSERT_TRUE(screen.isGameReady());
+  struct Case {
+    const char* name;
+    std::function<void()> between;
+    int presses;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [] {}, 1},
+      {"a wait, the same board", [&] { desktop.clock().advance(1000); }, 1},
+      {"a wait, another board",
+       [&] {
+         desktop.clock().advance(1000);
+         showBoard(1);
+       },
+       0},
+      {"brought to the front, another board",
+       [&] {
+         screen.bringGameToForeground();
+         showBoard(2);
+       },
+       0},
+      {"brought to the front, the same board", [&] { screen.bringGameToForeground(); }, 1},
+      {"the window moved",
+       [&] {
+         desktop.window(window).rect = {130, 50, 130 + WIDTH, 50 + HEIGHT};
+       },
+       0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(pressesAfter(c.between), c.presses);
+  }
+}
+
+TEST_F(PressFrameTest, AWindowOverTheGameRegionIsNeverReadAsTheGame) {
+  ASSERT_TRUE(screen.isGameReady());
+  const Board before = snapshot.screenBoard;
+  struct Case {
+    const char* name;
+    WindowBounds rect;  // screen pixels; the window is at (100, 50)
+    bool own;
+    bool obstructed;
+  };
+  const Rect region = layout::GAME_REGION.at(ANCHOR);
+  const std::vector<Case> cases = {
+      {"the program's own window over the board", {450, 300, 700, 550}, true, true},
+      {"another window over a corner of the region",
+       {100 + region.left - 50, 50 + region.bottom - 10, 100 + region.left + 11, 990},
+       false,
+       true},
+      {"a window beside the region", {0, 0, 100 + region.left, 990}, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const WindowHandle above = addWindowAbove(c.rect);
+    if (c.own) screen.addOwnWindow(above);
+    // What the window shows must not reach the records: another board lies under it meanwhile.
+    showBoard(3);
+    screen.readSnapshot();
+    EXPECT_EQ(screen.lastReadObstructed(), c.obstructed);
+    if (c.obstructed) {
+      EXPECT_EQ(snapshot.screenBoard.front().colour, before.front().colour);
+      // A move decided now is not pressed, though its target may lie outside the window.
+      const int pressed = presses();
+      screen.playMoves({ACT_AT_POINT}, MOVE, controls);
+      EXPECT_EQ(presses(), pressed);
+    }
+    screen.removeOwnWindow(above);
+    desktop.removeWindow(above);
+    showBoard(0);
+    screen.readSnapshot();
+    ASSERT_FALSE(screen.lastReadObstructed());
+  }
+}
+
+TEST_F(PressFrameTest, CoverTimeCountsFromTheFirstCoveredReadUntilAFreeOne) {
+  EXPECT_EQ(screen.coveredFor(), 0u);
+  const WindowHandle above = addWindowAbove({450, 300, 700, 550});
+  screen.readSnapshot();
+  desktop.clock().advance(1200);
+  screen.readSnapshot();
+  EXPECT_EQ(screen.coveredFor(), 1200u);
+  desktop.removeWindow(above);
+  screen.readSnapshot();
+  EXPECT_EQ(screen.coveredFor(), 0u);
+}
+
+TEST_F(PressFrameTest, PressesThatChangeNothingStopOnlyAGameThatNeverResponds) {
+  struct Case {
+    const char* name;
+    int pressesPerChange;  // the board changes after this many presses; 0: never
+    int tries;
+    int pressed;
+    bool unresponsive;
+  };
+  // A dead page takes five presses and refuses the sixth; a slow one that shows a pop only
+  // after four presses plays on.
+  const std::vector<Case> cases = {
+      {"a still picture", 0, 12, UNRESPONSIVE_PRESSES, true},
+      {"a slow page", UNRESPONSIVE_PRESSES - 1, 24, 24, false},
+      {"a page that answers every press", 1, 12, 12, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    screen.restartPlayWatch();
+    int shown = 0;
+    showBoard(shown);
+    const int before = presses();
+    for (int i = 0; i < c.tries; ++i) {
+      screen.readSnapshot();
+      const int pressed = presses();
+      screen.playMoves({ACT_AT_POINT}, MOVE, controls);
+      const int total = presses() - before;
+      if (presses() > pressed && c.pressesPerChange > 0 && total % c.pressesPerChange == 0) {
+        showBoard(++shown);
+      }
+      desktop.clock().advance(301);
+    }
+    EXPECT_EQ(presses() - before, c.pressed);
+    EXPECT_EQ(screen.gameUnresponsive(), c.unresponsive);
+  }
+}
+
+TEST_F(PressFrameTest, AResultScreenThatStaysIsNoSignOfADeadGame) {
+  game.clear();
+  game.putPlayAgainButton(ANCHOR);
+  show();
+  options.AlwaysPlayAgain = true;
+  for (int i = 0; i < 3 * UNRESPONSIVE_PRESSES; ++i) {
+    screen.readSnapshot();
+    screen.playMoves({POS_PLAY_AGAIN}, NO_POINT, controls);
+  }
+  EXPECT_EQ(presses(), 3 * UNRESPONSIVE_PRESSES);
+  EXPECT_FALSE(screen.gameUnresponsive());
+}
+
+}  // namespace
+}  // namespace vantro::testing
