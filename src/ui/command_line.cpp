@@ -22,7 +22,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
   const QCommandLineOption log(QStringLiteral("log"),
                                QStringLiteral("Write one line per controller event to FILE."),
                                QStringLiteral("FILE"));
-  parser.addOptions({help, version, config, log});
+  const QCommandLineOption practice(
+      QStringLiteral("practice"),
+      QStringLiteral("Open the practice game in the web browser and exit."));
+  parser.addOptions({help, version, config, log, practice});
   addTickerOptions(parser);
 
   QStringList list;
@@ -52,6 +55,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
   if (parser.isSet(version)) {
     result.action = CommandLine::Action::ShowVersion;
     result.text = "vantro 5.1";
+    return result;
+  }
+  if (parser.isSet(practice)) {
+    result.action = CommandLine::Action::OpenPractice;
     return result;
   }
   result.configPath = parser.value(config).toStdString();
