@@ -30,6 +30,11 @@ for file in usr/bin/vantro usr/bin/vantro-read usr/share/applications/app.vantro
   usr/share/man/man1/vantro-read.1.gz usr/share/metainfo/app.vantro.Vantro.metainfo.xml; do
   [[ -e "$root/$file" ]] || { echo "package.sh: the package lacks /$file" >&2; exit 1; }
 done
+# Every picture the help page shows is installed beside it.
+help=$root/usr/share/vantro/help
+for picture in $(grep -o '<img src="[^"]*"' "$help/index.html" | cut -d'"' -f2); do
+  [[ -f "$help/$picture" ]] || { echo "package.sh: the help's $picture is not installed" >&2; exit 1; }
+done
 "$root/usr/bin/vantro" --version
 "$root/usr/bin/vantro-read" --help | head -n 1
 # The manual pages are the programs' own help: each option the program names is in its page.
