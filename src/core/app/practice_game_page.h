@@ -17,10 +17,9 @@ struct PracticeGamePage {
 
 inline constexpr char PRACTICE_GAME_TITLE[] = "Practice game";
 
-// The places the page may be, best first: below the data folder beside the executable's folder
-// (an installed Vantro keeps it in <prefix>/share/vantro/practice and runs from <prefix>/bin,
-// `installedDir` relative to the prefix), then `sourceDir` (Vantro run from its build tree).
-// Empty folders are left out.
+// Where the page may be, best first (see shippedFileCandidates): an installed Vantro keeps it in
+// <prefix>/share/vantro/practice (`installedDir` relative to the prefix), the build tree in
+// `sourceDir`.
 std::vector<std::string> practiceGameCandidates(const std::string& exeFolder,
                                                 const std::string& installedDir,
                                                 const std::string& sourceDir);
