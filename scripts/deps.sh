@@ -12,8 +12,9 @@ declare -A GROUPS_PACKAGES=(
   # when no npm is on the PATH, since Node.js from other sources brings its own.
   [e2e]="nodejs"
   [npm]="npm"
-  # CPack's Debian package: dpkg-shlibdeps finds the run-time dependencies.
-  [package]="dpkg-dev file"
+  # CPack's Debian package: dpkg-shlibdeps finds the run-time dependencies; lintian and
+  # appstreamcli check the package and its software-centre description.
+  [package]="dpkg-dev file lintian appstream"
   # openbox: Wine waits for a window manager each time a window is hidden when none runs.
   [windows]="g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 libz-mingw-w64-dev wine wine64 xvfb x11-utils openbox"
 )

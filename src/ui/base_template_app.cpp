@@ -80,6 +80,7 @@ int CBaseTemplateApp::InitInstance(int argc, char** argv) {
       std::fprintf(stderr, "vantro: %s (try --help)\n", commandLine.text.c_str());
       return 2;
     case CommandLine::Action::Run:
+    case CommandLine::Action::OpenPractice:
       break;
   }
 
@@ -104,6 +105,7 @@ int CBaseTemplateApp::InitInstance(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "xcb");
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("vantro"));
+  if (commandLine.action == CommandLine::Action::OpenPractice) return PracticeGameFromCommandLine();
   // Holding Control down at start-up turns the news ticker off for this run.
   if (isControlKeyHeld()) commandLine.ticker.enabled = false;
 

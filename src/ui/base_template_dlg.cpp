@@ -71,6 +71,7 @@ void CBaseTemplateDlg::buildMenus() {
   help->addSeparator();
   help->addAction(tr("Website"), this, sending(WindowCommand::Website));
   help->addAction(tr("Instructions"), this, sending(WindowCommand::Instructions));
+  help->addAction(tr("Practice game"), this, sending(WindowCommand::PracticeGame));
   help->addSeparator();
   help->addAction(tr("&Submit a bug report"), this, sending(WindowCommand::BugReport));
 }
@@ -217,6 +218,10 @@ void CBaseTemplateDlg::openUrl(const std::string& url) {
 
 void CBaseTemplateDlg::openInstructions() {
   HelpFile();
+}
+
+void CBaseTemplateDlg::openPracticeGame() {
+  PracticeGame();
 }
 
 void CBaseTemplateDlg::openOptionsDialog() {

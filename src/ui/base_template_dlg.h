@@ -68,6 +68,7 @@ class CBaseTemplateDlg final : public CSkinDialog, public FrontEnd {
   bool isAutoPlayButtonAt(DesktopPoint screen) override;
   void openUrl(const std::string& url) override;
   void openInstructions() override;
+  void openPracticeGame() override;
   void openOptionsDialog() override;
   void openAboutDialog() override;
   void openBugReport(WindowHandle gameWindow) override;

@@ -22,7 +22,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
   const QCommandLineOption log(QStringLiteral("log"),
                                QStringLiteral("Write one line per controller event to FILE."),
                                QStringLiteral("FILE"));
-  parser.addOptions({help, version, config, log});
+  const QCommandLineOption practice(
+      QStringLiteral("practice"),
+      QStringLiteral("Open the practice game in the web browser and exit."));
+  parser.addOptions({help, version, config, log, practice});
   addTickerOptions(parser);
 
   QStringList list;
@@ -61,6 +64,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
       result.text = "--" + option->names().front().toStdString() + " needs a file name";
       return result;
     }
+  }
+  if (parser.isSet(practice)) {
+    result.action = CommandLine::Action::OpenPractice;
+    return result;
   }
   result.configPath = parser.value(config).toStdString();
   result.logPath = parser.value(log).toStdString();

@@ -7,9 +7,9 @@
 
 namespace vantro {
 
-// vantro [--config FILE] [--log FILE] [--help] [--version]
+// vantro [--config FILE] [--log FILE] [--practice] [--help] [--version]
 struct CommandLine {
-  enum class Action { Run, ShowHelp, ShowVersion, Fail };
+  enum class Action { Run, ShowHelp, ShowVersion, OpenPractice, Fail };
   Action action = Action::Run;
   std::string configPath;  // empty: the usual place
   std::string logPath;     // empty: nothing is logged

@@ -29,6 +29,18 @@ namespace {
 using namespace vantro;
 
 constexpr const char* USAGE = "usage: vantro-read IMAGE [--facebook] | vantro-read --live";
+// The manual page is made from this text (scripts/man-page.sh).
+constexpr const char* HELP =
+    "Usage: vantro-read IMAGE [--facebook] | vantro-read --live\n"
+    "Shows what Vantro reads from the game's window: which screen it is, the board and the\n"
+    "items. For checking what Vantro sees when it does not behave as expected.\n"
+    "\n"
+    "Arguments:\n"
+    "  IMAGE       A PNG or BMP picture of the game window whose pixel (0, 0) is the\n"
+    "              window's top-left corner.\n"
+    "  --facebook  Read IMAGE as the Facebook-hosted game.\n"
+    "  --live      Read the game window found on the display ($DISPLAY).\n"
+    "  -h, --help  Show this help and exit.\n";
 
 int fail(const std::string& message) {
   std::cerr << "vantro-read: " << message << '\n';
@@ -106,7 +118,7 @@ namespace {
 int mainBody(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-    std::cout << USAGE << '\n';
+    std::cout << HELP;
     return 0;
   }
   if (args.size() == 1 && args[0] == "--live") return readLive();

@@ -26,6 +26,9 @@ void Controller::onMenuCommand(WindowCommand command) {
     case WindowCommand::Instructions:
       frontEnd.openInstructions();
       break;
+    case WindowCommand::PracticeGame:
+      frontEnd.openPracticeGame();
+      break;
     case WindowCommand::BugReport:
       frontEnd.openBugReport(parts_.screen.gameWindow());
       break;

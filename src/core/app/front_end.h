@@ -38,6 +38,8 @@ class FrontEnd {
   virtual void openUrl(const std::string& url) = 0;
   // Opens the instructions shipped with the program, or says where they belong.
   virtual void openInstructions() = 0;
+  // Opens the practice game shipped with the program, or says where it belongs.
+  virtual void openPracticeGame() = 0;
   // The modal options dialog, drawn from the core's options form (Application::optionsForm);
   // what the form commits to the configuration file it applies at once, so nothing comes back.
   virtual void openOptionsDialog() = 0;

@@ -19,6 +19,7 @@ enum class WindowCommand {
   BugReport = 32777,
   PogoRoom = 32778,
   Instructions = 32781,
+  PracticeGame = 32792,
   // The tray: Restore (its menu item, or a click on the icon) and Options. Exit also ends the
   // program when the window itself is closed.
   TrayRestore = 32789,

@@ -11,11 +11,22 @@ std::string joinPath(std::string_view folder, std::string_view name) {
   return joined;
 }
 
+bool isSystemProgramFolder(std::string_view exeFolder) {
+  for (const std::string_view root : {std::string_view("/usr"), std::string_view("/opt")}) {
+    if (exeFolder.starts_with(root) &&
+        (exeFolder.size() == root.size() || exeFolder[root.size()] == '/')) {
+      return true;
+    }
+  }
+  return false;
+}
+
 ConfigLocation chooseConfigLocation(const std::string& exeFolder, bool besideIsWritable,
                                     const std::string& userFolder) {
   const std::string beside =
       exeFolder.empty() ? std::string() : joinPath(exeFolder, CONFIG_FILE_NAME);
-  if (userFolder.empty() || (besideIsWritable && !beside.empty())) {
+  const bool keepBeside = besideIsWritable && !beside.empty() && !isSystemProgramFolder(exeFolder);
+  if (userFolder.empty() || keepBeside) {
     return ConfigLocation{beside, std::string(), false};
   }
   return ConfigLocation{joinPath(userFolder, CONFIG_FILE_NAME), beside, true};

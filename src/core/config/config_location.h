@@ -38,7 +38,13 @@ std::string currentUserConfigFolder();
 // (and deleted at once), and an existing file must open for writing.
 bool canKeepFileIn(const std::string& folder, const std::string& file);
 
-// The file beside the executable while it can be kept there; otherwise the file in the user's
+// Whether `exeFolder` is where the system keeps installed programs (/usr, /opt and below). A
+// program there is shared by every user, and one run as root must not write its options into
+// /usr/bin, so its options always live in the user's folder.
+bool isSystemProgramFolder(std::string_view exeFolder);
+
+// The file beside the executable while it can be kept there and the executable is not a system
+// program (an unpacked copy carries its options with it); otherwise the file in the user's
 // configuration folder, which reads the file beside the executable until it is first saved.
 ConfigLocation chooseConfigLocation(const std::string& exeFolder, bool besideIsWritable,
                                     const std::string& userFolder);

@@ -64,6 +64,7 @@ class FakeFrontEnd final : public FrontEnd {
   }
   void openUrl(const std::string& url) override { opened.push_back(url); }
   void openInstructions() override { opened.push_back("instructions"); }
+  void openPracticeGame() override { opened.push_back("practice game"); }
   void openOptionsDialog() override {
     opened.push_back("options");
     if (duringOptionsDialog) duringOptionsDialog();

@@ -1,8 +1,9 @@
 // The vantro program end to end: started from the command line beside the practice game in a
 // real browser on a private X server, it finds the game, shows hints, plays whole games with
 // AutoPlay, counts them and plays again. Asserts on its --log lines and on the page's own state
-// (the page mirrors it into its title with hooks=1). Screenshots of the main window are kept as
-// review images under build/review/.
+// (the page mirrors it into its title with hooks=1). Screenshots of the main window and the
+// screen are kept as review images under build/review/; the help page's pictures are made from
+// them (scripts/help-pictures.sh).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -123,6 +124,14 @@ class VantroJourneyTest : public ::testing::Test {
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
   }
 
+  // The whole screen: the game in the browser with vantro beside it.
+  void keepScreenImage(const std::string& name) {
+    std::filesystem::create_directories(REVIEW);
+    const std::string command = "import -display " + session_->displayName() + " -window root " +
+                                (REVIEW / (name + ".png")).string();
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  }
+
   std::unique_ptr<XSession> session_;  // declared first: destroyed last
   ChildProcess vantro_;
   WindowHandle browser_ = 0;
@@ -133,6 +142,7 @@ class VantroJourneyTest : public ::testing::Test {
 TEST_F(VantroJourneyTest, FindsTheGameHintsThenPlaysAndCountsWholeGames) {
   ASSERT_TRUE(waitUntil([&] { return logHas("status 0 Monitoring game..."); }, 60s)) << log();
   keepReviewImage("vantro-monitoring");
+  keepScreenImage("desktop-monitoring");
   // With hints always shown the monitor keeps deciding and showing the move.
   ASSERT_TRUE(waitUntil([&] { return logHas("moves=70"); }, 30s)) << log();
   std::this_thread::sleep_for(600ms);

@@ -27,6 +27,7 @@ TEST_F(ControllerTest, MenuCommandsOpenThePageOrWindowTheCoreChooses) {
       {WindowCommand::Website, FORUM_URL},
       {WindowCommand::PogoRoom, GAME_PAGE_URL},
       {WindowCommand::Instructions, "instructions"},
+      {WindowCommand::PracticeGame, "practice game"},
       {WindowCommand::About, "about"},
       {WindowCommand::BugReport, "bug report " + std::to_string(gameWindow)},
       {WindowCommand::ProgramOptions, "options"},

@@ -41,7 +41,7 @@ TEST(ConfigLocationTest, UserConfigFolderFollowsTheEnvironment) {
   }
 }
 
-TEST(ConfigLocationTest, FileStaysBesideTheExecutableWhileItCan) {
+TEST(ConfigLocationTest, FileStaysBesideAnUnpackedExecutableWhileItCan) {
   struct Case {
     const char* what;
     std::string exeFolder;
@@ -50,12 +50,41 @@ TEST(ConfigLocationTest, FileStaysBesideTheExecutableWhileItCan) {
     ConfigLocation expected;
   };
   const std::vector<Case> cases = {
-      {"writable", "/opt/v", true, "/h/.config/vantro", {"/opt/v/Quillet.ini", "", false}},
-      {"system-wide install",
-       "/opt/v",
+      {"unpacked copy, writable",
+       "/home/u/vantro",
+       true,
+       "/h/.config/vantro",
+       {"/home/u/vantro/Quillet.ini", "", false}},
+      {"unpacked copy, read-only",
+       "/srv/v",
        false,
        "/h/.config/vantro",
-       {"/h/.config/vantro/Quillet.ini", "/opt/v/Quillet.ini", true}},
+       {"/h/.config/vantro/Quillet.ini", "/srv/v/Quillet.ini", true}},
+      {"system install run as root: /usr/bin writable",
+       "/usr/bin",
+       true,
+       "/root/.config/vantro",
+       {"/root/.config/vantro/Quillet.ini", "/usr/bin/Quillet.ini", true}},
+      {"/usr/local/bin",
+       "/usr/local/bin",
+       true,
+       "/h/c/vantro",
+       {"/h/c/vantro/Quillet.ini", "/usr/local/bin/Quillet.ini", true}},
+      {"/opt",
+       "/opt/v",
+       true,
+       "/h/c/vantro",
+       {"/h/c/vantro/Quillet.ini", "/opt/v/Quillet.ini", true}},
+      {"a name that only begins like /usr",
+       "/usr2/v",
+       true,
+       "/h/c/vantro",
+       {"/usr2/v/Quillet.ini", "", false}},
+      {"a name that only begins like /opt",
+       "/optional",
+       true,
+       "/h/c/vantro",
+       {"/optional/Quillet.ini", "", false}},
       {"no user folder known", "/opt/v", false, "", {"/opt/v/Quillet.ini", "", false}},
       {"executable in the root", "/", true, "", {"/Quillet.ini", "", false}},
       {"executable unknown", "", true, "/h/c/vantro", {"/h/c/vantro/Quillet.ini", "", true}},

@@ -41,12 +41,19 @@ TEST(SupportCommandsTest, PagesOpenInTheBrowser) {
   RequestAFeature();
   Forum();
   HelpFile();
-  ASSERT_EQ(browser.opened().size(), 3);
+  PracticeGame();
+  EXPECT_EQ(PracticeGameFromCommandLine(), 0);
+  ASSERT_EQ(browser.opened().size(), 5);
   EXPECT_EQ(browser.opened()[0], QUrl("https://vantro.app/feature-request"));
   EXPECT_EQ(browser.opened()[1], QUrl("https://vantro.app/forum"));
   // Run from the build tree: the instructions of the source tree.
   EXPECT_EQ(browser.opened()[2],
             QUrl::fromLocalFile(QStringLiteral(VANTRO_SOURCE_DIR "/resources/help/index.html")));
+  // And the practice game of the source tree, from the menu and from the command line.
+  const QUrl practice =
+      QUrl::fromLocalFile(QStringLiteral(VANTRO_SOURCE_DIR "/practice/index.html"));
+  EXPECT_EQ(browser.opened()[3], practice);
+  EXPECT_EQ(browser.opened()[4], practice);
 }
 
 TEST(SupportCommandsTest, HelpFileIsLookedForInstalledFirstThenInTheSourceTree) {

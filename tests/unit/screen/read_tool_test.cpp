@@ -117,7 +117,7 @@ TEST_F(ReadToolTest, RunningOutOfMemoryEndsWithOneLine) {
 }
 #endif
 
-TEST_F(ReadToolTest, HelpShowsTheUsageAndSucceedsWhileAWrongOptionFails) {
+TEST_F(ReadToolTest, HelpDescribesEveryArgumentWhileAWrongOptionGetsTheUsage) {
   const struct {
     std::string arguments;
     int exitCode;
@@ -125,8 +125,17 @@ TEST_F(ReadToolTest, HelpShowsTheUsageAndSucceedsWhileAWrongOptionFails) {
   for (const auto& c : cases) {
     const ToolRun run = runTool(TOOL, c.arguments);
     EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments;
-    EXPECT_EQ(run.output, "usage: vantro-read IMAGE [--facebook] | vantro-read --live\n")
-        << c.arguments;
+    if (c.exitCode == 0) {
+      EXPECT_EQ(run.output.rfind("Usage: vantro-read IMAGE [--facebook] | vantro-read --live\n", 0),
+                0u)
+          << c.arguments;
+      for (const char* argument : {"IMAGE", "--facebook", "--live", "-h, --help"}) {
+        EXPECT_NE(run.output.find(std::string("\n  ") + argument), std::string::npos) << argument;
+      }
+    } else {
+      EXPECT_EQ(run.output, "usage: vantro-read IMAGE [--facebook] | vantro-read --live\n")
+          << c.arguments;
+    }
   }
 }
 

@@ -22,6 +22,9 @@ TEST(CommandLineTest, ReadsOptionsAndRefusesMistakes) {
       {{"vantro", "--help"}, A::ShowHelp, "", ""},
       {{"vantro", "-h"}, A::ShowHelp, "", ""},
       {{"vantro", "--version"}, A::ShowVersion, "", ""},
+      {{"vantro", "--practice"}, A::OpenPractice, "", ""},
+      {{"vantro", "--practice", "--help"}, A::ShowHelp, "", ""},
+      {{"vantro", "--practice", "extra"}, A::Fail, "", ""},
       {{"vantro", "--bogus"}, A::Fail, "", ""},
       {{"vantro", "--log"}, A::Fail, "", ""},
       {{"vantro", "extra"}, A::Fail, "", ""},
@@ -35,7 +38,7 @@ TEST(CommandLineTest, ReadsOptionsAndRefusesMistakes) {
     EXPECT_EQ(line.action, c.action);
     EXPECT_EQ(line.configPath, c.config);
     EXPECT_EQ(line.logPath, c.log);
-    if (c.action != A::Run) {
+    if (c.action != A::Run && c.action != A::OpenPractice) {
       EXPECT_FALSE(line.text.empty());
     }
   }
@@ -50,7 +53,7 @@ TEST(CommandLineTest, TickerOptionsAreRead) {
 
 TEST(CommandLineTest, HelpNamesEveryOption) {
   const std::string help = parseCommandLine({"vantro", "--help"}).text;
-  for (const char* option : {"--config", "--log", "--help", "--version"}) {
+  for (const char* option : {"--config", "--log", "--practice", "--help", "--version"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
 }

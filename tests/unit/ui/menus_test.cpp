@@ -43,9 +43,9 @@ TEST(MenusTest, MenuBarAndTrayMenuHoldTheirCommandsInOrder) {
   EXPECT_EQ(texts(*topMenu(dialog, "Options")),
             QStringList({"Program options", "-", "Request a feature"}));
   EXPECT_EQ(texts(*topMenu(dialog, "Rooms")), QStringList({"Pogo"}));
-  EXPECT_EQ(
-      texts(*topMenu(dialog, "Help")),
-      QStringList({"About Vantro", "-", "Website", "Instructions", "-", "&Submit a bug report"}));
+  EXPECT_EQ(texts(*topMenu(dialog, "Help")),
+            QStringList({"About Vantro", "-", "Website", "Instructions", "Practice game", "-",
+                         "&Submit a bug report"}));
   EXPECT_EQ(texts(dialog.trayMenu()), QStringList({"Restore", "-", "Options", "-", "Exit"}));
 }
 
@@ -60,16 +60,17 @@ TEST(MenusTest, EveryMenuItemSendsItsCommand) {
   item(*topMenu(dialog, "Help"), "About Vantro")->trigger();
   item(*topMenu(dialog, "Help"), "Website")->trigger();
   item(*topMenu(dialog, "Help"), "Instructions")->trigger();
+  item(*topMenu(dialog, "Help"), "Practice game")->trigger();
   item(*topMenu(dialog, "Help"), "&Submit a bug report")->trigger();
   item(dialog.trayMenu(), "Restore")->trigger();
   item(dialog.trayMenu(), "Options")->trigger();
 
-  EXPECT_EQ(
-      controller.commands,
-      (std::vector<WindowCommand>{
-          WindowCommand::ProgramOptions, WindowCommand::RequestFeature, WindowCommand::PogoRoom,
-          WindowCommand::About, WindowCommand::Website, WindowCommand::Instructions,
-          WindowCommand::BugReport, WindowCommand::TrayRestore, WindowCommand::TrayOptions}));
+  EXPECT_EQ(controller.commands,
+            (std::vector<WindowCommand>{
+                WindowCommand::ProgramOptions, WindowCommand::RequestFeature,
+                WindowCommand::PogoRoom, WindowCommand::About, WindowCommand::Website,
+                WindowCommand::Instructions, WindowCommand::PracticeGame, WindowCommand::BugReport,
+                WindowCommand::TrayRestore, WindowCommand::TrayOptions}));
   dialog.setController(nullptr);
 }
 

@@ -27,6 +27,7 @@ TEST(ProgramTest, AnswersTheCommandLineAndRefusesToRunWithoutAnXDisplay) {
       {"", "--bogus", 2, "vantro: Unknown option 'bogus'."},
       {"env -u DISPLAY", "", 1, "vantro: no X11 display: DISPLAY is not set\n"},
       {"env DISPLAY=", "--log /dev/null", 1, "vantro: no X11 display: DISPLAY is not set\n"},
+      {"env -u DISPLAY", "--practice", 1, "vantro: no X11 display: DISPLAY is not set\n"},
       {"env DISPLAY=:7391", "", 1, "vantro: no X11 display: cannot open X display :7391\n"},
       {"", "--config=", 2, "vantro: --config needs a file name (try --help)\n"},
   };
