@@ -42,11 +42,11 @@ class StillDesktop final : public Desktop {
   std::string windowTitle(WindowHandle) override { return "Balloon Pop - Chromium"; }
   std::string windowClass(WindowHandle) override { return "Chromium"; }
   bool isDesktopFurniture(WindowHandle) override { return false; }
-  WindowBounds windowRect(WindowHandle) override { return {0, 0, WINDOW_W, WINDOW_H}; }
+  PixelBounds windowRect(WindowHandle) override { return {0, 0, WINDOW_W, WINDOW_H}; }
   WindowHandle foregroundWindow() override { return WINDOW; }
   void setForegroundWindow(WindowHandle) override {}
   WindowHandle windowFromPoint(int, int) override { return WINDOW; }
-  ScreenSize screenSize() override { return {WINDOW_W, WINDOW_H}; }
+  PixelSize screenSize() override { return {WINDOW_W, WINDOW_H}; }
   Bitmap captureScreen(const Rect& r) override {
     Bitmap shot(r.width(), r.height());
     for (int y = 0; y < shot.height(); ++y) {

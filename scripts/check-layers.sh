@@ -1,23 +1,40 @@
 #!/usr/bin/env bash
-# Keeps the portable core layered: each folder of src/core may include only the folders listed
-# for it below (and itself), and no core file may include the desktop, the user interface, the
-# support code, Qt or X11. A new core folder must be added to the table before it can be used.
+# Keeps Vantro layered. Every folder below src/ and tools/ that holds C++ files has a row in the
+# table below: the project folders it may include besides its own, and the system headers of a
+# desktop or toolkit it may use ("qt", "x11", "win32"). Arrows point one way: the value types
+# (common, game, image) <- solver, ocr <- screen <- app <- the front ends; the platform layers see
+# only the core's platform interfaces and the value types; a front end reaches the core only
+# through core/app. A subfolder follows its folder's row unless it has one of its own; a folder
+# with no row at all is an offence, so a new folder is put in the table before it is used. The
+# core reaches the operating system (files, folders, text encodings) through twin files, one for
+# each system; only a Windows twin (*_windows.cpp) may use the Windows headers.
 #   scripts/check-layers.sh [SOURCE_ROOT]    exit status 1 and one line per offence when broken
 set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
-core="$root/src/core"
 
+values="core/common core/game core/image"
 declare -A allowed=(
-  [common]=""
-  [game]="common"
-  [image]="common"
-  [config]="common"
-  [ticker]="common platform"
-  [platform]="common image"
-  [ocr]="common image"
-  [solver]="common game config platform"
-  [screen]="common game image ocr config platform"
-  [app]="common game image ocr config platform solver screen ticker"
+  [src/core/common]=""
+  [src/core/game]="core/common"
+  [src/core/image]="core/common"
+  [src/core/config]="core/common"
+  [src/core/ticker]="core/common core/platform"
+  [src/core/platform]="core/common core/image"
+  [src/core/ocr]="core/common core/image"
+  [src/core/solver]="core/common core/game core/config core/platform"
+  [src/core/screen]="$values core/ocr core/config core/platform"
+  [src/core/app]="$values core/ocr core/config core/platform core/solver core/screen core/ticker"
+  [src/platform/fake]="$values core/platform"
+  [src/platform/x11]="$values core/platform x11"
+  [src/platform/win32]="$values core/platform win32"
+  [src/ui/fake]="$values core/app core/platform platform/fake"
+  [src/ui/qt]="$values core/app core/platform core/ticker platform/x11 qt x11"
+  [src/ui/win32]="$values core/app core/platform core/ticker platform/win32 win32"
+  [tools/vantro-solve]="$values core/solver core/config core/platform"
+  [tools/vantro-read]="$values core/ocr core/config core/platform core/solver core/screen platform/fake platform/x11 platform/win32"
+  [tools/vantro-describe-glyphs]="$values core/ocr"
+  [tools/vantro-make-templates]="$values core/screen"
+  [tools/vantro-make-artwork]="$values core/app qt"
 )
 
 offences=0
@@ -26,75 +43,62 @@ offend() {
   offences=$((offences + 1))
 }
 
+# The table row that governs a folder: its own, else its nearest listed parent's.
+row_for() {
+  local folder="$1"
+  while [[ "$folder" == */* ]]; do
+    [[ -v "allowed[$folder]" ]] && { echo "$folder"; return; }
+    folder="${folder%/*}"
+  done
+  return 1
+}
+
+# The project folder an include names ("core/app", "platform/x11", "ui/qt"), or a system
+# category ("qt", "x11", "win32"), or nothing for the language's and the C library's headers.
+layer_of() {
+  local target="$1" bracket="$2"
+  if [[ "$bracket" == "<" ]]; then
+    case "$target" in
+      Q* | Qt*/*) echo qt ;;
+      X11/* | xcb/*) echo x11 ;;
+      windows.h | shlobj.h | shellapi.h | winhttp.h | mmsystem.h | commctrl.h | winuser.h) echo win32 ;;
+    esac
+    return
+  fi
+  case "$target" in
+    core/*/* | platform/*/* | ui/*/*)
+      local first="${target%%/*}" rest="${target#*/}"
+      echo "$first/${rest%%/*}"
+      ;;
+    core/* | platform/* | ui/* | support/*) echo "$target" ;;
+  esac
+}
+
 while IFS= read -r -d '' file; do
-  relative="${file#"$core"/}"
-  module="${relative%%/*}"
-  if [[ "$relative" != */* ]]; then
-    offend "src/core/$relative: core files live in a module folder"
+  relative="${file#"$root"/}"
+  folder="${relative%/*}"
+  if ! row="$(row_for "$folder")"; then
+    offend "$folder: a folder missing from the layer table in scripts/check-layers.sh"
     continue
   fi
-  if [[ ! -v "allowed[$module]" ]]; then
-    offend "src/core/$module: a core folder missing from the layer table in scripts/check-layers.sh"
-    continue
-  fi
+  own="${row#src/}"
   line_number=0
   while IFS= read -r line; do
     line_number=$((line_number + 1))
     [[ "$line" =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*([\"\<])([^\"\>]+)[\"\>] ]] || continue
+    bracket="${BASH_REMATCH[1]}"
     target="${BASH_REMATCH[2]}"
-    where="src/core/$relative:$line_number"
-    case "$target" in
-      Q* | Qt*/* | X11/* | xcb/* | ui/* | support/* | platform/*)
-        offend "$where includes <$target>, which the portable core may not use"
-        ;;
-      core/*)
-        used="${target#core/}"
-        used="${used%%/*}"
-        [[ "$used" == "$module" ]] && continue
-        if [[ " ${allowed[$module]} " != *" $used "* ]]; then
-          offend "$where: core/$module may not include core/$used ($target)"
-        fi
-        ;;
-    esac
+    used="$(layer_of "$target" "$bracket")"
+    [[ -z "$used" || "$used" == "$own" || "$used/" == "$own/"* ]] && continue
+    [[ "$used" == win32 && "$relative" == src/core/*_windows.cpp ]] && continue
+    if [[ " ${allowed[$row]} " != *" $used "* ]]; then
+      offend "$relative:$line_number includes $target: $row may not use $used"
+    fi
   done <"$file"
-done < <(find "$core" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
-
-# The options dialogs draw the core's options form: from the core they may use only core/app
-# (where the form lives) and the plain value types, never the configuration store itself.
-dialogs="$root/src/ui/dialogs"
-if [[ -d "$dialogs" ]]; then
-  while IFS= read -r -d '' file; do
-    relative="src/ui/dialogs/${file#"$dialogs"/}"
-    line_number=0
-    while IFS= read -r line; do
-      line_number=$((line_number + 1))
-      [[ "$line" =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"(core/[^/]+)/ ]] || continue
-      case "${BASH_REMATCH[1]}" in
-        core/app | core/common | core/game) ;;
-        *) offend "$relative:$line_number: a dialog may reach the core only through core/app (${BASH_REMATCH[1]})" ;;
-      esac
-    done <"$file"
-  done < <(find "$dialogs" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
-fi
-
-# The front ends reach the core through core/app (and the value types below it): the window
-# draws the views it is shown, so neither the solver's nor the screen reader's records are
-# theirs to read.
-for front_end in "$root/src/ui" "$root/src/support"; do
-  [[ -d "$front_end" ]] || continue
-  while IFS= read -r -d '' file; do
-    relative="${file#"$root"/}"
-    line_number=0
-    while IFS= read -r line; do
-      line_number=$((line_number + 1))
-      [[ "$line" =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"(core/(solver|screen)/[^\"]+)\" ]] || continue
-      offend "$relative:$line_number includes ${BASH_REMATCH[1]}: a front end reaches the core through core/app"
-    done <"$file"
-  done < <(find "$front_end" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
-done
+done < <(find "$root/src" "$root/tools" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
 
 if ((offences > 0)); then
   echo "check-layers: $offences offence(s)" >&2
   exit 1
 fi
-echo "check-layers: the core's modules are layered, and the front ends keep to core/app"
+echo "check-layers: src/ and tools/ keep to their layers"

@@ -42,7 +42,7 @@ class DesktopWorld {
   virtual ~DesktopWorld() = default;
   virtual Desktop& desktop() = 0;
   // A shown top-level window of one colour whose client area covers `client`.
-  virtual WindowHandle addWindow(const std::string& title, WindowBounds client,
+  virtual WindowHandle addWindow(const std::string& title, PixelBounds client,
                                  std::uint32_t colour) = 0;
   virtual void hide(WindowHandle window) = 0;
   // False when this desktop has nobody to minimise windows (X without a window manager).
@@ -58,7 +58,7 @@ class FakeWorld : public DesktopWorld {
  public:
   FakeWorld() { desktop_.setScreenSize({SCREEN_WIDTH, SCREEN_HEIGHT}); }
   Desktop& desktop() override { return desktop_; }
-  WindowHandle addWindow(const std::string& title, WindowBounds client,
+  WindowHandle addWindow(const std::string& title, PixelBounds client,
                          std::uint32_t colour) override {
     FakeWindow window;
     window.title = title;
@@ -83,7 +83,7 @@ class FakeWorld : public DesktopWorld {
 class Win32World : public DesktopWorld {
  public:
   Desktop& desktop() override { return desktop_; }
-  WindowHandle addWindow(const std::string& title, WindowBounds client,
+  WindowHandle addWindow(const std::string& title, PixelBounds client,
                          std::uint32_t colour) override {
     auto window = std::make_unique<ColourWindow>(title, client, colour, WINDOW_CLASS);
     const WindowHandle handle = Win32Desktop::handleOf(window->handle());
@@ -116,7 +116,7 @@ class X11World : public DesktopWorld {
     desktop_.reset();
   }
   Desktop& desktop() override { return *desktop_; }
-  WindowHandle addWindow(const std::string& title, WindowBounds client,
+  WindowHandle addWindow(const std::string& title, PixelBounds client,
                          std::uint32_t colour) override {
     auto window = std::make_unique<TestWindow>(
         session_->display(),
@@ -168,7 +168,7 @@ class DesktopContractTest : public ::testing::TestWithParam<Kind> {
     }
 #ifdef _WIN32
     world_ = std::make_unique<Win32World>();
-    const ScreenSize screen = world_->desktop().screenSize();
+    const PixelSize screen = world_->desktop().screenSize();
     VANTRO_REQUIRE_PREREQUISITE(screen.width == SCREEN_WIDTH && screen.height == SCREEN_HEIGHT,
                                 "the screen is " << screen.width << " x " << screen.height
                                                  << ", not " << SCREEN_WIDTH << " x "
@@ -239,7 +239,7 @@ TEST_P(DesktopContractTest, WindowsAreListedTopmostFirstWithTitlesClassesAndRect
 
   // The outer rectangle holds the client area, right and bottom one past the last pixel; a frame
   // only adds to it.
-  const WindowBounds outer = desktop().windowRect(b);
+  const PixelBounds outer = desktop().windowRect(b);
   if (world_->framed()) {
     EXPECT_LE(outer.left, 300);
     EXPECT_LE(outer.top, 200);
@@ -247,7 +247,7 @@ TEST_P(DesktopContractTest, WindowsAreListedTopmostFirstWithTitlesClassesAndRect
     EXPECT_GE(outer.bottom, 700);
     EXPECT_GT(outer.width() * outer.height(), 600 * 500);
   } else {
-    EXPECT_EQ(outer, (WindowBounds{300, 200, 900, 700}));
+    EXPECT_EQ(outer, (PixelBounds{300, 200, 900, 700}));
   }
   EXPECT_EQ(desktop().screenSize().width, SCREEN_WIDTH);
   EXPECT_EQ(desktop().screenSize().height, SCREEN_HEIGHT);
@@ -350,7 +350,7 @@ TEST_P(DesktopContractTest, WindowFromPointNamesTheWindowOverAnotherAndAgreesWit
     EXPECT_EQ(desktop().windowFromPoint(p.x, p.y), below) << p.x << "," << p.y;
   }
   // The upper window's whole outer rectangle names it, its frame as much as its inside.
-  const WindowBounds outer = desktop().windowRect(over);
+  const PixelBounds outer = desktop().windowRect(over);
   EXPECT_EQ(desktop().windowFromPoint(outer.left, outer.top), over);
   EXPECT_EQ(desktop().windowFromPoint(outer.right - 1, outer.bottom - 1), over);
   EXPECT_EQ(desktop().windowFromPoint(outer.right, outer.bottom), below);
@@ -367,7 +367,7 @@ TEST_P(DesktopContractTest, AClosedWindowStopsBeingAWindow) {
   EXPECT_TRUE(eventually([&] { return !desktop().isWindow(a) && !listed(a); }));
   EXPECT_EQ(desktop().windowTitle(a), "");
   EXPECT_EQ(desktop().windowClass(a), "");
-  EXPECT_EQ(desktop().windowRect(a), WindowBounds{});
+  EXPECT_EQ(desktop().windowRect(a), PixelBounds{});
   EXPECT_FALSE(desktop().isVisible(a));
   EXPECT_FALSE(desktop().isMinimised(a));
   EXPECT_TRUE(desktop().childWindows(a).empty());

@@ -94,10 +94,10 @@ TEST_P(X11DesktopTest, ListsTheBrowserTopmostWithTitleClassAndOuterRect) {
   EXPECT_FALSE(desktop_->isDesktopFurniture(browser_));
   // openbox frames an app window with 1 pixel at the sides, a 20 pixel title bar and a 5 pixel
   // bottom handle, and keeps the client where the program asked.
-  const WindowBounds expected =
+  const PixelBounds expected =
       withWindowManager()
-          ? WindowBounds{PAGE_X - 1, PAGE_Y - 20, PAGE_X + PAGE_WIDTH + 1, PAGE_Y + PAGE_HEIGHT + 5}
-          : WindowBounds{PAGE_X, PAGE_Y, PAGE_X + PAGE_WIDTH, PAGE_Y + PAGE_HEIGHT};
+          ? PixelBounds{PAGE_X - 1, PAGE_Y - 20, PAGE_X + PAGE_WIDTH + 1, PAGE_Y + PAGE_HEIGHT + 5}
+          : PixelBounds{PAGE_X, PAGE_Y, PAGE_X + PAGE_WIDTH, PAGE_Y + PAGE_HEIGHT};
   EXPECT_EQ(desktop_->windowRect(browser_), expected);
   EXPECT_EQ(desktop_->screenSize().width, 1600);
   EXPECT_EQ(desktop_->screenSize().height, 1000);
@@ -243,7 +243,7 @@ TEST_P(X11DesktopTest, ClosedWindowIsNoLongerAWindow) {
   // Queries on the vanished window answer "nothing" instead of failing.
   EXPECT_EQ(desktop_->windowTitle(browser_), "");
   EXPECT_EQ(desktop_->windowClass(browser_), "");
-  EXPECT_EQ(desktop_->windowRect(browser_), WindowBounds{});
+  EXPECT_EQ(desktop_->windowRect(browser_), PixelBounds{});
   EXPECT_FALSE(desktop_->isVisible(browser_));
   EXPECT_FALSE(desktop_->isMinimised(browser_));
   EXPECT_TRUE(desktop_->childWindows(browser_).empty());

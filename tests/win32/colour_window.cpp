@@ -33,7 +33,7 @@ void registerOnce(const std::wstring& className) {
 
 }  // namespace
 
-ColourWindow::ColourWindow(const std::string& title, WindowBounds rect, std::uint32_t colour,
+ColourWindow::ColourWindow(const std::string& title, PixelBounds rect, std::uint32_t colour,
                            const std::string& className) {
   const std::wstring wideClass = wideFromUtf8(className);
   registerOnce(wideClass);

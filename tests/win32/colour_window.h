@@ -15,7 +15,7 @@ namespace vantro::integration {
 // (0x00BBGGRR). It paints when its messages are dispatched.
 class ColourWindow {
  public:
-  ColourWindow(const std::string& title, WindowBounds rect, std::uint32_t colour,
+  ColourWindow(const std::string& title, PixelBounds rect, std::uint32_t colour,
                const std::string& className);
   ~ColourWindow();
   ColourWindow(const ColourWindow&) = delete;

@@ -77,7 +77,7 @@ TEST_F(Win32DesktopTest, HostWindowIsListedWithItsClassTitleAndRectangle) {
   EXPECT_FALSE(desktop.isDesktopFurniture(handle));
   EXPECT_EQ(desktop.windowTitle(handle), "Practice \xc3\xa9 game");
   EXPECT_EQ(desktop.windowClass(handle), "VantroTestHost");
-  EXPECT_EQ(desktop.windowRect(handle), (WindowBounds{100, 60, 220, 140}));
+  EXPECT_EQ(desktop.windowRect(handle), (PixelBounds{100, 60, 220, 140}));
   EXPECT_EQ(desktop.windowFromPoint(160, 100), handle);
   EXPECT_TRUE(desktop.childWindows(handle).empty());
 
@@ -87,7 +87,7 @@ TEST_F(Win32DesktopTest, HostWindowIsListedWithItsClassTitleAndRectangle) {
 
   ::DestroyWindow(host.handle());
   EXPECT_FALSE(desktop.isWindow(handle));
-  EXPECT_EQ(desktop.windowRect(handle), WindowBounds{});
+  EXPECT_EQ(desktop.windowRect(handle), PixelBounds{});
   EXPECT_EQ(desktop.windowTitle(handle), "");
 }
 
@@ -123,14 +123,14 @@ TEST_F(Win32DesktopTest, CaptureCopiesTheScreenAndBlackensWhatIsOffIt) {
   EXPECT_EQ(straddling.pixel(10, 5), picture.pixel(0, 0));
   EXPECT_EQ(straddling.pixel(39, 29), picture.pixel(29, 24));
 
-  const ScreenSize screen = desktop.screenSize();
+  const PixelSize screen = desktop.screenSize();
   EXPECT_EQ(desktop.captureScreen(Rect{screen.width, 0, screen.width + 3, 3}), Bitmap(4, 4));
   EXPECT_TRUE(desktop.captureScreen(Rect{5, 5, 4, 10}).empty());
   EXPECT_EQ(desktop.captureScreen(Rect{5, 5, 5, 5}).width(), 1);
 }
 
 TEST_F(Win32DesktopTest, PointerGoesToEveryPixelAskedFor) {
-  const ScreenSize screen = desktop.screenSize();
+  const PixelSize screen = desktop.screenSize();
   ASSERT_GT(screen.width, 1);
   const std::vector<DesktopPoint> points = {{0, 0},
                                             {screen.width - 1, screen.height - 1},

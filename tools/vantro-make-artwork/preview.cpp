@@ -61,9 +61,9 @@ QImage mainWindowMock(const QMap<QString, QImage>& images, const ArtFonts& fonts
   painter.setPen(STATUS_TEXT);
   const char* texts[] = {"Monitoring game...", "00:12:41", "Games: 12",
                          "HiScore: 18250",     "",         "Tokens: 431"};
-  for (int slot = 0; slot < 6; ++slot) {
-    painter.drawText(STATUS_SLOTS[slot], Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                     texts[slot]);
+  const auto places = statusSlots();
+  for (std::size_t slot = 0; slot < places.size(); ++slot) {
+    painter.drawText(places[slot], Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, texts[slot]);
   }
   painter.end();
   if (!collapsed) return window;

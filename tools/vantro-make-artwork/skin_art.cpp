@@ -92,7 +92,7 @@ void paintStatusStrip(QPainter& painter) {
   const QRectF strip(3.5, 305.5, SKIN_WIDTH - 7, 20);
   sunkenWell(painter, strip, 4, PANEL);
   // Divider between the state text and the clock / ticker corner.
-  const qreal x = STATUS_SLOTS[0].right() + 6.5;
+  const qreal x = statusSlots()[0].right() + 6.5;
   painter.setPen(QPen(QColor(PANEL_EDGE.red(), PANEL_EDGE.green(), PANEL_EDGE.blue(), 150), 1));
   painter.drawLine(QPointF(x, 309), QPointF(x, 322));
 }

@@ -109,7 +109,11 @@ DateTime Controller::calendarNow() {
 void Controller::statisticsFor(const BoardSnapshot& snapshot) {
   GameScreenResults results(parts_.screen, parts_.wait, parts_.records.gameScreen.locate);
   Statistics& stats = parts_.records.statistics;
+  // The update may wait for the result screen to settle before it reads the numbers. No play
+  // step may start meanwhile: its play-again click would take the result screen away first.
+  state_.resultSettling = true;
   const auto reading = updateStatistics(snapshot, stats, results);
+  state_.resultSettling = false;
   if (!reading) return;
   log("game over counted=" + std::to_string(reading->counted ? 1 : 0) +
       " tokens=" + std::to_string(reading->tokens) + " score=" + std::to_string(reading->score));
@@ -151,7 +155,7 @@ void Controller::playMoves(const MoveList& moves) {
 
 void Controller::setStatus(int slot, const std::string& text) {
   presenter_.setStatusText(slot, text);
-  if (slot < 0 || slot >= STATUS_SLOTS) return;
+  if (slot < 0 || slot >= STATUS_SLOT_COUNT) return;
   std::string& shown = statusShown_[static_cast<std::size_t>(slot)];
   if (shown == text) return;
   shown = text;

@@ -23,6 +23,7 @@ struct ControllerState {
   bool singleMoveMode = false;  // auto-play was started by Play Hint and stops after one move
   std::uint32_t singleMoveStartTick = 0;
   bool readyForStep = true;            // no play step is under way
+  bool resultSettling = false;         // the statistics wait to read the result screen's numbers
   bool clockEnabled = false;           // the elapsed-time clock may write its text (after 60 s)
   DateTime autoPlayStart;              // when auto-play was last started
   std::uint32_t lastActivityTick = 0;  // the user was last seen idle or moving the mouse

@@ -85,7 +85,7 @@ bool Controller::isBugReportOpen() {
 
 void Controller::onPlayStepTick() {
   timers_.killTimer(TIMER_PLAY_STEP);
-  if (state_.readyForStep) playStep();
+  if (state_.readyForStep && !state_.resultSettling) playStep();
   // Only a running auto-play is to be stopped: with it off, the toggle would start it again
   // if the window came back at this moment.
   if (!parts_.screen.hasGameWindow() && state_.autoPlayOn) OnAutoPlay();

@@ -12,7 +12,7 @@ inline constexpr int SLOT_CLOCK = 1;
 inline constexpr int SLOT_GAMES = 2;
 inline constexpr int SLOT_HIGH_SCORE = 3;
 inline constexpr int SLOT_TOKENS = 5;
-inline constexpr int STATUS_SLOTS = 6;
+inline constexpr int STATUS_SLOT_COUNT = 6;
 
 // The state line's texts, as the user reads them.
 inline constexpr std::string_view TEXT_GAME_NOT_FOUND = "Game Not Found";

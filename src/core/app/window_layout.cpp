@@ -2,7 +2,7 @@
 
 namespace vantro {
 
-std::array<PixelRect, STATUS_SLOT_COUNT> statusSlotRects(int w, int h) {
+std::array<PixelBounds, STATUS_SLOT_COUNT> statusSlotRects(int w, int h) {
   return {{
       {9, h - 19, w - 75, h - 2},            // 0: state
       {w - 59, h - 19, w, h - 4},            // 1: clock
@@ -21,7 +21,7 @@ std::optional<PixelSize> windowSizeForResolution(int dpiX, int dpiY) {
                    static_cast<int>(SKIN_SIZE.height * heightFactor)};
 }
 
-PixelRect shiftedDown(const PixelRect& rect, int dy) {
+PixelBounds shiftedDown(const PixelBounds& rect, int dy) {
   return {rect.left, rect.top + dy, rect.right, rect.bottom + dy};
 }
 

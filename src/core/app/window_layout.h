@@ -3,48 +3,31 @@
 #include <array>
 #include <optional>
 
+#include "core/app/status_texts.h"
+#include "core/common/geometry.h"
+
 namespace vantro {
-
-// A rectangle of window pixels as desktops hand them out: right and bottom lie one past the
-// last pixel.
-struct PixelRect {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-
-  int width() const { return right - left; }
-  int height() const { return bottom - top; }
-  friend bool operator==(const PixelRect&, const PixelRect&) = default;
-};
-
-struct PixelSize {
-  int width = 0;
-  int height = 0;
-  friend bool operator==(const PixelSize&, const PixelSize&) = default;
-};
 
 // The main window's geometry. The skin bitmap is drawn at its own size, so these places are
 // where its artwork puts the display frame, the button slots and the status strip.
 inline constexpr PixelSize SKIN_SIZE{227, 328};
 inline constexpr int COLLAPSE_HEIGHT = 232;
-inline constexpr int STATUS_SLOT_COUNT = 6;
 
-inline constexpr PixelRect SHOW_HINT_BUTTON_RECT{11, 237, 11 + 98, 237 + 30};
-inline constexpr PixelRect PLAY_HINT_BUTTON_RECT{11, 270, 11 + 98, 270 + 30};
-inline constexpr PixelRect AUTO_PLAY_BUTTON_RECT{118, 237, 118 + 98, 237 + 30};
-inline constexpr PixelRect COLLAPSE_BUTTON_RECT{118, 270, 118 + 98, 270 + 30};
-inline constexpr PixelRect DISPLAY_RECT{8, 11, 8 + 220, 11 + 180};
+inline constexpr PixelBounds SHOW_HINT_BUTTON_RECT{11, 237, 11 + 98, 237 + 30};
+inline constexpr PixelBounds PLAY_HINT_BUTTON_RECT{11, 270, 11 + 98, 270 + 30};
+inline constexpr PixelBounds AUTO_PLAY_BUTTON_RECT{118, 237, 118 + 98, 237 + 30};
+inline constexpr PixelBounds COLLAPSE_BUTTON_RECT{118, 270, 118 + 98, 270 + 30};
+inline constexpr PixelBounds DISPLAY_RECT{8, 11, 8 + 220, 11 + 180};
 
 // The six status slots for a client area of the given size. They hang from the bottom edge,
 // so a collapsed window keeps slots 0 and 1 in its status strip.
-std::array<PixelRect, STATUS_SLOT_COUNT> statusSlotRects(int clientWidth, int clientHeight);
+std::array<PixelBounds, STATUS_SLOT_COUNT> statusSlotRects(int clientWidth, int clientHeight);
 
 // The window size for the screen's logical resolution (dots per inch across and down), or
 // nothing when the window keeps its own size (96 dots per inch or less).
 std::optional<PixelSize> windowSizeForResolution(int dpiX, int dpiY);
 
 // A rectangle moved vertically, as Collapse and Expand move the buttons.
-PixelRect shiftedDown(const PixelRect& rect, int dy);
+PixelBounds shiftedDown(const PixelBounds& rect, int dy);
 
 }  // namespace vantro

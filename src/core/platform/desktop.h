@@ -15,11 +15,6 @@ using WindowHandle = std::uint64_t;
 // Physical mouse buttons. Which one is "primary" depends on buttonsSwapped().
 enum class MouseButton { Left, Right, Middle };
 
-struct ScreenSize {
-  int width = 0;
-  int height = 0;
-};
-
 // Everything the game-screen reader and the move executor ask of the desktop. One real
 // implementation per platform (X11 first) and an in-memory fake for tests. All coordinates are
 // screen pixels; all calls come from the user-interface thread.
@@ -45,7 +40,7 @@ class Desktop {
   virtual bool isDesktopFurniture(WindowHandle window) = 0;
   // The outer rectangle, frame included, in screen pixels, right and bottom one past the last
   // pixel; all zero for a handle that names no window.
-  virtual WindowBounds windowRect(WindowHandle window) = 0;
+  virtual PixelBounds windowRect(WindowHandle window) = 0;
   virtual WindowHandle foregroundWindow() = 0;
   // Raises and activates a window; a minimised one is left as it is.
   virtual void setForegroundWindow(WindowHandle window) = 0;
@@ -53,7 +48,7 @@ class Desktop {
   virtual WindowHandle windowFromPoint(int x, int y) = 0;
 
   // --- Screen --------------------------------------------------------------------------------
-  virtual ScreenSize screenSize() = 0;
+  virtual PixelSize screenSize() = 0;
   // The pixels of an inclusive screen rectangle as they are shown now. Parts of the rectangle
   // that lie off the screen are black. An empty rectangle gives an empty bitmap.
   virtual Bitmap captureScreen(const Rect& inclusive) = 0;

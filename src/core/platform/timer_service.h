@@ -4,6 +4,13 @@
 
 namespace vantro {
 
+// The one receiver of a window's timer ticks (the controller).
+class TimerReceiver {
+ public:
+  virtual ~TimerReceiver() = default;
+  virtual void OnTimer(int id) = 0;
+};
+
 // Window timers as the controller uses them: identified by a number, periodic until killed.
 // Arming an armed identifier replaces its interval and restarts its count. Every tick is
 // delivered on the user-interface thread to the one receiver the front end was given (the

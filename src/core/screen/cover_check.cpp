@@ -5,7 +5,7 @@
 namespace vantro {
 
 bool isRegionCovered(Desktop& desktop, WindowHandle gameWindow, const Rect& region) {
-  const WindowBounds game = desktop.windowRect(gameWindow);
+  const PixelBounds game = desktop.windowRect(gameWindow);
   // On the screen, and cut to the game window: what lies outside it is never read.
   const int left = std::max(game.left + region.left, game.left);
   const int top = std::max(game.top + region.top, game.top);
@@ -15,7 +15,7 @@ bool isRegionCovered(Desktop& desktop, WindowHandle gameWindow, const Rect& regi
   for (const WindowHandle window : desktop.topLevelWindows()) {
     if (window == gameWindow) return false;  // the rest lie below the game
     if (!desktop.isVisible(window) || desktop.isMinimised(window)) continue;
-    const WindowBounds r = desktop.windowRect(window);
+    const PixelBounds r = desktop.windowRect(window);
     if (r.left < right && left < r.right && r.top < bottom && top < r.bottom) return true;
   }
   // The game window is not among the shown windows: nothing of it can be trusted.

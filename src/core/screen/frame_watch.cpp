@@ -13,7 +13,7 @@ void FrameWatch::noteRead(const FrameRead& read) {
 }
 
 bool FrameWatch::needsReread(std::uint32_t tick, WindowHandle foreground,
-                             WindowBounds windowRect) const {
+                             PixelBounds windowRect) const {
   if (!last_ || viewChanged_) return true;
   return tick - last_->tick > FRESH_READ_MS || foreground != last_->foreground ||
          windowRect != last_->key.windowRect;

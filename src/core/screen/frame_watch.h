@@ -29,7 +29,7 @@ struct FrameKey {
   std::string cells;  // one character per cell: the colour, 'o' for an object
   std::vector<ScreenPoint> items;
   WindowHandle window = 0;
-  WindowBounds windowRect{};
+  PixelBounds windowRect{};
   ScreenPoint anchor{0, 0};
 
   friend bool operator==(const FrameKey&, const FrameKey&) = default;
@@ -58,7 +58,7 @@ class FrameWatch {
 
   // Whether the screen must be read again before a press: the latest read is old, or something
   // happened since that it did not see.
-  bool needsReread(std::uint32_t tick, WindowHandle foreground, WindowBounds windowRect) const;
+  bool needsReread(std::uint32_t tick, WindowHandle foreground, PixelBounds windowRect) const;
   // Asked right before a press, after any re-read.
   Verdict verdict(std::uint32_t tick);
   void notePressed();

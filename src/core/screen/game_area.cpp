@@ -130,10 +130,10 @@ bool GameArea::locateGameArea() {
   }
 
   // A window of another size shows the game elsewhere: search afresh.
-  const WindowBounds r = desktop_.windowRect(game_.gameWindow);
+  const PixelBounds r = desktop_.windowRect(game_.gameWindow);
   const int w = r.width();  // pixels of the window; its picture has one column and row more
   const int h = r.height();
-  const WindowBounds& last = records_.lastWindowRect;
+  const PixelBounds& last = records_.lastWindowRect;
   if (w != last.width() || h != last.height()) records_.locatedLastTime = false;
   records_.lastWindowRect = r;
 

@@ -29,7 +29,7 @@ struct LocateRecords {
   bool locatedLastTime = false;
   int searchPhase = 0;            // 1..7 once a search ran; 7 scans around anchorMatch
   ScreenPoint anchorMatch{0, 0};  // centre of the last anchor match (game-window coordinates)
-  WindowBounds lastWindowRect{};  // outer rectangle of the game window at the previous call
+  PixelBounds lastWindowRect{};   // outer rectangle of the game window at the previous call
   WindowHandle lastWindow = 0;
   std::uint32_t windowSeenTick = 0;  // when the current game window was first seen
   bool windowSeenTickSet = false;    // windowSeenTick is taken on the first call of the run

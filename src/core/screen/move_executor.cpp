@@ -124,7 +124,7 @@ void MoveExecutor::moveMouseTo(int x, int y) {
 }
 
 bool MoveExecutor::isInsideWindow(WindowHandle window, int x, int y) {
-  const WindowBounds r = desktop_.windowRect(window);
+  const PixelBounds r = desktop_.windowRect(window);
   return x >= 0 && x <= r.width() && y >= 0 && y <= r.height();
 }
 

@@ -25,7 +25,7 @@ ScreenCapture::ScreenCapture(Desktop& desktop, TemplateStore templates)
     : desktop_(desktop), templates_(std::move(templates)) {}
 
 void ScreenCapture::snapshotGameWindow(WindowHandle window) {
-  const WindowBounds outer = desktop_.windowRect(window);
+  const PixelBounds outer = desktop_.windowRect(window);
   // The desktop's right and bottom lie one past the window; taken as inclusive edges they add
   // one column and one row, as the game's layout constants expect.
   windowSnapshot_ = desktop_.captureScreen(Rect{outer.left, outer.top, outer.right, outer.bottom});

@@ -64,7 +64,7 @@ bool WindowDiscovery::isCandidate(WindowHandle window) {
   // Docks, panels, menus and notifications of an X11 desktop play the part of the shell
   // windows that the class list names on Windows.
   if (desktop_.isDesktopFurniture(window)) return false;
-  const WindowBounds r = desktop_.windowRect(window);
+  const PixelBounds r = desktop_.windowRect(window);
   return r.width() > MIN_CANDIDATE_WIDTH_EXCLUSIVE && r.height() > MIN_CANDIDATE_HEIGHT_EXCLUSIVE;
 }
 

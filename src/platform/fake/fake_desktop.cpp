@@ -21,7 +21,7 @@ bool isEmpty(const Rect& r) {
 }
 
 // A window rectangle (right and bottom one past the end) as an inclusive one.
-Rect inclusiveOf(const WindowBounds& outer) {
+Rect inclusiveOf(const PixelBounds& outer) {
   return {outer.left, outer.top, outer.right - 1, outer.bottom - 1};
 }
 
@@ -126,9 +126,9 @@ bool FakeDesktop::isDesktopFurniture(WindowHandle window) {
   return entry && entry->record.furniture;
 }
 
-WindowBounds FakeDesktop::windowRect(WindowHandle window) {
+PixelBounds FakeDesktop::windowRect(WindowHandle window) {
   const Entry* entry = find(window);
-  return entry ? entry->record.rect : WindowBounds{};
+  return entry ? entry->record.rect : PixelBounds{};
 }
 
 WindowHandle FakeDesktop::foregroundWindow() {
@@ -153,7 +153,7 @@ WindowHandle FakeDesktop::windowFromPoint(int x, int y) {
   for (auto it = stacking_.rbegin(); it != stacking_.rend(); ++it) {
     const WindowHandle handle = *it;
     const Entry& entry = windows_.at(handle);
-    const WindowBounds& r = entry.record.rect;
+    const PixelBounds& r = entry.record.rect;
     if (showsOnScreen(entry) && x >= r.left && x < r.right && y >= r.top && y < r.bottom) {
       return handle;
     }

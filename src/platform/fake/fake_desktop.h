@@ -15,7 +15,7 @@ struct FakeWindow {
   std::string title;
   std::string className;
   // Outer rectangle in screen pixels, right and bottom one past the last pixel (as windowRect).
-  WindowBounds rect;
+  PixelBounds rect;
   bool visible = true;
   bool minimised = false;
   bool furniture = false;
@@ -68,7 +68,7 @@ class FakeDesktop final : public Desktop {
   // Sets the foreground window without raising it or recording anything.
   void setFocusedWindow(WindowHandle window) { foreground_ = window; }
 
-  void setScreenSize(ScreenSize size) { screen_ = size; }
+  void setScreenSize(PixelSize size) { screen_ = size; }
   void setCursorPosition(int x, int y) { cursor_ = {x, y}; }
   void setButtonDown(MouseButton button, bool down);
   void setButtonsSwapped(bool swapped) { swapped_ = swapped; }
@@ -89,13 +89,13 @@ class FakeDesktop final : public Desktop {
   std::string windowTitle(WindowHandle window) override;
   std::string windowClass(WindowHandle window) override;
   bool isDesktopFurniture(WindowHandle window) override;
-  WindowBounds windowRect(WindowHandle window) override;
+  PixelBounds windowRect(WindowHandle window) override;
   WindowHandle foregroundWindow() override;
   // Raises and focuses the window's top-level window; records the request either way.
   void setForegroundWindow(WindowHandle window) override;
   WindowHandle windowFromPoint(int x, int y) override;
 
-  ScreenSize screenSize() override { return screen_; }
+  PixelSize screenSize() override { return screen_; }
   Bitmap captureScreen(const Rect& inclusive) override;
 
   DesktopPoint cursorPosition() override { return cursor_; }
@@ -127,7 +127,7 @@ class FakeDesktop final : public Desktop {
   std::vector<WindowHandle> stacking_;  // top-level windows, bottom first
   WindowHandle nextHandle_ = 0x100;
   WindowHandle foreground_ = 0;
-  ScreenSize screen_{1600, 1000};
+  PixelSize screen_{1600, 1000};
   DesktopPoint cursor_{0, 0};
   bool buttonDown_[3] = {false, false, false};
   bool swapped_ = false;

@@ -25,7 +25,7 @@ void FakeTimerService::killTimer(int id) {
   calls_.push_back({Call::Kind::Kill, id, 0, clock_.tickCount()});
 }
 
-void FakeTimerService::deliverDue(ControllerCommands& receiver) {
+void FakeTimerService::deliverDue(TimerReceiver& receiver) {
   for (;;) {
     const std::uint32_t now = clock_.tickCount();
     auto next = armed_.end();
@@ -46,7 +46,7 @@ void FakeTimerService::deliverDue(ControllerCommands& receiver) {
   }
 }
 
-void FakeTimerService::runFor(std::uint32_t milliseconds, ControllerCommands& receiver) {
+void FakeTimerService::runFor(std::uint32_t milliseconds, TimerReceiver& receiver) {
   const std::uint32_t end = clock_.tickCount() + milliseconds;
   deliverDue(receiver);
   // The handlers' own waits move the clock too, so the end is a tick, not a count of steps.

@@ -4,7 +4,6 @@
 #include <map>
 #include <vector>
 
-#include "core/app/controller_commands.h"
 #include "core/platform/timer_service.h"
 #include "platform/fake/fake_clock.h"
 
@@ -40,9 +39,9 @@ class FakeTimerService final : public TimerService {
   bool isTimerArmed(int id) const override { return armed_.contains(id); }
 
   // Delivers every tick due now, earliest due first (ties in the order they were armed).
-  void deliverDue(ControllerCommands& receiver);
+  void deliverDue(TimerReceiver& receiver);
   // Moves the clock forward 1 ms at a time, delivering the ticks that fall due.
-  void runFor(std::uint32_t milliseconds, ControllerCommands& receiver);
+  void runFor(std::uint32_t milliseconds, TimerReceiver& receiver);
 
   // The armed identifiers in increasing order, and one timer's interval (0 when not armed).
   std::vector<int> armedIds() const;

@@ -77,10 +77,10 @@ bool Win32Desktop::isDesktopFurniture(WindowHandle) {
   return false;
 }
 
-WindowBounds Win32Desktop::windowRect(WindowHandle window) {
+PixelBounds Win32Desktop::windowRect(WindowHandle window) {
   RECT r{};
-  if (window == 0 || !::GetWindowRect(windowOf(window), &r)) return WindowBounds{};
-  return WindowBounds{r.left, r.top, r.right, r.bottom};
+  if (window == 0 || !::GetWindowRect(windowOf(window), &r)) return PixelBounds{};
+  return PixelBounds{r.left, r.top, r.right, r.bottom};
 }
 
 WindowHandle Win32Desktop::foregroundWindow() {
@@ -103,8 +103,8 @@ WindowHandle Win32Desktop::windowFromPoint(int x, int y) {
   return topLevel == ::GetDesktopWindow() ? 0 : handleOf(topLevel);
 }
 
-ScreenSize Win32Desktop::screenSize() {
-  return ScreenSize{::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+PixelSize Win32Desktop::screenSize() {
+  return PixelSize{::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
 }
 
 Bitmap Win32Desktop::captureScreen(const Rect& inclusive) {
@@ -118,7 +118,7 @@ DesktopPoint Win32Desktop::cursorPosition() {
 }
 
 void Win32Desktop::moveMouseTo(int x, int y) {
-  const ScreenSize screen = screenSize();
+  const PixelSize screen = screenSize();
   sendOne(absoluteMoveInput(x, y, screen.width, screen.height));
 }
 

@@ -26,7 +26,7 @@ class Win32Desktop final : public Desktop {
   std::string windowClass(WindowHandle window) override;
   // Always false: on Windows the shell's windows are told apart by their classes.
   bool isDesktopFurniture(WindowHandle window) override;
-  WindowBounds windowRect(WindowHandle window) override;
+  PixelBounds windowRect(WindowHandle window) override;
   WindowHandle foregroundWindow() override;
   // SetForegroundWindow activates a window without always raising it (so on Wine):
   // BringWindowToTop raises it as well.
@@ -35,7 +35,7 @@ class Win32Desktop final : public Desktop {
   WindowHandle windowFromPoint(int x, int y) override;
 
   // The primary screen.
-  ScreenSize screenSize() override;
+  PixelSize screenSize() override;
   Bitmap captureScreen(const Rect& inclusive) override;
 
   DesktopPoint cursorPosition() override;

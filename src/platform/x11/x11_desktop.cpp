@@ -231,7 +231,7 @@ bool X11Desktop::isDesktopFurniture(WindowHandle window) {
   });
 }
 
-WindowBounds X11Desktop::windowRect(WindowHandle handle) {
+PixelBounds X11Desktop::windowRect(WindowHandle handle) {
   const Window window = asWindow(handle);
   XWindowAttributes attributes;
   if (handle == 0 || !XGetWindowAttributes(display_, window, &attributes)) return {};
@@ -239,8 +239,8 @@ WindowBounds X11Desktop::windowRect(WindowHandle handle) {
   Window child = 0;
   if (!XTranslateCoordinates(display_, window, root_, 0, 0, &x, &y, &child)) return {};
   const int border = attributes.border_width;
-  WindowBounds rect{x - border, y - border, x + attributes.width + border,
-                    y + attributes.height + border};
+  PixelBounds rect{x - border, y - border, x + attributes.width + border,
+                   y + attributes.height + border};
   const Window parent = parentOf(window);
   if (parent == 0 || parent == root_) return rect;
   // Framed by a window manager: the outer rectangle includes the frame.
@@ -308,7 +308,7 @@ void X11Desktop::setForegroundWindow(WindowHandle handle) {
 }
 
 WindowHandle X11Desktop::windowFromPoint(int x, int y) {
-  const ScreenSize screen = screenSize();
+  const PixelSize screen = screenSize();
   if (x < 0 || y < 0 || x >= screen.width || y >= screen.height) return 0;
   const std::vector<Window> children = childrenOf(root_);
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
@@ -323,7 +323,7 @@ WindowHandle X11Desktop::windowFromPoint(int x, int y) {
   return 0;
 }
 
-ScreenSize X11Desktop::screenSize() {
+PixelSize X11Desktop::screenSize() {
   Window rootReturn = 0;
   int x = 0, y = 0;
   unsigned int width = 0, height = 0, border = 0, depth = 0;

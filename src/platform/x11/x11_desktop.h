@@ -45,7 +45,7 @@ class X11Desktop final : public Desktop {
   // The class part of WM_CLASS, else its instance part.
   std::string windowClass(WindowHandle window) override;
   bool isDesktopFurniture(WindowHandle window) override;
-  WindowBounds windowRect(WindowHandle window) override;
+  PixelBounds windowRect(WindowHandle window) override;
   // The manager's active window; without one, the top-level window holding the input focus.
   WindowHandle foregroundWindow() override;
   // Asks the window manager to activate the window (as a pager would, so it is not refused);
@@ -53,7 +53,7 @@ class X11Desktop final : public Desktop {
   void setForegroundWindow(WindowHandle window) override;
   WindowHandle windowFromPoint(int x, int y) override;
 
-  ScreenSize screenSize() override;
+  PixelSize screenSize() override;
   Bitmap captureScreen(const Rect& inclusive) override;
 
   DesktopPoint cursorPosition() override;

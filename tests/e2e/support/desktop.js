@@ -134,9 +134,9 @@ class Desktop {
     this.runtime = path.join(this.dir, 'runtime');
     fs.mkdirSync(this.runtime, { mode: 0o700 });
     this.spawnLogged('xvfb', 'Xvfb', [this.display, '-screen', '0', `${screen}x24`, '-nolisten', 'tcp']);
-    await waitUntil(() => this.xOk('xdpyinfo'), 10000, `Xvfb on ${this.display}`);
+    await waitUntil(() => this.xOk('xdpyinfo'), 30000, `Xvfb on ${this.display}`);
     this.spawnLogged('openbox', 'openbox', ['--sm-disable']);
-    await waitUntil(() => this.windowManagerReady(), 10000, 'openbox');
+    await waitUntil(() => this.windowManagerReady(), 30000, 'openbox');
   }
 
   // The window manager has announced itself and what it supports (window activation included).

@@ -17,7 +17,7 @@ class TestWindow {
   struct Options {
     std::string title = "Vantro test window";
     // Outer rectangle of the client area, right and bottom one past the end.
-    WindowBounds rect{0, 0, 100, 100};
+    PixelBounds rect{0, 0, 100, 100};
     std::uint32_t colour = 0x00000000;  // 0x00BBGGRR
     // An EWMH window type such as "_NET_WM_WINDOW_TYPE_DOCK"; empty for a normal window.
     std::string windowType;

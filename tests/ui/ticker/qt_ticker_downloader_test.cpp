@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "loopback_http_server.h"
-#include "ui/ticker/qt_ticker_downloader.h"
+#include "ui/qt/ticker/qt_ticker_downloader.h"
 
 namespace vantro {
 namespace {

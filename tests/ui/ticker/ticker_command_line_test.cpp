@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "ui/ticker/ticker_command_line.h"
+#include "ui/qt/ticker/ticker_command_line.h"
 
 namespace vantro {
 namespace {

@@ -15,8 +15,8 @@
 #include "core/ticker/status_bar_ticker.h"
 #include "loopback_http_server.h"
 #include "platform/fake/fake_clock.h"
-#include "ui/ticker/qt_ticker_downloader.h"
-#include "ui/ticker/ticker_strip.h"
+#include "ui/qt/ticker/qt_ticker_downloader.h"
+#include "ui/qt/ticker/ticker_strip.h"
 
 namespace vantro {
 namespace {

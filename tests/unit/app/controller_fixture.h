@@ -12,7 +12,7 @@
 #include "core/app/timer_ids.h"
 #include "core/config/config.h"
 #include "platform/fake/fake_desktop.h"
-#include "platform/fake/fake_front_end.h"
+#include "ui/fake/fake_front_end.h"
 #include "unit/config/temp_folder.h"
 #include "unit/screen/synthetic_game.h"
 

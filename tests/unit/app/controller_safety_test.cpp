@@ -12,7 +12,7 @@ namespace {
 
 constexpr ScreenPoint PUBLISHED{420, 330};
 // Over the board, clear of the anchor, in screen pixels (the game window is at (100, 50)).
-constexpr WindowBounds OVER_THE_BOARD{450, 350, 700, 600};
+constexpr PixelBounds OVER_THE_BOARD{450, 350, 700, 600};
 
 Options playOptions() {
   Options options;

@@ -284,28 +284,45 @@ TEST_F(ControllerTest, WhatAFailedOptionsSaveWroteIsInForce) {
   EXPECT_TRUE(records().decision.optionsChangedNotice);
 }
 
-TEST_F(ControllerTest, ATickInsideTheResultScreenWaitCountsNothing) {
+TEST_F(ControllerTest, NoPlayStepRunsWhileTheResultNumbersSettle) {
   searchLasts = SEARCH_BUDGET_MS;
-  start(quietOptions());
+  Options options = quietOptions();
+  options.AlwaysPlayAgain = true;
+  start(options);
   runUntilMonitoring();
   commands().OnCommand(WindowCommand::AutoPlay);
   run(1000);
-  showResultScreen();
+  SyntheticGame result{WIDTH, HEIGHT, templates};
+  result.putPlayAgainButton(PLAY_AGAIN_EDGE);
+  drawNumber(result.picture(), layout::TOKENS_WHITE, PLAY_AGAIN_EDGE, "35");
+  drawNumber(result.picture(), layout::SCORE_WHITE, PLAY_AGAIN_EDGE, "1250");
+  desktop.window(gameWindow).picture = result.picture();
+  // Play again, once pressed, takes the result screen away.
+  const std::size_t pressesBefore = presses().size();
+  bool resultShown = true;
+  duringWait = [&] {
+    if (resultShown && presses().size() > pressesBefore) {
+      showBoard();
+      resultShown = false;
+    }
+  };
   ASSERT_TRUE(runUntil([&] { return records().statistics.gamesPlayed > 0; }, 5000));
-  run(5000);
+  run(3000);
   EXPECT_EQ(records().statistics.gamesPlayed, 1);
   EXPECT_EQ(log.with("game over counted").size(), 1u);
-  // The update that counted was still waiting for the screen to settle when a nested play step
-  // read the same result screen and went on to its decision: it counted nothing.
+  EXPECT_EQ(frontEnd.status[SLOT_TOKENS], "Tokens: 35") << "read after play again was pressed";
+  EXPECT_EQ(frontEnd.status[SLOT_HIGH_SCORE], "HiScore: 1250");
+  // Play again comes after the count, from a step that started after the wait.
   const auto& lines = log.lines;
   const auto counted = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
     return line.find("game over counted") != std::string::npos;
   });
-  const auto nested = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
-    return line.find("decision set=55") != std::string::npos;
+  const auto playAgain = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.find("play moves=55") != std::string::npos;
   });
-  EXPECT_LT(nested - lines.begin(), counted - lines.begin());
-  EXPECT_GT(frontEnd.ticksDuringPumps, 0u);
+  ASSERT_NE(playAgain, lines.end());
+  EXPECT_LT(counted - lines.begin(), playAgain - lines.begin());
+  EXPECT_FALSE(resultShown);
 }
 
 TEST_F(ControllerTest, PlayStepTicksWhileTheSearchRunsDoNothing) {

@@ -9,16 +9,16 @@ namespace {
 
 TEST(WindowLayoutTest, StatusSlotsAtTheSkinSizeAndCollapsed) {
   const auto full = statusSlotRects(227, 328);
-  const std::vector<PixelRect> expected = {{9, 309, 152, 326},   {168, 309, 227, 324},
-                                           {9, 190, 111, 203},   {112, 190, 222, 203},
-                                           {112, 208, 222, 223}, {9, 208, 113, 223}};
+  const std::vector<PixelBounds> expected = {{9, 309, 152, 326},   {168, 309, 227, 324},
+                                             {9, 190, 111, 203},   {112, 190, 222, 203},
+                                             {112, 208, 222, 223}, {9, 208, 113, 223}};
   for (int slot = 0; slot < STATUS_SLOT_COUNT; ++slot) {
     SCOPED_TRACE(slot);
     EXPECT_EQ(full[static_cast<std::size_t>(slot)], expected[static_cast<std::size_t>(slot)]);
   }
   const auto collapsed = statusSlotRects(227, 328 - COLLAPSE_HEIGHT);
-  EXPECT_EQ(collapsed[0], (PixelRect{9, 77, 152, 94}));
-  EXPECT_EQ(collapsed[1], (PixelRect{168, 77, 227, 92}));
+  EXPECT_EQ(collapsed[0], (PixelBounds{9, 77, 152, 94}));
+  EXPECT_EQ(collapsed[1], (PixelBounds{168, 77, 227, 92}));
 }
 
 TEST(WindowLayoutTest, WindowSizeFollowsTheResolution) {

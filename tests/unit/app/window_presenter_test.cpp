@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/fake/fake_front_end.h"
+#include "ui/fake/fake_front_end.h"
 
 namespace vantro {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/dialogs/about_dialog.h"
+#include "ui/qt/dialogs/about_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "ui/dialogs/link_area.h"
+#include "ui/qt/dialogs/link_area.h"
 #include "unit/dialogs/url_recorder.h"
 
 namespace vantro {

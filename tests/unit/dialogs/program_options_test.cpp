@@ -19,7 +19,7 @@
 #include "core/app/options_texts.h"
 #include "core/config/config.h"
 #include "core/config/config_location.h"
-#include "ui/dialogs/program_options.h"
+#include "ui/qt/dialogs/program_options.h"
 #include "unit/config/temp_folder.h"
 #include "unit/dialogs/message_box_catcher.h"
 

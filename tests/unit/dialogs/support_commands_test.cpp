@@ -1,4 +1,4 @@
-#include "support/support_commands.h"
+#include "ui/qt/support/support_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <QPlainTextEdit>
 #include <filesystem>
 
-#include "support/bug_report_dialog.h"
-#include "support/bug_report_text.h"
-#include "support/help_file_location.h"
+#include "core/app/bug_report_text.h"
+#include "core/app/help_file_location.h"
+#include "ui/qt/support/bug_report_dialog.h"
 #include "unit/config/temp_folder.h"
 #include "unit/dialogs/url_recorder.h"
 
@@ -152,12 +152,12 @@ TEST(SupportCommandsTest, ReportTextHasItsHeaderThenTheDescription) {
   BugReportFacts facts;
   facts.version = "5.1";
   facts.origin = "hlpmenu";
-  facts.written = QDateTime(QDate(2026, 12, 13), QTime(2, 30, 0), Qt::UTC);
-  facts.desktop = QStringList({"Desktop: GNOME, x11 session", "Window system: xcb (Qt 6.4.2)"});
+  facts.written = "2026-12-13T02:30:00Z";
+  facts.desktop = {"Desktop: GNOME, x11 session", "Window system: xcb (Qt 6.4.2)"};
   facts.gameWindow = 0;
   facts.pictureNote = "not included";
   facts.description = "It stopped.";
-  EXPECT_EQ(bugReportText(facts).toStdString(),
+  EXPECT_EQ(bugReportText(facts),
             "Vantro bug report\n"
             "Version: Vantro 5.1\n"
             "Opened from: hlpmenu\n"

@@ -17,7 +17,7 @@ Bitmap filled(int width, int height, std::uint32_t colour) {
   return picture;
 }
 
-FakeWindow plainWindow(const std::string& title, WindowBounds rect, std::uint32_t colour) {
+FakeWindow plainWindow(const std::string& title, PixelBounds rect, std::uint32_t colour) {
   FakeWindow window;
   window.title = title;
   window.className = "Chrome_WidgetWin_1";
@@ -26,7 +26,7 @@ FakeWindow plainWindow(const std::string& title, WindowBounds rect, std::uint32_
   return window;
 }
 
-FakeWindow pictureless(const std::string& title, WindowBounds rect) {
+FakeWindow pictureless(const std::string& title, PixelBounds rect) {
   FakeWindow window;
   window.title = title;
   window.rect = rect;
@@ -66,7 +66,7 @@ TEST(FakeDesktopTest, RemovedWindowIsGoneWithItsChildrenAndFocus) {
   EXPECT_EQ(desktop.foregroundWindow(), 0u);
   EXPECT_TRUE(desktop.topLevelWindows().empty());
   EXPECT_EQ(desktop.windowTitle(top), "");
-  EXPECT_EQ(desktop.windowRect(top), WindowBounds{});
+  EXPECT_EQ(desktop.windowRect(top), PixelBounds{});
   EXPECT_FALSE(desktop.isWindow(0));
   EXPECT_NE(desktop.addWindow(FakeWindow{}), top);  // handles are not reused
 }

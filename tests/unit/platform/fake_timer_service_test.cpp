@@ -11,16 +11,13 @@ namespace vantro {
 namespace {
 
 // Records the ticks it receives and lets a case act inside one.
-class TickReceiver final : public ControllerCommands {
+class TickReceiver final : public TimerReceiver {
  public:
   explicit TickReceiver(FakeClock& clock) : clock_(clock) {}
-  void OnInitDialog() override {}
   void OnTimer(int id) override {
     received.push_back({id, clock_.tickCount()});
     if (onTick) onTick(id);
   }
-  void OnCommand(WindowCommand) override {}
-  void OnOptionsChanged() override {}
 
   std::vector<FakeTimerService::Tick> received;
   std::function<void(int)> onTick;

@@ -279,7 +279,7 @@ TEST_F(MoveExecutorTest, NoPressUnlessTheGameWindowIsUnderTheTarget) {
   // The published move (100, 200) lands at screen (197..202, 247..252).
   struct Case {
     const char* name;
-    WindowBounds other;  // another window, put on top; empty: none
+    PixelBounds other;  // another window, put on top; empty: none
     bool otherIsOwn;
     bool gameIsOwn;
     bool pressed;

@@ -51,7 +51,7 @@ class PressFrameTest : public GameScreenFixture {
     screen.playMoves({ACT_AT_POINT}, MOVE, controls);
     return presses() - before;
   }
-  WindowHandle addWindowAbove(WindowBounds rect) {
+  WindowHandle addWindowAbove(PixelBounds rect) {
     FakeWindow w;
     w.title = "Above";
     w.className = "Other";
@@ -107,7 +107,7 @@ TEST_F(PressFrameTest, AWindowOverTheGameRegionIsNeverReadAsTheGame) {
   const Board before = snapshot.screenBoard;
   struct Case {
     const char* name;
-    WindowBounds rect;  // screen pixels; the window is at (100, 50)
+    PixelBounds rect;  // screen pixels; the window is at (100, 50)
     bool own;
     bool obstructed;
   };

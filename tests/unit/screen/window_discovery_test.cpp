@@ -7,7 +7,7 @@
 namespace vantro {
 namespace {
 
-FakeWindow browser(std::string title, WindowBounds rect = {100, 50, 1300, 950},
+FakeWindow browser(std::string title, PixelBounds rect = {100, 50, 1300, 950},
                    std::string className = "Chromium") {
   FakeWindow w;
   w.title = std::move(title);

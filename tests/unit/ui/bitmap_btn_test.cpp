@@ -1,4 +1,4 @@
-#include "ui/bitmap_btn.h"
+#include "ui/qt/bitmap_btn.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <QTest>
 #include <vector>
 
-#include "ui/ui_images.h"
+#include "ui/qt/ui_images.h"
 
 namespace vantro {
 namespace {

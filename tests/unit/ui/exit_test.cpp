@@ -11,7 +11,7 @@
 #include "core/app/timer_ids.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_desktop.h"
-#include "ui/base_template_dlg.h"
+#include "ui/qt/base_template_dlg.h"
 #include "unit/config/temp_folder.h"
 
 namespace vantro {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/base_template_dlg.h"
+#include "ui/qt/base_template_dlg.h"
 #include "unit/ui/fake_controller.h"
 
 namespace vantro {

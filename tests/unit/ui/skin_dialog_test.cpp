@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/base_template_dlg.h"
-#include "ui/button_bitmaps.h"
-#include "ui/ui_images.h"
+#include "ui/qt/base_template_dlg.h"
+#include "ui/qt/button_bitmaps.h"
+#include "ui/qt/ui_images.h"
 #include "unit/ui/fake_controller.h"
 
 namespace vantro {
@@ -53,13 +53,13 @@ TEST_F(MainWindowTest, StartsWithTheSkinsSizeAndRunsTheControllersStartUp) {
 }
 
 TEST_F(MainWindowTest, StatusSlotsFollowTheClientArea) {
-  EXPECT_EQ(dialog_.statusRect(0), (PixelRect{9, 309, 152, 326}));
-  EXPECT_EQ(dialog_.statusRect(5), (PixelRect{9, 208, 113, 223}));
+  EXPECT_EQ(dialog_.statusRect(0), (PixelBounds{9, 309, 152, 326}));
+  EXPECT_EQ(dialog_.statusRect(5), (PixelBounds{9, 208, 113, 223}));
   dialog_.OnCollapse();
   settle();
   EXPECT_EQ(dialog_.clientSize(), QSize(227, 96));
-  EXPECT_EQ(dialog_.statusRect(0), (PixelRect{9, 77, 152, 94}));
-  EXPECT_EQ(dialog_.statusRect(1), (PixelRect{168, 77, 227, 92}));
+  EXPECT_EQ(dialog_.statusRect(0), (PixelBounds{9, 77, 152, 94}));
+  EXPECT_EQ(dialog_.statusRect(1), (PixelBounds{168, 77, 227, 92}));
 }
 
 TEST_F(MainWindowTest, StatusTextOutsideTheSlotsIsRefused) {
@@ -77,7 +77,7 @@ TEST_F(MainWindowTest, StatusTextIsDrawnInsideItsSlotAndCutAtItsEdge) {
   controller_.presenter.setStatusText(0, std::string(60, 'W'));
   settle();
   const QImage after = clientPicture();
-  const PixelRect slot = dialog_.statusRect(0);
+  const PixelBounds slot = dialog_.statusRect(0);
   int changedInside = 0;
   for (int y = 0; y < after.height(); ++y) {
     for (int x = 0; x < after.width(); ++x) {

@@ -1,4 +1,4 @@
-#include "ui/trans_bmp.h"
+#include "ui/qt/trans_bmp.h"
 
 #include <gtest/gtest.h>
 

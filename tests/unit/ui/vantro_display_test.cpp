@@ -1,11 +1,11 @@
-#include "ui/vantro_display.h"
+#include "ui/qt/vantro_display.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 
 #include "core/app/window_presenter.h"
-#include "platform/fake/fake_front_end.h"
+#include "ui/fake/fake_front_end.h"
 
 namespace vantro {
 namespace {

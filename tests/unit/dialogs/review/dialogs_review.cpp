@@ -11,9 +11,9 @@
 #include <cstdlib>
 
 #include "core/config/config.h"
-#include "support/bug_report_dialog.h"
-#include "ui/dialogs/about_dialog.h"
-#include "ui/dialogs/program_options.h"
+#include "ui/qt/dialogs/about_dialog.h"
+#include "ui/qt/dialogs/program_options.h"
+#include "ui/qt/support/bug_report_dialog.h"
 
 namespace {
 

@@ -1,7 +1,0 @@
-#include "support/window_class.h"
-
-namespace vantro {
-
-void setWindowClass(QWidget*, const char*) {}
-
-}  // namespace vantro

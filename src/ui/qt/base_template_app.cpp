@@ -1,0 +1,139 @@
+#include "ui/qt/base_template_app.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/app/application.h"
+#include "core/app/event_log.h"
+#include "core/ticker/status_bar_ticker.h"
+#include "ui/qt/base_template_dlg.h"
+#include "ui/qt/command_line.h"
+#include "ui/qt/dialogs/about_dialog.h"
+#include "ui/qt/dialogs/program_options.h"
+#include "ui/qt/support/support_commands.h"
+#include "ui/qt/ticker/qt_ticker_downloader.h"
+#include "ui/qt/ticker/ticker_command_line.h"
+#include "ui/qt/ticker/ticker_strip.h"
+#include "ui/qt/trans_bmp.h"
+
+// Xlib's macros (None, Bool, Status) clash with Qt's names: its header comes after Qt's.
+#include "platform/x11/x11_desktop.h"
+
+namespace vantro {
+
+namespace {
+
+// The X display the program will use, or a one-line reason why there is none (for example a
+// Wayland session without XWayland).
+std::unique_ptr<X11Desktop> openDisplay(std::string& whyNot) {
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr || *display == '\0') {
+    whyNot = "DISPLAY is not set";
+    return nullptr;
+  }
+  return X11Desktop::open("", whyNot);
+}
+
+// The other windows the core may ask for, and what the support tools need from the program.
+DialogOpeners dialogOpeners(CBaseTemplateDlg& dialog, Application& application,
+                            X11Desktop& desktop) {
+  // Every window of Vantro's own is kept out of the search for the game's browser.
+  const OwnWindowCallbacks own{
+      [&application](std::uint64_t window) { application.addOwnWindow(window); },
+      [&application](std::uint64_t window) { application.removeOwnWindow(window); }};
+  setSupportHooks({.ownWindows = own, .captureGameWindow = [&desktop](std::uint64_t window) {
+                     const PixelBounds outer = desktop.windowRect(window);
+                     return toQImage(desktop.captureScreen(
+                         {outer.left, outer.top, outer.right - 1, outer.bottom - 1}));
+                   }});
+  DialogOpeners openers;
+  openers.options = [&dialog, &application, own] {
+    // The form applies what it commits, also when Cancel follows a failed OK.
+    OptionsForm form = application.optionsForm();
+    CProgramOptions::Services services;
+    services.ownWindows = own;
+    CProgramOptions options(form, services, &dialog);
+    options.exec();
+  };
+  openers.about = [&dialog, own] {
+    CAboutDlg about(own, &dialog);
+    about.exec();
+  };
+  openers.bugReport = [](WindowHandle gameWindow) { BugReport("hlpmenu", gameWindow); };
+  return openers;
+}
+
+}  // namespace
+
+int CBaseTemplateApp::InitInstance(int argc, char** argv) {
+  CommandLine commandLine = parseCommandLine(std::vector<std::string>(argv, argv + argc));
+  switch (commandLine.action) {
+    case CommandLine::Action::ShowHelp:
+    case CommandLine::Action::ShowVersion:
+      std::printf("%s\n", commandLine.text.c_str());
+      return 0;
+    case CommandLine::Action::Fail:
+      std::fprintf(stderr, "vantro: %s (try --help)\n", commandLine.text.c_str());
+      return 2;
+    case CommandLine::Action::Run:
+    case CommandLine::Action::OpenPractice:
+      break;
+  }
+
+  // Before the log file is opened, which empties it: a run that cannot start leaves it alone.
+  std::string whyNot;
+  std::unique_ptr<X11Desktop> desktop = openDisplay(whyNot);
+  if (!desktop) {
+    std::fprintf(stderr, "vantro: no X11 display: %s\n", whyNot.c_str());
+    return 1;
+  }
+
+  std::unique_ptr<FileEventLog> log;
+  if (!commandLine.logPath.empty()) {
+    log = std::make_unique<FileEventLog>(commandLine.logPath);
+    if (!log->isOpen()) {
+      std::fprintf(stderr, "vantro: cannot write the log file %s\n", commandLine.logPath.c_str());
+      return 1;
+    }
+  }
+  // The game is found and played through X11, so the window lives there too, also in a
+  // Wayland session that offers XWayland.
+  qputenv("QT_QPA_PLATFORM", "xcb");
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("vantro"));
+  if (commandLine.action == CommandLine::Action::OpenPractice) return PracticeGameFromCommandLine();
+  // Holding Control down at start-up turns the news ticker off for this run.
+  if (isControlKeyHeld()) commandLine.ticker.enabled = false;
+
+  SystemClock clock;
+  CBaseTemplateDlg dialog;
+  Application application(*desktop, clock, dialog, commandLine.configPath, log.get());
+  dialog.setController(&application.controller());
+  dialog.setDialogOpeners(dialogOpeners(dialog, application, *desktop));
+
+  dialog.show();
+  // The program's own window is never taken for the game's.
+  application.addOwnWindow(static_cast<WindowHandle>(dialog.winId()));
+  dialog.OnInitDialog();
+
+  StatusBarTicker ticker;
+  QtTickerDownloader downloader;
+  std::unique_ptr<TickerStrip> strip;
+  if (configureTickerAtStartup(ticker, commandLine.ticker)) {
+    strip = std::make_unique<TickerStrip>(ticker, clock, dialog.client());
+    dialog.setTickerStrip(strip.get());
+    strip->start(downloader);
+  }
+
+  const int status = QApplication::exec();
+  // No tick or strip outlives what it reaches.
+  dialog.setController(nullptr);
+  dialog.setTickerStrip(nullptr);
+  return status;
+}
+
+}  // namespace vantro

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The layering check passes on the tree as it is and fails, naming the offence, on a copy with
+# one include that crosses a layer.
+#   tests/layers_test.sh SOURCE_ROOT
+set -uo pipefail
+source_root="$1"
+check="$source_root/scripts/check-layers.sh"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+
+if ! bash "$check" "$source_root" >/dev/null 2>&1; then
+  echo "FAIL: the tree itself breaks its layers"
+  bash "$check" "$source_root"
+  exit 1
+fi
+
+failures=0
+# file to change | line to add | what the check must name
+cases=(
+  'src/ui/qt/vantro_display.h|#include "core/config/config.h"|src/ui/qt may not use core/config'
+  'src/ui/qt/base_template_dlg.cpp|#include "core/screen/game_screen.h"|src/ui/qt may not use core/screen'
+  'src/ui/qt/dialogs/program_options.cpp|#include "core/solver/engine.h"|src/ui/qt may not use core/solver'
+  'src/core/solver/engine.h|#include <QWidget>|src/core/solver may not use qt'
+  'src/core/game/balloon.h|#include "core/solver/engine.h"|src/core/game may not use core/solver'
+  'src/platform/x11/x11_desktop.h|#include "core/app/controller.h"|src/platform/x11 may not use core/app'
+  'src/platform/fake/fake_desktop.h|#include "ui/qt/skin_dialog.h"|src/platform/fake may not use ui/qt'
+  'tools/vantro-solve/main.cpp|#include "core/screen/game_screen.h"|tools/vantro-solve may not use core/screen'
+  'src/new_folder/thing.cpp|#include "core/app/application.h"|src/new_folder: a folder missing from the layer table'
+)
+for entry in "${cases[@]}"; do
+  IFS='|' read -r file line expected <<<"$entry"
+  rm -rf "$scratch/tree" && mkdir -p "$scratch/tree"
+  cp -r "$source_root/src" "$source_root/tools" "$scratch/tree/"
+  mkdir -p "$(dirname "$scratch/tree/$file")"
+  echo "$line" >>"$scratch/tree/$file"
+  if output="$(bash "$check" "$scratch/tree" 2>&1)"; then
+    echo "FAIL: $file with '$line' passed the check"
+    failures=$((failures + 1))
+  elif [[ "$output" != *"$expected"* ]]; then
+    echo "FAIL: $file with '$line' did not say '$expected':"
+    echo "$output"
+    failures=$((failures + 1))
+  fi
+done
+if ((failures > 0)); then
+  exit 1
+fi
+echo "layers_test: the check holds every layer"
