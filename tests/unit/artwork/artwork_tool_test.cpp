@@ -14,7 +14,7 @@
 #include "core/image/cx_image.h"
 #include "prerequisite.h"
 #include "unit/config/temp_folder.h"
-#include "unit/support/tool_run.h"
+#include "helpers/tool_run.h"
 
 namespace vantro::testing {
 namespace {

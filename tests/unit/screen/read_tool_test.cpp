@@ -13,7 +13,7 @@
 #include "core/image/cx_image.h"
 #include "prerequisite.h"
 #include "unit/screen/synthetic_game.h"
-#include "unit/support/tool_run.h"
+#include "helpers/tool_run.h"
 
 namespace vantro::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "prerequisite.h"
-#include "unit/support/tool_run.h"
+#include "helpers/tool_run.h"
 
 namespace vantro {
 namespace {

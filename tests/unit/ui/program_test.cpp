@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "unit/support/tool_run.h"
+#include "helpers/tool_run.h"
 
 namespace vantro {
 namespace {

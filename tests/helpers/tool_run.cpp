@@ -1,4 +1,4 @@
-#include "unit/support/tool_run.h"
+#include "helpers/tool_run.h"
 
 #include <gtest/gtest.h>
 #ifdef _WIN32
