@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "core/image/cx_image.h"
+#include "helpers/tool_run.h"
 #include "prerequisite.h"
 #include "unit/config/temp_folder.h"
-#include "helpers/tool_run.h"
 
 namespace vantro::testing {
 namespace {

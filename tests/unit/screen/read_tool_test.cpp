@@ -11,9 +11,9 @@
 #include <string>
 
 #include "core/image/cx_image.h"
+#include "helpers/tool_run.h"
 #include "prerequisite.h"
 #include "unit/screen/synthetic_game.h"
-#include "helpers/tool_run.h"
 
 namespace vantro::testing {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "prerequisite.h"
 #include "helpers/tool_run.h"
+#include "prerequisite.h"
 
 namespace vantro {
 namespace {
