@@ -108,6 +108,11 @@ TEST_F(ReadToolTest, WhatIsNoImageFileIsRefusedBeforeAnythingIsRead) {
 }
 
 TEST_F(ReadToolTest, RunningOutOfMemoryEndsWithOneLine) {
+#if defined(__SANITIZE_ADDRESS__)
+  // AddressSanitizer reserves terabytes of shadow memory up front, so no program of that build
+  // starts under the address-space limit this test sets.
+  GTEST_SKIP() << "the address-space limit leaves no room for AddressSanitizer's shadow memory";
+#endif
   // The largest image allowed, under a limit that the reading cannot live with.
   std::ofstream(dir / "edge.png", std::ios::binary) << blackPng(8192, 4096, 4096);
   const ToolRun run = runTool("ulimit -v 250000; " + TOOL, (dir / "edge.png").string());

@@ -221,23 +221,26 @@ void CProgramOptions::edit(Edit&& change) {
 }
 
 void CProgramOptions::connectEdits() {
-  const auto onToggle = [this](QCheckBox* box, void (OptionsForm::*set)(bool)) {
+  // Each box hands its state to its setter. Plain lambdas: a call through a member-function
+  // pointer kept in the capture tripped AddressSanitizer's stack checks here.
+  const auto onToggle = [this](QCheckBox* box, auto set) {
     connect(box, &QCheckBox::toggled, this,
-            [this, set](bool on) { edit([&] { (form_.*set)(on); }); });
+            [this, set](bool on) { edit([this, set, on] { set(form_, on); }); });
   };
-  onToggle(alwaysOnTop_, &OptionsForm::setAlwaysOnTop);
-  onToggle(alwaysHint_, &OptionsForm::setAlwaysHint);
-  onToggle(minimizeToTray_, &OptionsForm::setMinimizeToTray);
-  onToggle(alwaysPlayAgain_, &OptionsForm::setAlwaysPlayAgain);
-  onToggle(playSoundOnStart_, &OptionsForm::setPlaySoundOnStart);
-  onToggle(alwaysUsePowerups_, &OptionsForm::setAlwaysUsePowerups);
-  onToggle(exactSolve_, &OptionsForm::setExactSolve);
+  onToggle(alwaysOnTop_, [](OptionsForm& form, bool on) { form.setAlwaysOnTop(on); });
+  onToggle(alwaysHint_, [](OptionsForm& form, bool on) { form.setAlwaysHint(on); });
+  onToggle(minimizeToTray_, [](OptionsForm& form, bool on) { form.setMinimizeToTray(on); });
+  onToggle(alwaysPlayAgain_, [](OptionsForm& form, bool on) { form.setAlwaysPlayAgain(on); });
+  onToggle(playSoundOnStart_, [](OptionsForm& form, bool on) { form.setPlaySoundOnStart(on); });
+  onToggle(alwaysUsePowerups_, [](OptionsForm& form, bool on) { form.setAlwaysUsePowerups(on); });
+  onToggle(exactSolve_, [](OptionsForm& form, bool on) { form.setExactSolve(on); });
   connect(playTimeCombo_, &QComboBox::activated, this,
-          [this](int index) { edit([&] { form_.choosePlayTime(index); }); });
-  connect(soundFileEdit_, &QLineEdit::textChanged, this,
-          [this](const QString& text) { edit([&] { form_.setSoundFile(text.toStdString()); }); });
+          [this](int index) { edit([this, index] { form_.choosePlayTime(index); }); });
+  connect(soundFileEdit_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    edit([this, file = text.toStdString()] { form_.setSoundFile(file); });
+  });
   connect(speedSlider_, &QSlider::valueChanged, this,
-          [this](int position) { edit([&] { form_.setPlaySpeed(position); }); });
+          [this](int position) { edit([this, position] { form_.setPlaySpeed(position); }); });
   connect(tryForCombo_, &QComboBox::editTextChanged, this,
           [this](const QString& text) { edit([&] { form_.chooseTryFor(text.toStdString()); }); });
 }
