@@ -53,49 +53,65 @@ row_for() {
   return 1
 }
 
-# The project folder an include names ("core/app", "platform/x11", "ui/qt"), or a system
-# category ("qt", "x11", "win32"), or nothing for the language's and the C library's headers.
+# Sets `used` to the project folder an include names ("core/app", "platform/x11", "ui/qt"), or a
+# system category ("qt", "x11", "win32"), or "" for the language's and the C library's headers.
+# A variable rather than output, so the thousands of include lines cost no subshells.
 layer_of() {
   local target="$1" bracket="$2"
+  used=""
   if [[ "$bracket" == "<" ]]; then
     case "$target" in
-      Q* | Qt*/*) echo qt ;;
-      X11/* | xcb/*) echo x11 ;;
-      windows.h | shlobj.h | shellapi.h | winhttp.h | mmsystem.h | commctrl.h | winuser.h) echo win32 ;;
+      Q* | Qt*/*) used=qt ;;
+      X11/* | xcb/*) used=x11 ;;
+      windows.h | shlobj.h | shellapi.h | winhttp.h | mmsystem.h | commctrl.h | winuser.h) used=win32 ;;
     esac
     return
   fi
   case "$target" in
     core/*/* | platform/*/* | ui/*/*)
       local first="${target%%/*}" rest="${target#*/}"
-      echo "$first/${rest%%/*}"
+      used="$first/${rest%%/*}"
       ;;
-    core/* | platform/* | ui/* | support/*) echo "$target" ;;
+    core/* | platform/* | ui/* | support/*) used="$target" ;;
   esac
 }
 
+# Every file must sit in a folder the table governs.
+declare -A missing=() rows=()
 while IFS= read -r -d '' file; do
   relative="${file#"$root"/}"
   folder="${relative%/*}"
-  if ! row="$(row_for "$folder")"; then
-    offend "$folder: a folder missing from the layer table in scripts/check-layers.sh"
-    continue
+  [[ -v "rows[$folder]" ]] && continue
+  if row="$(row_for "$folder")"; then
+    rows["$folder"]="$row"
+  else
+    missing["$folder"]=1
   fi
+done < <(find "$root/src" "$root/tools" -type f \( -name '*.h' -o -name '*.cpp' \) -print0)
+for folder in "${!missing[@]}"; do
+  offend "$folder: a folder missing from the layer table in scripts/check-layers.sh"
+done
+
+# Only the include lines are read, all at once (file:line:text).
+while IFS= read -r hit; do
+  file="${hit%%:*}"
+  rest="${hit#*:}"
+  line_number="${rest%%:*}"
+  line="${rest#*:}"
+  relative="${file#"$root"/}"
+  [[ -v "rows[${relative%/*}]" ]] || continue
+  row="${rows[${relative%/*}]}"
   own="${row#src/}"
-  line_number=0
-  while IFS= read -r line; do
-    line_number=$((line_number + 1))
-    [[ "$line" =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*([\"\<])([^\"\>]+)[\"\>] ]] || continue
-    bracket="${BASH_REMATCH[1]}"
-    target="${BASH_REMATCH[2]}"
-    used="$(layer_of "$target" "$bracket")"
-    [[ -z "$used" || "$used" == "$own" || "$used/" == "$own/"* ]] && continue
-    [[ "$used" == win32 && "$relative" == src/core/*_windows.cpp ]] && continue
-    if [[ " ${allowed[$row]} " != *" $used "* ]]; then
-      offend "$relative:$line_number includes $target: $row may not use $used"
-    fi
-  done <"$file"
-done < <(find "$root/src" "$root/tools" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
+  [[ "$line" =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*([\"\<])([^\"\>]+)[\"\>] ]] || continue
+  bracket="${BASH_REMATCH[1]}"
+  target="${BASH_REMATCH[2]}"
+  layer_of "$target" "$bracket"
+  [[ -z "$used" || "$used" == "$own" || "$used/" == "$own/"* ]] && continue
+  [[ "$used" == win32 && "$relative" == src/core/*_windows.cpp ]] && continue
+  if [[ " ${allowed[$row]} " != *" $used "* ]]; then
+    offend "$relative:$line_number includes $target: $row may not use $used"
+  fi
+done < <(grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include' "$root/src" "$root/tools" | sort)
 
 if ((offences > 0)); then
   echo "check-layers: $offences offence(s)" >&2

@@ -15,6 +15,9 @@ if ! bash "$check" "$source_root" >/dev/null 2>&1; then
 fi
 
 failures=0
+# One copy of the tree; each case adds its line to a file and puts the file back afterwards.
+mkdir -p "$scratch/tree"
+cp -r "$source_root/src" "$source_root/tools" "$scratch/tree/"
 # file to change | line to add | what the check must name
 cases=(
   'src/ui/qt/vantro_display.h|#include "core/config/config.h"|src/ui/qt may not use core/config'
@@ -29,10 +32,11 @@ cases=(
 )
 for entry in "${cases[@]}"; do
   IFS='|' read -r file line expected <<<"$entry"
-  rm -rf "$scratch/tree" && mkdir -p "$scratch/tree"
-  cp -r "$source_root/src" "$source_root/tools" "$scratch/tree/"
-  mkdir -p "$(dirname "$scratch/tree/$file")"
-  echo "$line" >>"$scratch/tree/$file"
+  target="$scratch/tree/$file"
+  mkdir -p "$(dirname "$target")"
+  existed=0
+  [[ -f "$target" ]] && existed=1 && cp "$target" "$scratch/original"
+  echo "$line" >>"$target"
   if output="$(bash "$check" "$scratch/tree" 2>&1)"; then
     echo "FAIL: $file with '$line' passed the check"
     failures=$((failures + 1))
@@ -40,6 +44,12 @@ for entry in "${cases[@]}"; do
     echo "FAIL: $file with '$line' did not say '$expected':"
     echo "$output"
     failures=$((failures + 1))
+  fi
+  if ((existed)); then
+    cp "$scratch/original" "$target"
+  else
+    rm -f "$target"
+    rmdir "$(dirname "$target")" 2>/dev/null || true
   fi
 done
 if ((failures > 0)); then
