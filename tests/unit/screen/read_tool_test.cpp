@@ -20,7 +20,8 @@ namespace {
 
 // A PNG file of the given size with rows of black; `rows` of them are stored, so a file that
 // only claims a huge size stays small.
-std::string blackPng(std::uint32_t width, std::uint32_t height, std::uint32_t rows) {
+[[maybe_unused]] std::string blackPng(std::uint32_t width, std::uint32_t height,
+                                      std::uint32_t rows) {
   auto putBigEndian = [](std::string& out, std::uint32_t v) {
     for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>(v >> shift));
   };
