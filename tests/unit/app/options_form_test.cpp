@@ -202,6 +202,13 @@ TEST(OptionsFormTest, ProblemsNameTheValuesTheFileCannotKeep) {
   }
 }
 
+// What the message says of a folder that is not there: the system's reason where it gives one.
+#ifdef _WIN32
+const std::string MISSING_FOLDER_REASON = "The file could not be written.";
+#else
+const std::string MISSING_FOLDER_REASON = "Reason: No such file or directory.";
+#endif
+
 TEST(OptionsFormTest, CommitWritesEveryKeyAndAppliesWhatWasWritten) {
   struct Case {
     const char* what;
@@ -227,7 +234,7 @@ TEST(OptionsFormTest, CommitWritesEveryKeyAndAppliesWhatWasWritten) {
        false,
        false,
        {},
-       {"Reason: No such file or directory.", "Nothing was saved."}},
+       {MISSING_FOLDER_REASON, "Nothing was saved."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

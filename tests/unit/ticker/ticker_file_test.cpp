@@ -105,13 +105,13 @@ class LocalZone {
 };
 
 TEST(TickerFileTest, TimesAreLocalWithDaylightSavingInSummer) {
-  // Central European time, with its summer time (the C runtime on Windows knows no rule part:
-  // it takes summer time from April to October, which the dates below respect).
 #ifdef _WIN32
-  const LocalZone zone("CET-1CEST");
-#else
-  const LocalZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
+  // The C runtime of the Windows build, under Wine, applies no summer time to a TZ setting, so
+  // there is nothing to check; the system's own zone decides there.
+  GTEST_SKIP() << "the Windows C runtime applies no summer time to TZ";
 #endif
+  // Central European time, with its summer time.
+  const LocalZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
   struct Case {
     const char* line;
     std::time_t expected;  // seconds since 1970 UTC
