@@ -21,14 +21,19 @@ Options playOptions() {
   return options;
 }
 
+// Auto-play on a game whose searches all answer PUBLISHED.
+void startAutoPlay(ControllerRig& rig) {
+  rig.searchLasts = SEARCH_BUDGET_MS;
+  rig.searchAnswer = PUBLISHED;
+  rig.start(playOptions());
+  rig.runUntilMonitoring();
+  rig.commands().OnCommand(WindowCommand::AutoPlay);
+}
+
 class ControllerSafetyTest : public ControllerTest {
  protected:
   void startPlaying() {
-    searchLasts = SEARCH_BUDGET_MS;
-    searchAnswer = PUBLISHED;
-    start(playOptions());
-    runUntilMonitoring();
-    commands().OnCommand(WindowCommand::AutoPlay);
+    startAutoPlay(*this);
     ASSERT_TRUE(runUntil([&] { return !presses().empty(); }, 5000));
   }
   WindowHandle addWindowOverTheBoard() {
@@ -71,11 +76,7 @@ TEST_F(ControllerSafetyTest, AWindowKeptOverTheBoardStopsAutoPlayWithoutAPressOn
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ControllerRig rig;
-    rig.searchLasts = SEARCH_BUDGET_MS;
-    rig.searchAnswer = PUBLISHED;
-    rig.start(playOptions());
-    rig.runUntilMonitoring();
-    rig.commands().OnCommand(WindowCommand::AutoPlay);
+    startAutoPlay(rig);
     ASSERT_TRUE(rig.runUntil([&] { return !rig.presses().empty(); }, 5000));
 
     FakeWindow w;
@@ -183,11 +184,7 @@ TEST_F(ControllerSafetyTest, OnlyAGameThatNeverAnswersItsPressesStopsAutoPlay) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ControllerRig rig;
-    rig.searchLasts = SEARCH_BUDGET_MS;
-    rig.searchAnswer = PUBLISHED;
-    rig.start(playOptions());
-    rig.runUntilMonitoring();
-    rig.commands().OnCommand(WindowCommand::AutoPlay);
+    startAutoPlay(rig);
     int shown = 0;
     std::size_t seen = 0;
     rig.runUntil(
