@@ -27,8 +27,8 @@ inline constexpr std::string_view TEXT_GAME_COVERED = "Game covered by another w
 // In a Wayland session only X11 windows (XWayland) can be seen and pressed, and a browser that
 // runs natively on Wayland stays invisible: said on the state line, and once in a notice, when
 // no game window turns up soon after start-up.
-inline constexpr std::string_view TEXT_GAME_NOT_FOUND_WAYLAND =
-    "Game Not Found: Wayland browser windows are not visible";
+// Short enough for the state slot; the notice says the rest.
+inline constexpr std::string_view TEXT_GAME_NOT_FOUND_WAYLAND = "Not Found (Wayland)";
 inline constexpr std::string_view WAYLAND_NOTICE_TITLE = "Game window not visible";
 inline constexpr std::string_view WAYLAND_NOTICE_TEXT =
     "This is a Wayland session. Vantro sees and plays only X11 windows, which Wayland shows "
