@@ -55,6 +55,9 @@ class Application {
 
   // The program's own windows (the main window, its dialogs), which are never taken for the game.
   void addOwnWindow(WindowHandle window) { screen_.addOwnWindow(window); }
+  // Whether the desktop is a Wayland session (WAYLAND_DISPLAY set), for the front end to tell
+  // once at start-up: the core then explains a game window that cannot be seen.
+  void setWaylandSession(bool wayland) { controller_.setWaylandSession(wayland); }
   void removeOwnWindow(WindowHandle window) { screen_.removeOwnWindow(window); }
   // The window that shows the game; 0 while none is known (the bug report passes it on).
   WindowHandle gameWindow() const { return screen_.gameWindow(); }

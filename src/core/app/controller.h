@@ -33,6 +33,9 @@ inline constexpr float HELD_BUTTON_STILL_PX = 15.0F;
 inline constexpr std::uint32_t SINGLE_MOVE_GIVE_UP_MS = 3000;
 // Starting auto-play from its button moves the pointer up by this much, off the button.
 inline constexpr int AUTO_PLAY_POINTER_LIFT_PX = 25;
+// In a Wayland session, a game window still missing this long after start-up (or after the last
+// one went away) is taken to be a browser running natively on Wayland.
+inline constexpr std::uint32_t WAYLAND_NOTICE_AFTER_MS = 5000;
 
 // What the controller works with; everything outlives it.
 struct ControllerParts {
@@ -63,6 +66,10 @@ class Controller final : public ControllerCommands {
   void OnTimer(int id) override;
   void OnCommand(WindowCommand command) override;
   void OnOptionsChanged() override;
+
+  // The desktop is a Wayland session, where only XWayland windows can be seen; told once, at
+  // start-up, by whoever knows the environment.
+  void setWaylandSession(bool wayland) { waylandSession_ = wayland; }
 
   // What the window shows now.
   const WindowView& view() const { return presenter_.view(); }
@@ -103,6 +110,8 @@ class Controller final : public ControllerCommands {
   void armPlayTimeLimit();
   void armNextPlayStep();
   bool isBugReportOpen();
+  // The state line while no game window is seen, with the Wayland notice when it is due.
+  void noteGameMissing();
   std::uint32_t now() { return parts_.clock.tickCount(); }
   DateTime calendarNow();
 
@@ -124,6 +133,7 @@ class Controller final : public ControllerCommands {
   TimerService& timers_;
   WindowPresenter presenter_;
   std::array<std::string, 6> statusShown_{};  // the texts last written, to log only changes
+  bool waylandSession_ = false;
 };
 
 }  // namespace vantro

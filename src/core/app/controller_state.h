@@ -34,6 +34,11 @@ struct ControllerState {
   // The play time limit of this auto-play run has passed: the game in progress finishes, no new
   // one is started. Kept apart from the options, so reloading them cannot lift the limit.
   bool playTimeLimitReached = false;
+  // Since when no game window has been seen (taken at the first monitor tick without one), and
+  // whether the Wayland notice was given; it is given once a run.
+  std::uint32_t gameMissingSinceTick = 0;
+  bool gameMissingSinceTaken = false;
+  bool waylandNoticeGiven = false;
   // Why auto-play stopped by itself, shown in place of the monitoring text until it starts again.
   std::string_view stopNotice;
 };

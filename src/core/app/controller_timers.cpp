@@ -58,10 +58,12 @@ void Controller::onMonitorTick() {
   if (isBugReportOpen()) {
     // The game screen is left alone while the user writes the report.
   } else if (screen.isGameReady() || screen.locateGameArea()) {
+    state_.gameMissingSinceTaken = false;
     monitorStep();
   } else if (!screen.hasGameWindow()) {
-    setStatus(SLOT_STATE, TEXT_GAME_NOT_FOUND);
+    noteGameMissing();
   } else if (!screen.isGameReady()) {
+    state_.gameMissingSinceTaken = false;
     parts_.records.decision.gameAreaLostNotice = true;
     setStatus(SLOT_STATE, parts_.records.gameScreen.locate.zoomResetPending
                               ? TEXT_SEARCHING_AREA_ZOOM
@@ -70,6 +72,22 @@ void Controller::onMonitorTick() {
   // The monitor ticks more often than the slow play steps: it tells closer when a press began.
   notePrimaryButton();
   timers_.setTimer(TIMER_MONITOR, MONITOR_INTERVAL_MS);
+}
+
+void Controller::noteGameMissing() {
+  if (!state_.gameMissingSinceTaken) {
+    state_.gameMissingSinceTaken = true;
+    state_.gameMissingSinceTick = now();
+  }
+  if (!waylandSession_ || now() - state_.gameMissingSinceTick < WAYLAND_NOTICE_AFTER_MS) {
+    setStatus(SLOT_STATE, TEXT_GAME_NOT_FOUND);
+    return;
+  }
+  setStatus(SLOT_STATE, TEXT_GAME_NOT_FOUND_WAYLAND);
+  if (!state_.waylandNoticeGiven) {
+    state_.waylandNoticeGiven = true;
+    parts_.frontEnd.showNotice(std::string(WAYLAND_NOTICE_TITLE), std::string(WAYLAND_NOTICE_TEXT));
+  }
 }
 
 bool Controller::isBugReportOpen() {

@@ -1,12 +1,32 @@
 #include "core/app/display_model.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vantro {
 
+namespace {
+
+// One factor across and down, so the board keeps its shape; a picture that fits is drawn at its
+// own size.
+double pictureScale(const Rect& pictureRect) {
+  const double across = static_cast<double>(DisplayModel::PICTURE_MAX_WIDTH) / pictureRect.width();
+  const double down = static_cast<double>(DisplayModel::PICTURE_MAX_HEIGHT) / pictureRect.height();
+  return std::min({1.0, across, down});
+}
+
+}  // namespace
+
 PixelSize DisplayModel::scaledPictureSize(const Rect& pictureRect) {
-  return {std::min(pictureRect.width(), PICTURE_MAX_WIDTH),
-          std::min(pictureRect.height(), PICTURE_MAX_HEIGHT)};
+  const double scale = pictureScale(pictureRect);
+  return {static_cast<int>(std::lround(scale * pictureRect.width())),
+          static_cast<int>(std::lround(scale * pictureRect.height()))};
+}
+
+ScreenPoint DisplayModel::pictureCorner(const Rect& pictureRect) {
+  const PixelSize drawn = scaledPictureSize(pictureRect);
+  return {PICTURE_ORIGIN.x + (PICTURE_MAX_WIDTH - drawn.width) / 2,
+          PICTURE_ORIGIN.y + (PICTURE_MAX_HEIGHT - drawn.height) / 2};
 }
 
 void DisplayModel::showHint(const MoveList& moves, ScreenPoint publishedMove,
@@ -25,12 +45,11 @@ void DisplayModel::showHint(const MoveList& moves, ScreenPoint publishedMove,
         hintPoint_ = LOWER_BUTTON_CELL;
         break;
       case ACT_AT_POINT: {
-        const PixelSize drawn = scaledPictureSize(pictureRect);
-        const double fx = static_cast<double>(drawn.width) / pictureRect.width();
-        const double fy = static_cast<double>(drawn.height) / pictureRect.height();
+        const double scale = pictureScale(pictureRect);
+        const ScreenPoint corner = pictureCorner(pictureRect);
         hintPoint_ = {
-            static_cast<std::int32_t>(fx * (publishedMove.x - pictureRect.left) + PICTURE_ORIGIN.x),
-            static_cast<std::int32_t>(fy * (publishedMove.y - pictureRect.top) + PICTURE_ORIGIN.y)};
+            static_cast<std::int32_t>(scale * (publishedMove.x - pictureRect.left) + corner.x),
+            static_cast<std::int32_t>(scale * (publishedMove.y - pictureRect.top) + corner.y)};
         break;
       }
       default:
@@ -59,7 +78,7 @@ DisplayModel::Frame DisplayModel::nextPaint(bool alwaysHint, const Rect& picture
     frame.pictureAt = LOWER_BUTTON_CELL;
   } else {
     frame.picture = Picture::BoardPicture;
-    frame.pictureAt = PICTURE_ORIGIN;
+    frame.pictureAt = pictureCorner(pictureRect);
     frame.boardSize = scaledPictureSize(pictureRect);
   }
 

@@ -16,7 +16,8 @@ class DisplayModel {
   static constexpr ScreenPoint GREEN_BUTTON_CELL{60, 60};
   static constexpr ScreenPoint PLAY_AGAIN_CELL{60, 60};
   static constexpr ScreenPoint LOWER_BUTTON_CELL{64, 60};
-  // The board picture's top-left corner and the largest size it is drawn at.
+  // The area the board picture is drawn in: its top-left corner and size. The picture is scaled
+  // down with one factor to fit and centred in it.
   static constexpr ScreenPoint PICTURE_ORIGIN{1, 6};
   static constexpr int PICTURE_MAX_WIDTH = 210;
   static constexpr int PICTURE_MAX_HEIGHT = 160;
@@ -42,6 +43,8 @@ class DisplayModel {
 
   // The size the board picture of `pictureRect` (game-window pixels, inclusive) is drawn at.
   static PixelSize scaledPictureSize(const Rect& pictureRect);
+  // Where that picture's top-left corner is drawn.
+  static ScreenPoint pictureCorner(const Rect& pictureRect);
 
   void setBoard(const BoardSnapshot& snapshot) { boardText_ = snapshot; }
   // Takes the first code of `moves`: a button code points at its button's cell, ACT_AT_POINT

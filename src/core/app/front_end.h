@@ -47,6 +47,9 @@ class FrontEnd {
   // The "Send Bug Report" window (or the open one, brought forward); `gameWindow` 0 when none
   // is known.
   virtual void openBugReport(WindowHandle gameWindow) = 0;
+  // Shows a message the user may read and dismiss, without waiting for it: timers and
+  // auto-play go on while it is open.
+  virtual void showNotice(const std::string& title, const std::string& text) = 0;
   // Ends the program once control returns to the toolkit's event loop, whatever the window's
   // state (shown, minimised, in the tray).
   virtual void quit() = 0;

@@ -55,8 +55,7 @@ void WindowPresenter::setBoard(const BoardSnapshot& snapshot) {
 }
 
 void WindowPresenter::showHint(const MoveList& moves) {
-  model_.showHint(moves, solver_.publishedMove.load(std::memory_order_acquire),
-                  snapshot_.boardPictureRect);
+  model_.showHint(moves, solver_.publishedMove.load(std::memory_order_acquire), shownPictureRect());
   hintText_ = model_.boardText();
   hintCells_ = cellsRead();
   ++view_.board.hintNumber;
@@ -72,6 +71,14 @@ std::vector<std::int32_t> WindowPresenter::cellsRead() const {
   return cells;
 }
 
+bool WindowPresenter::showsGrid() const {
+  return !snapshot_.gridPicture.empty();
+}
+
+const Rect& WindowPresenter::shownPictureRect() const {
+  return showsGrid() ? snapshot_.gridPictureRect : snapshot_.boardPictureRect;
+}
+
 void WindowPresenter::present() {
   if (boardChanged_) nextBoardFrame();
   show();
@@ -82,7 +89,7 @@ void WindowPresenter::nextBoardFrame() {
   BoardFrame& board = view_.board;
   DisplayModel::Frame frame;
   try {
-    frame = model_.nextPaint(options_.AlwaysHint, snapshot_.boardPictureRect);
+    frame = model_.nextPaint(options_.AlwaysHint, shownPictureRect());
   } catch (const std::invalid_argument&) {
     // A malformed board text shows the background alone.
     frame = {};
@@ -97,7 +104,8 @@ void WindowPresenter::nextBoardFrame() {
     const auto& picture = snapshot_.markerPictures[static_cast<std::size_t>(frame.buttonPosition)];
     if (picture) board.image = std::make_shared<const Bitmap>(*picture);
   } else if (frame.picture == DisplayModel::Picture::BoardPicture) {
-    board.image = std::make_shared<const Bitmap>(snapshot_.boardPicture);
+    board.image = std::make_shared<const Bitmap>(showsGrid() ? snapshot_.gridPicture
+                                                             : snapshot_.boardPicture);
   }
 }
 

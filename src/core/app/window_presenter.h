@@ -56,6 +56,10 @@ class WindowPresenter {
   void show();
   // The cells as read, for telling whether the board changed.
   std::vector<std::int32_t> cellsRead() const;
+  // The display shows the whole grid as read; the fixed board picture stands in only when no
+  // grid picture was taken.
+  bool showsGrid() const;
+  const Rect& shownPictureRect() const;
 
   FrontEnd& frontEnd_;
   const SnapshotRecords& snapshot_;

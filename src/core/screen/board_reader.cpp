@@ -27,6 +27,12 @@ bool wasSeen(const std::vector<ScreenPoint>& seen, ScreenPoint p) {
 
 }  // namespace
 
+Rect gridRectAround(ScreenPoint firstCentre, int pitch) {
+  const int left = firstCentre.x - pitch / 2;
+  const int top = firstCentre.y - pitch / 2;
+  return {left, top, left + BOARD_COLUMNS * pitch - 1, top + BOARD_ROWS * pitch - 1};
+}
+
 BoardReader::BoardReader(ScreenCapture& capture, const LocatedGame& game, SnapshotRecords& records)
     : capture_(capture), game_(game), records_(records) {}
 
@@ -83,6 +89,7 @@ void BoardReader::readBoard() {
   const ScreenPoint origin =
       occupied > 0 ? leftmost
                    : ScreenPoint{a.x + DEFAULT_GRID_ORIGIN.x, a.y + DEFAULT_GRID_ORIGIN.y};
+  gridRect_ = gridRectAround({origin.x, origin.y + CELL_CENTRE_DROP}, pitch);
   records_.screenBoard.reserve(BOARD_CELLS);
   for (int row = 0; row < BOARD_ROWS; ++row) {
     for (int column = 0; column < BOARD_COLUMNS; ++column) {
@@ -126,6 +133,8 @@ void BoardReader::findItemPoints() {
 void BoardReader::captureBoardPicture(const Rect& rect) {
   records_.boardPictureRect = rect;
   records_.boardPicture = captureRect(capture_, rect);
+  records_.gridPictureRect = gridRect_;
+  records_.gridPicture = captureRect(capture_, gridRect_);
 }
 
 void BoardReader::cacheMarkerPictures(const BoardSnapshot& text) {

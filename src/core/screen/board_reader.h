@@ -16,6 +16,7 @@ class BoardReader {
   void readBoard();
   // Refills itemPoints.
   void findItemPoints();
+  // Takes the board picture of `rect`, and the picture of the grid the last readBoard found.
   void captureBoardPicture(const Rect& rect);
   // Fills the empty marker-picture slots of the positions set in `text`.
   void cacheMarkerPictures(const BoardSnapshot& text);
@@ -31,6 +32,11 @@ class BoardReader {
   const LocatedGame& game_;
   SnapshotRecords& records_;
   int lastPitch_ = 0;
+  Rect gridRect_{};
 };
+
+// The rectangle (game-window pixels, inclusive) the 7 x 7 cells cover when the top-left cell is
+// centred on `firstCentre` and cells lie `pitch` apart.
+Rect gridRectAround(ScreenPoint firstCentre, int pitch);
 
 }  // namespace vantro

@@ -15,6 +15,10 @@ namespace vantro {
 struct SnapshotRecords : BoardRecords {
   Bitmap boardPicture;      // the board area as it was at the last board read
   Rect boardPictureRect{};  // where boardPicture was taken (game-window coordinates)
+  // The whole 7 x 7 grid as it was read (its origin and pitch), for the board display; the
+  // fixed rectangle above cuts the large-balloon board off. Empty until a board was read.
+  Bitmap gridPicture;
+  Rect gridPictureRect{};
   std::array<std::optional<Bitmap>, SNAPSHOT_LENGTH> markerPictures{};  // first picture per button
 };
 

@@ -73,6 +73,9 @@ class FakeFrontEnd final : public FrontEnd {
   void openBugReport(WindowHandle gameWindow) override {
     opened.push_back("bug report " + std::to_string(gameWindow));
   }
+  void showNotice(const std::string& title, const std::string& text) override {
+    notices.push_back(title + ": " + text);
+  }
   void quit() override { ++quits; }
 
   // The view shown last; the default view before any.
@@ -101,6 +104,7 @@ class FakeFrontEnd final : public FrontEnd {
   std::vector<std::string> sounds;
   std::vector<std::string> opened;            // pages by address, dialogs by name
   std::function<void()> duringOptionsDialog;  // what the user does in the options dialog
+  std::vector<std::string> notices;           // title: text
   int quits = 0;
   int pumps = 0;
   std::size_t ticksDuringPumps = 0;

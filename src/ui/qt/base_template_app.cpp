@@ -112,6 +112,7 @@ int CBaseTemplateApp::InitInstance(int argc, char** argv) {
   SystemClock clock;
   CBaseTemplateDlg dialog;
   Application application(*desktop, clock, dialog, commandLine.configPath, log.get());
+  application.setWaylandSession(!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
   dialog.setController(&application.controller());
   dialog.setDialogOpeners(dialogOpeners(dialog, application, *desktop));
 

@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QShortcut>
 #include <QSystemTrayIcon>
 #include <QUrl>
@@ -235,6 +236,15 @@ void CBaseTemplateDlg::openAboutDialog() {
 
 void CBaseTemplateDlg::openBugReport(WindowHandle gameWindow) {
   if (openers_.bugReport) openers_.bugReport(gameWindow);
+}
+
+void CBaseTemplateDlg::showNotice(const std::string& title, const std::string& text) {
+  // Opened without a modal loop, so no timer tick or auto-play step waits for the user.
+  auto* box = new QMessageBox(QMessageBox::Information, QString::fromStdString(title),
+                              QString::fromStdString(text), QMessageBox::Ok, this);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::NonModal);
+  box->show();
 }
 
 void CBaseTemplateDlg::quit() {

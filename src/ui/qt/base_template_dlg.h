@@ -69,6 +69,7 @@ class CBaseTemplateDlg final : public CSkinDialog, public FrontEnd {
   void openOptionsDialog() override;
   void openAboutDialog() override;
   void openBugReport(WindowHandle gameWindow) override;
+  void showNotice(const std::string& title, const std::string& text) override;
   void quit() override;
 
  protected:

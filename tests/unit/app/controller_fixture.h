@@ -62,6 +62,7 @@ struct ControllerRig {
     };
     app = std::make_unique<Application>(desktop, clock, frontEnd, configPath(), &log,
                                         std::move(hooks));
+    app->setWaylandSession(waylandSession);
     frontEnd.setController(&commands());
     frontEnd.duringPump = [this] {
       endAbortedSearch();
@@ -181,6 +182,7 @@ struct ControllerRig {
   std::uint32_t searchStartTick = 0;
   std::optional<std::uint32_t> searchLasts;  // unset: the test ends each search
   ScreenPoint searchAnswer = NO_POINT;
+  bool waylandSession = false;     // what the front end tells the core at start-up
   bool searchThreadsFail = false;  // the decision then answers at once, never searching
   // What the user does while a step waits (runs at every pump of every wait).
   std::function<void()> duringWait;

@@ -69,6 +69,43 @@ TEST_F(ControllerTest, GameFoundThenMonitoring) {
   EXPECT_FALSE(log.with("status 0 Monitoring game...").empty());
 }
 
+TEST(ControllerWaylandTest, AMissingGameOnWaylandIsExplainedOnceAndOnlyThere) {
+  for (const bool wayland : {false, true}) {
+    SCOPED_TRACE(wayland ? "Wayland session" : "X11 session");
+    ControllerRig rig;
+    rig.waylandSession = wayland;
+    rig.desktop.removeWindow(rig.gameWindow);
+    Options noHints;
+    noHints.AlwaysHint = false;  // no search runs once the game is found
+    rig.start(noHints);
+    rig.run(WAYLAND_NOTICE_AFTER_MS - MONITOR_INTERVAL_MS);
+    EXPECT_EQ(rig.frontEnd.status[SLOT_STATE], TEXT_GAME_NOT_FOUND) << "not yet";
+    EXPECT_TRUE(rig.frontEnd.notices.empty());
+
+    rig.run(2 * MONITOR_INTERVAL_MS + 1000);
+    const std::string_view missing = wayland ? TEXT_GAME_NOT_FOUND_WAYLAND : TEXT_GAME_NOT_FOUND;
+    EXPECT_EQ(rig.frontEnd.status[SLOT_STATE], missing);
+    ASSERT_EQ(rig.frontEnd.notices.size(), wayland ? 1u : 0u);
+    if (wayland) {
+      EXPECT_NE(rig.frontEnd.notices[0].find("--ozone-platform=x11"), std::string::npos);
+      EXPECT_NE(rig.frontEnd.notices[0].find("MOZ_ENABLE_WAYLAND=0"), std::string::npos);
+    }
+
+    // The game turns up (under XWayland), and later goes away again: the notice was given.
+    rig.addGameWindow();
+    const bool found =
+        rig.runUntil([&] { return rig.frontEnd.status[SLOT_STATE] == TEXT_MONITORING; }, 10'000);
+    ASSERT_TRUE(found);
+    rig.desktop.removeWindow(rig.gameWindow);
+    EXPECT_TRUE(
+        rig.runUntil([&] { return rig.frontEnd.status[SLOT_STATE] == TEXT_GAME_NOT_FOUND; }, 2000))
+        << "missing afresh, explained only later";
+    rig.run(2 * WAYLAND_NOTICE_AFTER_MS);
+    EXPECT_EQ(rig.frontEnd.status[SLOT_STATE], missing);
+    EXPECT_EQ(rig.frontEnd.notices.size(), wayland ? 1u : 0u) << "once a run";
+  }
+}
+
 TEST_F(ControllerTest, NoGameWindowSaysSoAndArmsOnlyTheMonitor) {
   desktop.removeWindow(gameWindow);
   start();

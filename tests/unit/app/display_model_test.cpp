@@ -9,9 +9,10 @@
 namespace vantro {
 namespace {
 
-// A board picture 306 x 261 pixels (inclusive bounds), larger than the display both ways.
+// A board picture 306 x 261 pixels (inclusive bounds), larger than the display both ways: drawn
+// at 160 / 261 of its size, 188 x 160, centred across from x = 12.
 constexpr Rect LARGE_PICTURE{40, 100, 40 + 305, 100 + 260};
-// A board picture that fits the display at its own size.
+// A board picture that fits the display at its own size, centred from (56, 46).
 constexpr Rect SMALL_PICTURE{10, 20, 10 + 99, 20 + 79};
 
 BoardSnapshot snapshotWith(std::vector<int> positions) {
@@ -29,10 +30,10 @@ TEST(DisplayModelTest, HintPointsMapIntoTheDrawnPicture) {
     ScreenPoint expected;
   };
   const std::vector<Case> cases = {
-      {"scaled, inside", {ACT_AT_POINT}, {40 + 153, 100 + 130}, LARGE_PICTURE, {106, 85}},
-      {"scaled, bottom-right corner", {ACT_AT_POINT}, {345, 360}, LARGE_PICTURE, {210, 165}},
-      {"scaled, top-left corner", {ACT_AT_POINT}, {40, 100}, LARGE_PICTURE, {1, 6}},
-      {"own size", {ACT_AT_POINT}, {10 + 50, 20 + 30}, SMALL_PICTURE, {51, 36}},
+      {"scaled, inside", {ACT_AT_POINT}, {40 + 153, 100 + 130}, LARGE_PICTURE, {105, 85}},
+      {"scaled, bottom-right corner", {ACT_AT_POINT}, {345, 360}, LARGE_PICTURE, {198, 165}},
+      {"scaled, top-left corner", {ACT_AT_POINT}, {40, 100}, LARGE_PICTURE, {12, 6}},
+      {"own size", {ACT_AT_POINT}, {10 + 50, 20 + 30}, SMALL_PICTURE, {106, 76}},
       {"green button", {POS_GREEN_BUTTON}, NO_POINT, LARGE_PICTURE, {60, 60}},
       {"play again", {POS_PLAY_AGAIN}, NO_POINT, LARGE_PICTURE, {60, 60}},
       {"lower button", {POS_LOWER_BUTTON}, NO_POINT, LARGE_PICTURE, {64, 60}},
@@ -65,11 +66,11 @@ TEST(DisplayModelTest, PictureFollowsTheButtonsOnScreen) {
   };
   using P = DisplayModel::Picture;
   const std::vector<Case> cases = {
-      {"board", {}, {ACT_AT_POINT}, P::BoardPicture, -1, {1, 6}},
+      {"board", {}, {ACT_AT_POINT}, P::BoardPicture, -1, {12, 6}},
       {"green button first", {49, 55}, {}, P::Button, 49, {60, 60}},
       {"play again", {55}, {POS_PLAY_AGAIN}, P::Button, 55, {60, 60}},
       {"lower button hinted", {59}, {POS_LOWER_BUTTON}, P::Button, 59, {64, 60}},
-      {"lower button not hinted", {59}, {ACT_AT_POINT}, P::BoardPicture, -1, {1, 6}},
+      {"lower button not hinted", {59}, {ACT_AT_POINT}, P::BoardPicture, -1, {12, 6}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -81,8 +82,61 @@ TEST(DisplayModelTest, PictureFollowsTheButtonsOnScreen) {
     EXPECT_EQ(frame.buttonPosition, c.position);
     EXPECT_EQ(frame.pictureAt, c.at);
     if (c.picture == P::BoardPicture) {
-      EXPECT_EQ(frame.boardSize, (PixelSize{210, 160}));
+      EXPECT_EQ(frame.boardSize, (PixelSize{188, 160}));
     }
+  }
+}
+
+// The rectangle around a 7 x 7 grid whose top-left cell is centred on `centre`.
+constexpr Rect gridAround(ScreenPoint centre, int pitch) {
+  return {centre.x - pitch / 2, centre.y - pitch / 2, centre.x - pitch / 2 + 7 * pitch - 1,
+          centre.y - pitch / 2 + 7 * pitch - 1};
+}
+
+TEST(DisplayModelTest, TheWholeGridIsDrawnUndistortedAndAHintLandsOnItsCell) {
+  struct Case {
+    const char* name;
+    int pitch;
+  };
+  const std::vector<Case> cases = {{"large balloons", 45}, {"small balloons", 35}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ScreenPoint firstCentre{100, 150};
+    const Rect grid = gridAround(firstCentre, c.pitch);
+    const ScreenPoint lastCentre{firstCentre.x + 6 * c.pitch, firstCentre.y + 6 * c.pitch};
+    DisplayModel model;
+    model.setBoard(BLANK_SNAPSHOT);
+    model.showHint({ACT_AT_POINT}, lastCentre, grid);
+    const DisplayModel::Frame frame = model.nextPaint(false, grid);
+    ASSERT_EQ(frame.picture, DisplayModel::Picture::BoardPicture);
+
+    const PixelSize drawn = frame.boardSize;
+    EXPECT_LE(drawn.width, DisplayModel::PICTURE_MAX_WIDTH);
+    EXPECT_LE(drawn.height, DisplayModel::PICTURE_MAX_HEIGHT);
+    EXPECT_TRUE(drawn.width == DisplayModel::PICTURE_MAX_WIDTH ||
+                drawn.height == DisplayModel::PICTURE_MAX_HEIGHT)
+        << "as large as the area allows";
+    // Same factor across and down: the drawn size keeps the grid's shape within a pixel.
+    const double across = static_cast<double>(drawn.width) / grid.width();
+    EXPECT_NEAR(drawn.height, across * grid.height(), 1.0);
+    // Inside the display area.
+    EXPECT_GE(frame.pictureAt.x, DisplayModel::PICTURE_ORIGIN.x);
+    EXPECT_GE(frame.pictureAt.y, DisplayModel::PICTURE_ORIGIN.y);
+    EXPECT_LE(frame.pictureAt.x + drawn.width,
+              DisplayModel::PICTURE_ORIGIN.x + DisplayModel::PICTURE_MAX_WIDTH);
+    EXPECT_LE(frame.pictureAt.y + drawn.height,
+              DisplayModel::PICTURE_ORIGIN.y + DisplayModel::PICTURE_MAX_HEIGHT);
+
+    // The marker's centre sits in the bottom-right cell of the drawn grid.
+    ASSERT_TRUE(frame.marker);
+    const ScreenPoint hint{frame.markerAt.x + DisplayModel::MARKER_HALF,
+                           frame.markerAt.y + DisplayModel::MARKER_HALF};
+    const double cellWidth = drawn.width / 7.0;
+    const double cellHeight = drawn.height / 7.0;
+    EXPECT_GT(hint.x, frame.pictureAt.x + 6 * cellWidth);
+    EXPECT_LT(hint.x, frame.pictureAt.x + drawn.width);
+    EXPECT_GT(hint.y, frame.pictureAt.y + 6 * cellHeight);
+    EXPECT_LT(hint.y, frame.pictureAt.y + drawn.height);
   }
 }
 

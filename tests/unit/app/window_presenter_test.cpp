@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/screen/board_reader.h"
 #include "ui/fake/fake_front_end.h"
 
 namespace vantro {
@@ -110,9 +111,9 @@ TEST_F(WindowPresenterTest, TheBoardIsShownAtTheNextPresentWithOneBlinkStepPerPr
   EXPECT_EQ(first.picture, DisplayModel::Picture::BoardPicture);
   ASSERT_NE(first.image, nullptr);
   EXPECT_EQ(first.image->width(), 306);
-  EXPECT_EQ(first.drawnSize, (PixelSize{210, 160}));
+  EXPECT_EQ(first.drawnSize, (PixelSize{188, 160}));
   EXPECT_TRUE(first.marker);
-  EXPECT_EQ(first.markerAt, (ScreenPoint{106 - 12, 85 - 12}));
+  EXPECT_EQ(first.markerAt, (ScreenPoint{105 - 12, 85 - 12}));
   EXPECT_EQ(first.hint, MoveList{ACT_AT_POINT});
 
   presenter_.present();
@@ -123,6 +124,33 @@ TEST_F(WindowPresenterTest, TheBoardIsShownAtTheNextPresentWithOneBlinkStepPerPr
   EXPECT_FALSE(shown().board.marker) << "the blink's dark half";
   EXPECT_EQ(shown().board.boardNumber, 2);
   EXPECT_EQ(shown().board.hintNumber, 2);
+}
+
+TEST_F(WindowPresenterTest, TheWholeGridIsShownUndistortedWithTheHintOnItsCell) {
+  options_.AlwaysHint = false;  // no blink: the marker is on at every present
+  for (const int pitch : {45, 35}) {
+    SCOPED_TRACE(pitch);
+    const ScreenPoint first{100, 150};
+    records_.gridPictureRect = gridRectAround(first, pitch);
+    records_.gridPicture = Bitmap(7 * pitch, 7 * pitch);
+    solver_.publishedMove = ScreenPoint{first.x + 6 * pitch, first.y + 6 * pitch};
+    presenter_.setBoard(BLANK_SNAPSHOT);
+    presenter_.showHint({ACT_AT_POINT});
+    presenter_.present();
+
+    const BoardFrame& board = shown().board;
+    ASSERT_NE(board.image, nullptr);
+    EXPECT_EQ(board.image->width(), 7 * pitch) << "all seven columns";
+    EXPECT_EQ(board.image->height(), 7 * pitch) << "all seven rows";
+    EXPECT_NEAR(board.drawnSize.width, board.drawnSize.height, 1) << "a square grid stays square";
+    ASSERT_TRUE(board.marker);
+    const int hintX = board.markerAt.x + DisplayModel::MARKER_HALF;
+    const int hintY = board.markerAt.y + DisplayModel::MARKER_HALF;
+    EXPECT_GT(hintX, board.pictureAt.x + board.drawnSize.width * 6 / 7);
+    EXPECT_LT(hintX, board.pictureAt.x + board.drawnSize.width);
+    EXPECT_GT(hintY, board.pictureAt.y + board.drawnSize.height * 6 / 7);
+    EXPECT_LT(hintY, board.pictureAt.y + board.drawnSize.height);
+  }
 }
 
 TEST_F(WindowPresenterTest, AnAskedHintStaysUntilTheBoardChangesOrAFewSecondsPass) {

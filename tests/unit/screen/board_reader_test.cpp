@@ -56,6 +56,30 @@ TEST_F(BoardReaderTest, FullLargeBoard) {
   EXPECT_EQ(snapshot.boardPicture.height(), 261);
 }
 
+TEST_F(BoardReaderTest, TheGridPictureHoldsEveryCellAtTheReadPitch) {
+  for (const bool small : {false, true}) {
+    SCOPED_TRACE(small ? "small balloons" : "large balloons");
+    readBoardOf(fullBoard(), small);
+    const int pitch = small ? 35 : 45;
+    ASSERT_EQ(screen.lastPitch(), pitch);
+    const ScreenPoint first = cellCentre(ORIGIN, 0, 0, pitch);
+    const ScreenPoint last = cellCentre(ORIGIN, 6, 6, pitch);
+    const Rect grid = snapshot.gridPictureRect;
+    EXPECT_EQ(grid, gridRectAround(first, pitch));
+    EXPECT_EQ(grid.width(), 7 * pitch);
+    EXPECT_EQ(grid.height(), 7 * pitch);
+    EXPECT_LE(grid.left, first.x - pitch / 2);
+    EXPECT_LE(grid.top, first.y - pitch / 2);
+    EXPECT_GE(grid.right, last.x + pitch / 2);
+    EXPECT_GE(grid.bottom, last.y + pitch / 2);
+    EXPECT_EQ(snapshot.gridPicture.width(), grid.width());
+    EXPECT_EQ(snapshot.gridPicture.height(), grid.height());
+    // The fixed board picture other readers rely on stays where it was.
+    EXPECT_EQ(snapshot.boardPictureRect,
+              (Rect{ANCHOR.x - 322, ANCHOR.y - 276, ANCHOR.x - 17, ANCHOR.y - 16}));
+  }
+}
+
 TEST_F(BoardReaderTest, OccupiedColumnsFromTopRow) {
   for (int occupied : {1, 3, 6}) {
     CellGrid cells = fullBoard();

@@ -61,16 +61,16 @@ TEST_F(VantroDisplayTest, HintOnTheBoardBlinksWhileHintsAreAlwaysShown) {
   solver_.publishedMove = ScreenPoint{40 + 153, 100 + 130};
   presenter_.setBoard(BLANK_SNAPSHOT);
   presenter_.showHint({ACT_AT_POINT});
-  EXPECT_EQ(presenter_.displayModel().hintPoint(), (ScreenPoint{106, 85}));
+  EXPECT_EQ(presenter_.displayModel().hintPoint(), (ScreenPoint{105, 85}));
 
   const QImage first = paint();
   EXPECT_TRUE(frame().marker);
-  EXPECT_TRUE(isMarkerRed(first.pixel(105, 83)));
+  EXPECT_TRUE(isMarkerRed(first.pixel(104, 83)));
   EXPECT_EQ(first.pixel(30, 30), qRgb(0, 0, 200));  // the scaled board picture
 
   const QImage second = paintNextRead();
   EXPECT_FALSE(frame().marker);
-  EXPECT_EQ(second.pixel(105, 83), qRgb(0, 0, 200));
+  EXPECT_EQ(second.pixel(104, 83), qRgb(0, 0, 200));
 }
 
 TEST_F(VantroDisplayTest, AnAskedHintStaysUntilTheBoardChanges) {
