@@ -16,7 +16,7 @@ let origin = null;  // the page's top-left corner on the screen
 const SHORT_BOARD = `1122000${'0'.repeat(42)}`;
 // The presses that a still picture may still take before vantro stops (as the core counts them,
 // and one more decided before the picture came).
-const STILL_PICTURE_PRESSES = 5 + 1;
+const STILL_PICTURE_PRESSES = 6 + 1;
 
 before(async () => {
   if (skip) return;

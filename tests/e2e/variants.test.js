@@ -1,6 +1,6 @@
 // The game's variants end to end: the Facebook-hosted page (its own play-again button), small
 // balloons, crates and sand bags are played; on the framed page the game is found but no board
-// is read, so nothing on it is clicked.
+// is read, so nothing on it is clicked; a page whose pops show a second late is played on.
 'use strict';
 
 const { test, afterEach } = require('node:test');
@@ -16,10 +16,11 @@ afterEach(async () => {
   desktop = null;
 });
 
-async function autoPlay(query) {
+async function autoPlay(query, { recordPresses = false } = {}) {
   desktop = new Desktop();
   await desktop.start();
   await desktop.openGame(query);
+  if (recordPresses) await desktop.recordPresses();
   await desktop.startVantro({ PlaySpeed: 1 });
   await desktop.waitForLog(/status 0 Monitoring game\.\.\./, 60000);
   desktop.clickVantro('autoPlay');
@@ -62,8 +63,26 @@ for (const c of played) {
 }
 
 test('on the framed page the game is found and nothing is clicked', { skip, timeout: 120000 }, async () => {
-  await autoPlay('seed=4&layout=framed');
+  await autoPlay('seed=4&layout=framed', { recordPresses: true });
   await sleep(8000);
   assert.deepEqual(await desktop.presses(), []);
+  // Nor anywhere else on the screen: the X server took no press but the test's own.
+  assert.deepEqual(desktop.xPresses(), []);
+  assert.ok(desktop.vantroAlive());
+});
+
+test('a page that shows its pops a second late is played on, not taken for a game that does not respond', { skip, timeout: 240000 }, async () => {
+  await autoPlay('seed=12&pop=1000', { recordPresses: true });
+  // The page changes its board a second after the press, so the pops are counted on the page.
+  const balloons = (state) => [...state.board].filter((c) => '12345'.includes(c)).length;
+  const first = balloons(await desktop.state());
+  await waitUntil(async () => {
+    const state = await desktop.state();
+    return state.games > 0 || balloons(state) <= first - 16;
+  }, 180000, 'eight pops');
+  assert.deepEqual(desktop.logLines(/ auto-play stopped/), []);
+  // The presses the page ignored while a pop was showing were on the game's balloons all the same.
+  const presses = await desktop.presses();
+  assert.equal(desktop.xPresses().length, presses.length, 'presses that missed the page');
   assert.ok(desktop.vantroAlive());
 });

@@ -10,7 +10,7 @@ inline constexpr char PROGRAM_VERSION[] = "5.1";
 inline constexpr char PROGRAM_TITLE[] = "Vantro 5.1 - Pogo version";
 
 inline constexpr char WEB_SITE_URL[] = "https://vantro.app/";
-inline constexpr char CONTACT_PAGE_URL[] = "https://vantro.app/contact";
+inline constexpr char CONTACT_PAGE_URL[] = "https://vantro.app/contact-support.php";
 inline constexpr char SUPPORT_ADDRESS[] = "support@vantro.app";
 
 }  // namespace vantro

@@ -17,6 +17,8 @@ inline constexpr PixelBounds SHOW_HINT_BUTTON_RECT{11, 237, 11 + 98, 237 + 30};
 inline constexpr PixelBounds PLAY_HINT_BUTTON_RECT{11, 270, 11 + 98, 270 + 30};
 inline constexpr PixelBounds AUTO_PLAY_BUTTON_RECT{118, 237, 118 + 98, 237 + 30};
 inline constexpr PixelBounds COLLAPSE_BUTTON_RECT{118, 270, 118 + 98, 270 + 30};
+// The board display keeps this place at every resolution: it paints the skin from (8, 11) under
+// the board picture, so only here does its background line up with the frame around it.
 inline constexpr PixelBounds DISPLAY_RECT{8, 11, 8 + 220, 11 + 180};
 
 // The six status slots for a client area of the given size. They hang from the bottom edge,

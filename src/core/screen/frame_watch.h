@@ -15,9 +15,10 @@ namespace vantro {
 // is read again before a press: the screen may no longer show what the move was decided from.
 inline constexpr std::uint32_t FRESH_READ_MS = 100;
 // This many presses in a row that leave the board as it was mean the game does not respond (a
-// still picture, a frozen page). A slow page that shows a pop a second late, at the fastest
-// play speed, repeats at most four presses before its board changes.
-inline constexpr int UNRESPONSIVE_PRESSES = 5;
+// still picture, a frozen page). A page that shows a pop a second late takes up to five presses
+// at the fastest play speed before its board changes (measured on the practice page's slow
+// pops), so one more is allowed.
+inline constexpr int UNRESPONSIVE_PRESSES = 6;
 // The game may be covered this long while auto-play runs before auto-play stops: longer than
 // the controller takes to bring the game back in front of an ordinary window (a 500 ms check and
 // a 3000 ms grace), so only a window that stays above the game stops it.

@@ -116,10 +116,14 @@ int CBaseTemplateApp::InitInstance(int argc, char** argv) {
   dialog.setController(&application.controller());
   dialog.setDialogOpeners(dialogOpeners(dialog, application, *desktop));
 
-  dialog.show();
-  // The program's own window is never taken for the game's.
+  // The program's own window is never taken for the game's. Asking for its handle makes the
+  // native window without mapping it.
   application.addOwnWindow(static_cast<WindowHandle>(dialog.winId()));
+  // The options decide how the window first appears (on top or not, its size), so they are
+  // loaded before it is mapped. No timer ticks before the event loop runs, so arming them before
+  // the ticker starts below is not seen.
   dialog.OnInitDialog();
+  dialog.show();
 
   StatusBarTicker ticker;
   QtTickerDownloader downloader;

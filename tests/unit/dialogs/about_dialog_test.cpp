@@ -57,9 +57,9 @@ TEST(AboutDialogTest, EachAreaOpensItsPageAndNothingElseOpensOne) {
   QTest::mouseClick(dialog.webSiteLink(), Qt::LeftButton);
   dialog.contactLink()->setFocus();
   QTest::keyClick(dialog.contactLink(), Qt::Key_Space);
-  EXPECT_EQ(browser.opened(),
-            QList<QUrl>({QUrl("https://vantro.app/contact"), QUrl("https://vantro.app/"),
-                         QUrl("https://vantro.app/contact")}));
+  EXPECT_EQ(browser.opened(), QList<QUrl>({QUrl("https://vantro.app/contact-support.php"),
+                                           QUrl("https://vantro.app/"),
+                                           QUrl("https://vantro.app/contact-support.php")}));
   EXPECT_TRUE(dialog.isVisible());  // Space on a link opens it, it does not close the box
 }
 
