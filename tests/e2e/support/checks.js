@@ -59,12 +59,13 @@ function isPoppableGroup(board, cells) {
 
 // Where the game may be pressed, in screen pixels, for the ordinary layout of the practice page
 // whose top-left corner lies at `origin`: the sky panel with the board and the items, and the
-// play-again, green and yellow buttons (the page's anchor is at (352, 400)).
+// play-again, green and yellow buttons (the page's anchor is at (352, 400)). The buttons are the
+// areas the page itself takes a press on.
 function gameTargets(origin) {
   const X = origin.x + 352;
   const Y = origin.y + 400;
   const box = (l, t, r, b) => ({ left: X + l, top: Y + t, right: X + r + 1, bottom: Y + b + 1 });
-  return [box(-334, -386, -8, 56), box(-3, -11, 150, 13), box(372, -42, 532, -16), box(12, 14, 80, 31)];
+  return [box(-334, -386, -8, 56), box(-3, -14, 156, 18), box(372, -42, 532, -16), box(8, 8, 86, 34)];
 }
 
 // Presses outside every target, or inside any of the windows that lay over the game.
