@@ -1,8 +1,9 @@
 #include "ui/win32/base_template_app.h"
 
+#include <windows.h>
+
 #include <commctrl.h>
 #include <shellapi.h>
-#include <windows.h>
 
 #include <memory>
 

@@ -301,7 +301,7 @@ void CBaseTemplateDlg::OnTrayNotify(WPARAM iconId, LPARAM mouseMessage) {
   }
   if (mouse == WM_LBUTTONDBLCLK || mouse == WM_LBUTTONUP) {
     send(WindowCommand::TrayRestore);
-    if (mouse == WM_LBUTTONDBLCLK) bringToFront();
+    if (mouse == WM_LBUTTONDBLCLK) raise();
   }
 }
 
@@ -389,6 +389,10 @@ void CBaseTemplateDlg::removeTrayIcon() {
 void CBaseTemplateDlg::bringToFront() {
   if (shown_ && shown_->hiddenToTray) send(WindowCommand::TrayRestore);
   if (::IsIconic(handle()) || !::IsWindowVisible(handle())) ::ShowWindow(handle(), SW_RESTORE);
+  raise();
+}
+
+void CBaseTemplateDlg::raise() {
   // Activating alone does not always raise the window.
   ::SetForegroundWindow(handle());
   ::BringWindowToTop(handle());

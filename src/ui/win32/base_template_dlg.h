@@ -1,7 +1,8 @@
 #pragma once
 
-#include <shellapi.h>
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include <functional>
 #include <optional>
@@ -85,7 +86,9 @@ class CBaseTemplateDlg final : public CSkinDialog, public FrontEnd {
   void hideToTray();
   void restoreFromTray();
   void removeTrayIcon();
+  // A second start asked for the window: back from the tray or the task bar, and in front.
   void bringToFront();
+  void raise();
   void paintIconic();
 
   ControllerCommands* controller_ = nullptr;
