@@ -12,6 +12,7 @@
 #include "core/app/practice_game_page.h"
 #include "core/app/program_identity.h"
 #include "core/app/support_pages.h"
+#include "core/ticker/status_bar_ticker.h"
 #include "platform/win32/win32_desktop.h"
 #include "ui/win32/about_dialog.h"
 #include "ui/win32/base_template_dlg.h"
@@ -19,7 +20,9 @@
 #include "ui/win32/console_text.h"
 #include "ui/win32/program_options.h"
 #include "ui/win32/single_instance.h"
+#include "ui/win32/ticker_strip.h"
 #include "ui/win32/win32_text.h"
+#include "ui/win32/winhttp_ticker_downloader.h"
 
 namespace vantro {
 
@@ -102,9 +105,20 @@ int CBaseTemplateApp::InitInstance(const std::vector<std::string>& arguments) {
   // The program's own window is never taken for the game's.
   application.addOwnWindow(Win32Desktop::handleOf(dialog.handle()));
   dialog.OnInitDialog();
+
+  StatusBarTicker ticker;
+  WinHttpTickerDownloader downloader;
+  std::unique_ptr<TickerStrip> strip;
+  if (configureTickerAtStartup(ticker, commandLine.ticker)) {
+    strip = std::make_unique<TickerStrip>(ticker, clock, dialog.handle());
+    dialog.setTickerStrip(strip.get());
+    strip->start(downloader);
+  }
+
   const int status = dialog.run();
-  // No tick outlives what it reaches.
+  // No tick or strip outlives what it reaches.
   dialog.setController(nullptr);
+  dialog.setTickerStrip(nullptr);
   return status;
 }
 

@@ -83,6 +83,14 @@ HWND CBaseTemplateDlg::tickerHost() const {
   return handle() != nullptr ? ::GetDlgItem(handle(), IDC_TICKER) : nullptr;
 }
 
+void CBaseTemplateDlg::setTickerStrip(TickerStrip* strip) {
+  tickerStrip_ = strip;
+  if (tickerStrip_ == nullptr) return;
+  RECT client{};
+  ::GetClientRect(handle(), &client);
+  tickerStrip_->placeIn(client.right, client.bottom);
+}
+
 INT_PTR CALLBACK CBaseTemplateDlg::DialogProc(HWND window, UINT message, WPARAM wParam,
                                               LPARAM lParam) {
   if (message == WM_INITDIALOG) {
@@ -359,6 +367,7 @@ void CBaseTemplateDlg::showExpanded(bool expanded) {
   RECT client{};
   ::GetClientRect(handle(), &client);
   ::MoveWindow(tickerHost(), client.right - 75, client.bottom - 17, 71, 14, FALSE);
+  if (tickerStrip_ != nullptr) tickerStrip_->placeIn(client.right, client.bottom);
   setExpandedLook(expanded);
 }
 

@@ -10,6 +10,7 @@
 #include "core/app/controller_commands.h"
 #include "core/app/front_end.h"
 #include "ui/win32/skin_dialog.h"
+#include "ui/win32/ticker_strip.h"
 #include "ui/win32/vantro_display.h"
 #include "ui/win32/win32_timer_service.h"
 
@@ -44,6 +45,8 @@ class CBaseTemplateDlg final : public CSkinDialog, public FrontEnd {
   void setDialogOpeners(DialogOpeners openers) { openers_ = std::move(openers); }
   // The window's place in the ticker strip's host, or none when it is not made.
   HWND tickerHost() const;
+  // The news strip, made by the application when the ticker runs; it follows Collapse.
+  void setTickerStrip(TickerStrip* strip);
 
   // Shows the window and runs the controller's start-up. Call once.
   void OnInitDialog();
@@ -95,6 +98,7 @@ class CBaseTemplateDlg final : public CSkinDialog, public FrontEnd {
   DialogOpeners openers_;
   Win32TimerService timers_;
   VantroDisplay display_;
+  TickerStrip* tickerStrip_ = nullptr;
   HICON icon_ = nullptr;
   HICON smallIcon_ = nullptr;
   NOTIFYICONDATAW tray_{};
