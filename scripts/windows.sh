@@ -44,11 +44,12 @@ test_installer() {
   folder=$(mktemp -d)
   windows_folder=$(winepath -w "$folder/Vantro")
   wine build-windows/packages/vantro-5.1.0-win64-setup.exe /S "/D=$windows_folder" </dev/null
-  wineserver -w 2>/dev/null || true
   [[ -f "$folder/Vantro/bin/vantro.exe" && -f "$folder/Vantro/uninstall.exe" ]] ||
     { echo "the installer did not install vantro.exe and its uninstaller" >&2; return 1; }
   [[ -f "$folder/Vantro/share/vantro/help/index.html" ]] ||
     { echo "the installer did not install the help page" >&2; return 1; }
+  [[ -n "$(find "$WINEPREFIX/drive_c/users" -name Vantro.lnk)" ]] ||
+    { echo "the installer made no Start-menu entry" >&2; return 1; }
   version=$(wine "$folder/Vantro/bin/vantro.exe" --version </dev/null 2>&1 | tr -d '\r')
   [[ "$version" == "vantro 5.1" ]] ||
     { echo "the installed vantro.exe --version said: $version" >&2; return 1; }
@@ -63,6 +64,8 @@ test_installer() {
     find "$folder/Vantro" >&2
     return 1
   fi
+  [[ -z "$(find "$WINEPREFIX/drive_c/users" -name Vantro.lnk)" ]] ||
+    { echo "the uninstaller left the Start-menu entry" >&2; return 1; }
   rm -rf "$folder"
   echo "installed silently, vantro.exe --version: $version, uninstalled"
 }
