@@ -184,6 +184,19 @@ TEST_F(MainWindowTest, LooksFollowAutoPlayAndCollapse) {
   EXPECT_EQ(dialog.autoPlayButton().bitmapIds()[0], IDB_AUTO_PLAY_NORMAL);
 }
 
+TEST_F(MainWindowTest, StaysOnTopWhenTheViewSaysSo) {
+  const auto topmost = [this] {
+    return (::GetWindowLongPtrW(dialog.handle(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+  };
+  EXPECT_FALSE(topmost());
+  view.topmost = true;
+  dialog.showView(view);
+  EXPECT_TRUE(topmost());
+  view.topmost = false;
+  dialog.showView(view);
+  EXPECT_FALSE(topmost());
+}
+
 TEST_F(MainWindowTest, MinimisesToTheTrayAndComesBack) {
   ::SendMessageW(dialog.handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
   pumpFor(50);

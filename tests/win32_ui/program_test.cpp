@@ -86,7 +86,8 @@ class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
     folder = makeTemporaryFolder("program");
-    config = toWide(folder) + L"\\Quillet.ini";
+    // A name beyond ASCII, which reaches the program through its wide command line.
+    config = toWide(folder) + L"\\Quill\u00e9t \u65e5.ini";
   }
   void TearDown() override { std::filesystem::remove_all(folder); }
   std::wstring arguments() const { return L"--no-ticker --config \"" + config + L"\""; }
