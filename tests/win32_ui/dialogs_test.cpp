@@ -8,10 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "core/app/options_form.h"
 #include "core/config/config.h"
 #include "ui/win32/about_dialog.h"
+#include "ui/win32/bug_report_dlg.h"
 #include "ui/win32/program_options.h"
 #include "ui/win32/resource_ids.h"
 #include "ui/win32/win32_text.h"
@@ -186,6 +189,43 @@ TEST(AboutBoxTest, ShowsItsLinksAndNoticesAndOpensThePages) {
   EXPECT_EQ(about.DoModal(nullptr), IDOK);
   EXPECT_EQ(opened,
             (std::vector<std::string>{"https://vantro.app/", "https://vantro.app/contact"}));
+}
+
+}  // namespace
+}  // namespace vantro
+
+namespace vantro {
+namespace {
+
+TEST(BugReportTest, OneWindowOfTheClassTheMonitorPausesForSavesTheReport) {
+  const HWND window = CBugReportDlg::open("hlpmenu", 0x1234);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(CBugReportDlg::open("hlpmenu", 0x1234), window);  // brought forward, not another
+  wchar_t text[64] = {};
+  ::GetClassNameW(window, text, 64);
+  EXPECT_STREQ(text, L"libBRDlg");
+  ::GetWindowTextW(window, text, 64);
+  EXPECT_STREQ(text, L"Send Bug Report");
+  ::SetDlgItemTextW(window, 100, L"The hint marker stayed\r\non an empty cell \u00e9.");
+  pumpFor(300);
+  saveForReview(window, "bug-report");
+
+  const std::string folder = makeTemporaryFolder("bug-report");
+  const std::wstring path = toWide(folder) + L"\\report \u00e9.txt";
+  ASSERT_TRUE(CBugReportDlg::saveReport(window, path));
+  std::ifstream in(std::filesystem::path(path), std::ios::binary);
+  std::ostringstream read;
+  read << in.rdbuf();
+  const std::string report = read.str();
+  EXPECT_NE(report.find("hlpmenu"), std::string::npos) << report;
+  EXPECT_NE(report.find("The hint marker stayed\non an empty cell \xc3\xa9."), std::string::npos)
+      << report;
+  in.close();
+  std::filesystem::remove_all(folder);
+
+  ::SendMessageW(window, WM_CLOSE, 0, 0);
+  EXPECT_EQ(CBugReportDlg::openWindow(), nullptr);
+  EXPECT_FALSE(::IsWindow(window));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/win32/win32_desktop.h"
 #include "ui/win32/about_dialog.h"
 #include "ui/win32/base_template_dlg.h"
+#include "ui/win32/bug_report_dlg.h"
 #include "ui/win32/command_line.h"
 #include "ui/win32/console_text.h"
 #include "ui/win32/program_options.h"
@@ -40,7 +41,9 @@ DialogOpeners dialogOpeners(Application& application) {
     CProgramOptions(form, standardOptionsServices()).DoModal(owner);
   };
   openers.about = [](HWND owner) { CAboutDlg(openPage).DoModal(owner); };
-  openers.bugReport = [](HWND, WindowHandle) { openPage(CONTACT_PAGE_URL); };
+  openers.bugReport = [](HWND, WindowHandle gameWindow) {
+    CBugReportDlg::open("hlpmenu", gameWindow);
+  };
   return openers;
 }
 
