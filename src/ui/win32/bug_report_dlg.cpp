@@ -138,7 +138,7 @@ HWND CBugReportDlg::open(const std::string& origin, std::uint64_t gameWindow) {
   const HWND window =
       ::CreateWindowExW(WS_EX_APPWINDOW, className.c_str(), toWide(BUG_REPORT_TITLE).c_str(),
                         WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, CW_USEDEFAULT,
-                        CW_USEDEFAULT, 470, 330, nullptr, nullptr, instance, report.get());
+                        CW_USEDEFAULT, 480, 330, nullptr, nullptr, instance, report.get());
   if (window == nullptr) return nullptr;
   report.release();  // the window deletes it
   const auto child = [&](const wchar_t* kind, const std::wstring& text, DWORD style, int x, int y,
