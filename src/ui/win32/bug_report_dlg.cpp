@@ -154,7 +154,7 @@ HWND CBugReportDlg::open(const std::string& origin, std::uint64_t gameWindow) {
   child(L"EDIT", L"", WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, 12,
         46, 430, 150, ID_DESCRIPTION);
   child(L"STATIC",
-        L"The report is saved as a file on this computer; nothing is sent. To send it, attach it "
+        L"The report is saved as a file on this computer; nothing is sent.\nTo send it, attach it "
         L"to a message to " +
             toWide(SUPPORT_ADDRESS) + L".",
         0, 12, 204, 430, 34, -1);
