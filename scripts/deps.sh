@@ -15,8 +15,9 @@ declare -A GROUPS_PACKAGES=(
   # CPack's Debian package: dpkg-shlibdeps finds the run-time dependencies; lintian and
   # appstreamcli check the package and its software-centre description.
   [package]="dpkg-dev file lintian appstream"
-  # openbox: Wine waits for a window manager each time a window is hidden when none runs.
-  [windows]="g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 libz-mingw-w64-dev wine wine64 xvfb x11-utils openbox"
+  # openbox: Wine waits for a window manager each time a window is hidden when none runs. nsis
+  # makes the installer; imagemagick turns the front end's review pictures into PNG files.
+  [windows]="g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 libz-mingw-w64-dev wine wine64 xvfb x11-utils openbox nsis imagemagick"
 )
 
 wanted=()

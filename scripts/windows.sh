@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Cross-builds Vantro for 64-bit Windows with mingw-w64 into build-windows/, and runs its tests
-# through Wine on a private Xvfb display with a window manager and a persistent wineserver; then
-# checks that the Windows tools print what the Linux ones print (when build/ holds them). Installs
+# through Wine on a private Xvfb display with a window manager and a persistent wineserver; makes
+# the portable zip and the installer (build-windows/packages/) and tries the installer under Wine;
+# then checks that the Windows tools print what the Linux ones print (when build/ holds them). Installs
 # what it needs with apt-get, only what is missing. Ends non-zero when anything fails.
 #   scripts/windows.sh            build what the tests need, and test
-#   scripts/windows.sh --build    build everything, no tests
+#   scripts/windows.sh --build    build everything and the packages, no tests
 # Environment: VANTRO_WINE_DISPLAY (default :191), VANTRO_WINE_PREFIX (default
 # ~/.cache/vantro/wine-prefix; made once, ~700 MB, in about ten seconds).
 set -euo pipefail
@@ -15,17 +16,72 @@ build_only=0
 
 bash scripts/deps.sh build windows
 
+# The portable zip and the installer, from one staged tree laid out as an installed Vantro:
+# bin\ with the programs, share\vantro\ with the help page and the practice game.
+make_packages() {
+  local packages=build-windows/packages stage
+  stage="$packages/vantro-5.1.0-win64"
+  echo "== Windows packages"
+  rm -rf "$packages"
+  mkdir -p "$stage/bin" "$stage/share/vantro/help" "$stage/share/vantro/practice"
+  cp build-windows/bin/vantro.exe build-windows/bin/vantro-solve.exe \
+    build-windows/bin/vantro-read.exe "$stage/bin/"
+  x86_64-w64-mingw32-strip "$stage"/bin/*.exe
+  cp -r resources/help/. "$stage/share/vantro/help/"
+  cp practice/index.html "$stage/share/vantro/practice/"
+  cp README.md resources/package/windows/LICENSES.txt "$stage/"
+  (cd "$packages" && cmake -E tar cf vantro-5.1.0-win64.zip --format=zip vantro-5.1.0-win64)
+  makensis -V2 -DSTAGE="$PWD/$stage" -DOUTFILE="$PWD/$packages/vantro-5.1.0-win64-setup.exe" \
+    resources/package/windows/vantro.nsi
+  ls -l "$packages"/*.zip "$packages"/*.exe
+}
+
+# The installer under Wine: a silent per-user install into a temporary folder, the installed
+# program answers --version, and the uninstaller takes away what the installer put there.
+test_installer() {
+  echo "== Windows installer under Wine"
+  local folder windows_folder version
+  folder=$(mktemp -d)
+  windows_folder=$(winepath -w "$folder/Vantro")
+  wine build-windows/packages/vantro-5.1.0-win64-setup.exe /S "/D=$windows_folder" </dev/null
+  [[ -f "$folder/Vantro/bin/vantro.exe" && -f "$folder/Vantro/uninstall.exe" ]] ||
+    { echo "the installer did not install vantro.exe and its uninstaller" >&2; return 1; }
+  [[ -f "$folder/Vantro/share/vantro/help/index.html" ]] ||
+    { echo "the installer did not install the help page" >&2; return 1; }
+  [[ -n "$(find "$WINEPREFIX/drive_c/users" -name Vantro.lnk)" ]] ||
+    { echo "the installer made no Start-menu entry" >&2; return 1; }
+  version=$(wine "$folder/Vantro/bin/vantro.exe" --version </dev/null 2>&1 | tr -d '\r')
+  [[ "$version" == "vantro 5.1" ]] ||
+    { echo "the installed vantro.exe --version said: $version" >&2; return 1; }
+  wine "$folder/Vantro/uninstall.exe" /S </dev/null
+  # The uninstaller copies itself away and returns at once: wait for the copy to finish.
+  for _ in $(seq 100); do
+    [[ -e "$folder/Vantro" ]] || break
+    sleep 0.1
+  done
+  if [[ -e "$folder/Vantro" ]]; then
+    echo "the uninstaller left:" >&2
+    find "$folder/Vantro" >&2
+    return 1
+  fi
+  [[ -z "$(find "$WINEPREFIX/drive_c/users" -name Vantro.lnk)" ]] ||
+    { echo "the uninstaller left the Start-menu entry" >&2; return 1; }
+  rm -rf "$folder"
+  echo "installed silently, vantro.exe --version: $version, uninstalled"
+}
+
 echo "== Windows cross-build"
 cmake -S . -B build-windows -G Ninja -Wno-dev \
   --toolchain "$PWD/cmake/toolchains/mingw-w64-x86_64.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DVANTRO_BUILD_X11=OFF -DVANTRO_BUILD_BENCHMARKS=OFF >/dev/null
 if [[ $build_only -eq 1 ]]; then
   cmake --build build-windows -j "$(nproc)"
+  make_packages
   exit 0
 fi
 # The test programs and the tools they run, nothing else.
 cmake --build build-windows -j "$(nproc)" \
-  --target vantro_unit_tests vantro_win32_tests vantro-solve vantro-read
+  --target vantro_unit_tests vantro_win32_tests vantro_win32_ui_tests vantro vantro-solve vantro-read
 
 echo "== Windows tests under Wine"
 display="${VANTRO_WINE_DISPLAY:-:191}"
@@ -86,7 +142,22 @@ if command -v chromium >/dev/null; then
   rm -rf "$profile"
 fi
 
+# The front end's tests leave pictures of its windows here, turned into PNG files below.
+review=build-windows/review
+rm -rf "$review"
+mkdir -p "$review"
+export VANTRO_REVIEW_DIR
+VANTRO_REVIEW_DIR=$(winepath -w "$review" 2>/dev/null)
 ctest --test-dir build-windows -j "$(nproc)" --timeout 300 --output-on-failure --no-label-summary
+if command -v convert >/dev/null; then
+  for picture in "$review"/*.bmp; do
+    [[ -f "$picture" ]] && convert "$picture" "${picture%.bmp}.png" && rm "$picture"
+  done
+fi
+echo "Review pictures of the Windows front end: $review"
+
+make_packages
+test_installer
 
 # The Windows tools must say what the Linux ones say (line ends aside), exit codes included.
 if [[ ! -x build/bin/vantro-solve || ! -x build/bin/vantro-read ]]; then

@@ -27,6 +27,9 @@ cases=(
   'src/core/game/balloon.h|#include "core/solver/engine.h"|src/core/game may not use core/solver'
   'src/platform/x11/x11_desktop.h|#include "core/app/controller.h"|src/platform/x11 may not use core/app'
   'src/platform/fake/fake_desktop.h|#include "ui/qt/skin_dialog.h"|src/platform/fake may not use ui/qt'
+  'src/ui/win32/vantro_display.h|#include "ui/qt/skin_dialog.h"|src/ui/win32 may not use ui/qt'
+  'src/ui/win32/base_template_dlg.cpp|#include <X11/Xlib.h>|src/ui/win32 may not use x11'
+  'src/ui/win32/skin_dialog.cpp|#include "core/config/config.h"|src/ui/win32 may not use core/config'
   'tools/vantro-solve/main.cpp|#include "core/screen/game_screen.h"|tools/vantro-solve may not use core/screen'
   'src/new_folder/thing.cpp|#include "core/app/application.h"|src/new_folder: a folder missing from the layer table'
 )

@@ -1,0 +1,128 @@
+#include "ui/win32/base_template_app.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include <memory>
+
+#include "core/app/application.h"
+#include "core/app/event_log.h"
+#include "core/app/practice_game_page.h"
+#include "core/app/program_identity.h"
+#include "core/app/support_pages.h"
+#include "core/ticker/status_bar_ticker.h"
+#include "platform/win32/win32_desktop.h"
+#include "ui/win32/about_dialog.h"
+#include "ui/win32/base_template_dlg.h"
+#include "ui/win32/bug_report_dlg.h"
+#include "ui/win32/command_line.h"
+#include "ui/win32/console_text.h"
+#include "ui/win32/program_options.h"
+#include "ui/win32/single_instance.h"
+#include "ui/win32/ticker_strip.h"
+#include "ui/win32/win32_text.h"
+#include "ui/win32/winhttp_ticker_downloader.h"
+
+namespace vantro {
+
+namespace {
+
+void openPage(const std::string& url) {
+  ::ShellExecuteW(nullptr, L"open", toWide(url).c_str(), nullptr, nullptr, SW_SHOW);
+}
+
+DialogOpeners dialogOpeners(Application& application) {
+  DialogOpeners openers;
+  openers.options = [&application](HWND owner) {
+    // The form applies what it commits, also when Cancel follows a failed OK.
+    OptionsForm form = application.optionsForm();
+    CProgramOptions(form, standardOptionsServices()).DoModal(owner);
+  };
+  openers.about = [](HWND owner) { CAboutDlg(openPage).DoModal(owner); };
+  openers.bugReport = [](HWND, WindowHandle gameWindow) {
+    CBugReportDlg::open("hlpmenu", gameWindow);
+  };
+  return openers;
+}
+
+int openPracticeFromCommandLine() {
+  const PracticeGamePage practice = locatePracticeGame();
+  if (practice.page.empty()) {
+    tellUser(practice.missingText, true);
+    return 1;
+  }
+  openPage(practice.page);
+  return 0;
+}
+
+}  // namespace
+
+int CBaseTemplateApp::InitInstance(const std::vector<std::string>& arguments) {
+  CommandLine commandLine = parseCommandLine(arguments);
+  switch (commandLine.action) {
+    case CommandLine::Action::ShowHelp:
+    case CommandLine::Action::ShowVersion:
+      tellUser(commandLine.text, false);
+      return 0;
+    case CommandLine::Action::Fail:
+      tellUser("vantro: " + commandLine.text + " (try --help)", true);
+      return 2;
+    case CommandLine::Action::OpenPractice:
+      return openPracticeFromCommandLine();
+    case CommandLine::Action::Run:
+      break;
+  }
+
+  std::unique_ptr<FileEventLog> log;
+  if (!commandLine.logPath.empty()) {
+    log = std::make_unique<FileEventLog>(commandLine.logPath);
+    if (!log->isOpen()) {
+      tellUser("vantro: cannot write the log file " + commandLine.logPath, true);
+      return 1;
+    }
+  }
+  INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
+                                ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
+  ::InitCommonControlsEx(&controls);
+  // Holding Control down at start-up turns the news ticker off for this run.
+  if ((::GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0) commandLine.ticker.enabled = false;
+
+  Win32Desktop desktop;
+  SystemClock clock;
+  CBaseTemplateDlg dialog;
+  if (!dialog.create()) {
+    tellUser("vantro: the main window could not be made", true);
+    return 1;
+  }
+  Application application(desktop, clock, dialog, commandLine.configPath, log.get());
+  const SingleInstance instance(application.optionsForm().configPath());
+  if (instance.isSecond()) {
+    instance.bringFirstToFront();
+    return 0;
+  }
+  instance.markWindow(dialog.handle());
+  dialog.setController(&application.controller());
+  dialog.setDialogOpeners(dialogOpeners(application));
+  // The program's own window is never taken for the game's.
+  application.addOwnWindow(Win32Desktop::handleOf(dialog.handle()));
+  dialog.OnInitDialog();
+
+  StatusBarTicker ticker;
+  WinHttpTickerDownloader downloader;
+  std::unique_ptr<TickerStrip> strip;
+  if (configureTickerAtStartup(ticker, commandLine.ticker)) {
+    strip = std::make_unique<TickerStrip>(ticker, clock, dialog.handle());
+    dialog.setTickerStrip(strip.get());
+    strip->start(downloader);
+  }
+
+  const int status = dialog.run();
+  // No tick or strip outlives what it reaches.
+  dialog.setController(nullptr);
+  dialog.setTickerStrip(nullptr);
+  return status;
+}
+
+}  // namespace vantro

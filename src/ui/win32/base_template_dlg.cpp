@@ -1,0 +1,473 @@
+#include "ui/win32/base_template_dlg.h"
+
+#include <mmsystem.h>
+
+#include "core/app/help_file_location.h"
+#include "core/app/practice_game_page.h"
+#include "core/app/program_identity.h"
+#include "ui/win32/resource_ids.h"
+#include "ui/win32/win32_text.h"
+
+namespace vantro {
+
+namespace {
+
+// The menu and tray commands the core answers, by their numbers.
+bool isWindowCommand(int id) {
+  switch (id) {
+    case IDC_AUTO_PLAY:
+    case IDC_SHOW_HINT:
+    case IDC_PLAY_HINT:
+    case IDC_COLLAPSE:
+    case ID_OPTIONS_PROGRAMOPTIONS:
+    case ID_OPTIONS_REQUESTAFEATURE:
+    case ID_HELP_ABOUT:
+    case ID_HELP_WEBSITE:
+    case ID_HELP_SUBMITABUGREPORT:
+    case ID_ROOMS_POGO:
+    case ID_HELP_INSTRUCTIONS:
+    case ID_HELP_PRACTICEGAME:
+    case ID_TRAY_RESTORE:
+    case ID_TRAY_OPTIONS:
+    case ID_APP_EXIT:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void showMessage(HWND owner, const std::string& title, const std::string& text) {
+  ::MessageBoxW(owner, toWide(text).c_str(), toWide(title).c_str(), MB_OK | MB_ICONWARNING);
+}
+
+bool openWithShell(const std::string& target) {
+  const auto result = reinterpret_cast<INT_PTR>(
+      ::ShellExecuteW(nullptr, L"open", toWide(target).c_str(), nullptr, nullptr, SW_SHOW));
+  return result > 32;
+}
+
+}  // namespace
+
+CBaseTemplateDlg::CBaseTemplateDlg() : CSkinDialog(IDB_SKIN) {
+  const HINSTANCE instance = ::GetModuleHandleW(nullptr);
+  icon_ = static_cast<HICON>(::LoadImageW(instance, resourceName(IDR_MAINFRAME), IMAGE_ICON,
+                                          ::GetSystemMetrics(SM_CXICON),
+                                          ::GetSystemMetrics(SM_CYICON), 0));
+  smallIcon_ = static_cast<HICON>(::LoadImageW(instance, resourceName(IDR_MAINFRAME), IMAGE_ICON,
+                                               ::GetSystemMetrics(SM_CXSMICON),
+                                               ::GetSystemMetrics(SM_CYSMICON), 0));
+  bringToFrontMessage_ = ::RegisterWindowMessageW(BRING_TO_FRONT_MESSAGE);
+}
+
+CBaseTemplateDlg::~CBaseTemplateDlg() {
+  timers_.setReceiver(nullptr);
+  removeTrayIcon();
+  if (handle() != nullptr) ::DestroyWindow(handle());
+  if (icon_ != nullptr) ::DestroyIcon(icon_);
+  if (smallIcon_ != nullptr) ::DestroyIcon(smallIcon_);
+}
+
+bool CBaseTemplateDlg::create() {
+  const HWND window =
+      ::CreateDialogParamW(::GetModuleHandleW(nullptr), resourceName(IDD_VANTRO_DIALOG), nullptr,
+                           &CBaseTemplateDlg::DialogProc, reinterpret_cast<LPARAM>(this));
+  return window != nullptr;
+}
+
+void CBaseTemplateDlg::setController(ControllerCommands* controller) {
+  controller_ = controller;
+  timers_.setReceiver(controller);
+}
+
+HWND CBaseTemplateDlg::tickerHost() const {
+  return handle() != nullptr ? ::GetDlgItem(handle(), IDC_TICKER) : nullptr;
+}
+
+void CBaseTemplateDlg::setTickerStrip(TickerStrip* strip) {
+  tickerStrip_ = strip;
+  if (tickerStrip_ == nullptr) return;
+  RECT client{};
+  ::GetClientRect(handle(), &client);
+  tickerStrip_->placeIn(client.right, client.bottom);
+}
+
+INT_PTR CALLBACK CBaseTemplateDlg::DialogProc(HWND window, UINT message, WPARAM wParam,
+                                              LPARAM lParam) {
+  if (message == WM_INITDIALOG) {
+    auto* self = reinterpret_cast<CBaseTemplateDlg*>(lParam);
+    ::SetWindowLongPtrW(window, GWLP_USERDATA, lParam);
+    self->initialise(window);
+    return TRUE;
+  }
+  auto* self = reinterpret_cast<CBaseTemplateDlg*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (self == nullptr) return FALSE;
+  return self->handleMessage(message, wParam, lParam);
+}
+
+void CBaseTemplateDlg::initialise(HWND window) {
+  DoDataExchange(window);
+  CSkinDialog::OnInitDialog();
+  ::SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
+  ::SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
+  display_.attach(::GetDlgItem(window, IDC_DISPLAY));
+  timers_.attach(window);
+  // Enter asks for a hint.
+  ::SendMessageW(window, DM_SETDEFID, IDC_SHOW_HINT, 0);
+
+  tray_.cbSize = sizeof tray_;
+  tray_.hWnd = window;
+  tray_.uID = TRAY_ICON_ID;
+  tray_.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+  tray_.uCallbackMessage = WM_TRAY_NOTIFY;
+  tray_.hIcon = smallIcon_;
+  ::lstrcpynW(tray_.szTip, toWide(PROGRAM_NAME).c_str(), ARRAYSIZE(tray_.szTip));
+
+  // The client area is the skin's size, whatever the dialog font made of the template.
+  RECT frame{0, 0, SKIN_SIZE.width, SKIN_SIZE.height};
+  ::AdjustWindowRectEx(&frame, static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_STYLE)), TRUE,
+                       static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_EXSTYLE)));
+  ::SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  RECT client{};
+  ::GetClientRect(window, &client);
+  if (client.bottom != SKIN_SIZE.height) {
+    // A menu bar that wrapped took more than one line: the window grows by the difference.
+    RECT outer{};
+    ::GetWindowRect(window, &outer);
+    ::SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left,
+                   outer.bottom - outer.top + SKIN_SIZE.height - client.bottom,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  layOut();
+  applyResolution();
+}
+
+void CBaseTemplateDlg::layOut() {
+  RECT client{};
+  ::GetClientRect(handle(), &client);
+  ::MoveWindow(tickerHost(), client.right - 75, client.bottom - 17, 71, 14, FALSE);
+  const auto place = [this](CBitmapBtn& button, const PixelBounds& box) {
+    ::MoveWindow(button.handle(), box.left, box.top, box.right - box.left, box.bottom - box.top,
+                 TRUE);
+  };
+  place(showHintButton(), SHOW_HINT_BUTTON_RECT);
+  place(playHintButton(), PLAY_HINT_BUTTON_RECT);
+  place(autoPlayButton(), AUTO_PLAY_BUTTON_RECT);
+  place(collapseButton(), COLLAPSE_BUTTON_RECT);
+  ::MoveWindow(display_.handle(), DISPLAY_RECT.left, DISPLAY_RECT.top,
+               DISPLAY_RECT.right - DISPLAY_RECT.left, DISPLAY_RECT.bottom - DISPLAY_RECT.top,
+               TRUE);
+  OnSize(client.right, client.bottom);
+}
+
+void CBaseTemplateDlg::applyResolution() {
+  const HDC screen = ::GetDC(nullptr);
+  const int dpiX = ::GetDeviceCaps(screen, LOGPIXELSX);
+  const int dpiY = ::GetDeviceCaps(screen, LOGPIXELSY);
+  ::ReleaseDC(nullptr, screen);
+  const auto size = windowSizeForResolution(dpiX, dpiY);
+  if (!size) return;
+  ::SetWindowPos(handle(), nullptr, 0, 0, size->width, size->height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  layOut();
+}
+
+void CBaseTemplateDlg::OnInitDialog() {
+  ::ShowWindow(handle(), SW_SHOW);
+  ::UpdateWindow(handle());
+  if (controller_ != nullptr) controller_->OnInitDialog();
+}
+
+int CBaseTemplateDlg::run() {
+  MSG message{};
+  while (!quitRequested_) {
+    const BOOL got = ::GetMessageW(&message, nullptr, 0, 0);
+    if (got <= 0) break;
+    if (handle() != nullptr && ::IsDialogMessageW(handle(), &message)) continue;
+    ::TranslateMessage(&message);
+    ::DispatchMessageW(&message);
+  }
+  return 0;
+}
+
+void CBaseTemplateDlg::pumpMessages() {
+  MSG message{};
+  while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      // For the loop that waits for it.
+      ::PostQuitMessage(static_cast<int>(message.wParam));
+      return;
+    }
+    if (handle() != nullptr && ::IsDialogMessageW(handle(), &message)) continue;
+    ::TranslateMessage(&message);
+    ::DispatchMessageW(&message);
+  }
+}
+
+void CBaseTemplateDlg::send(WindowCommand command) {
+  if (controller_ != nullptr) controller_->OnCommand(command);
+}
+
+bool CBaseTemplateDlg::OnCommand(int id) {
+  if (id == IDC_SHOW_HINT && !::IsWindowEnabled(showHintButton().handle())) return true;
+  if (!isWindowCommand(id)) return false;
+  send(static_cast<WindowCommand>(id));
+  return true;
+}
+
+INT_PTR CBaseTemplateDlg::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == bringToFrontMessage_ && bringToFrontMessage_ != 0) {
+    bringToFront();
+    return TRUE;
+  }
+  switch (message) {
+    case WM_PAINT:
+      if (::IsIconic(handle())) {
+        paintIconic();
+      } else {
+        OnPaint();
+      }
+      return TRUE;
+    case WM_ERASEBKGND:
+      // The skin covers the whole client area on every paint.
+      ::SetWindowLongPtrW(handle(), DWLP_MSGRESULT, 1);
+      return TRUE;
+    case WM_SIZE:
+      OnSize(LOWORD(lParam), HIWORD(lParam));
+      return FALSE;
+    case WM_DRAWITEM:
+      return drawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)) ? TRUE : FALSE;
+    case WM_COMMAND:
+      // Escape does not close the main window; Enter is Show Hint.
+      if (LOWORD(wParam) == IDCANCEL) return TRUE;
+      if (LOWORD(wParam) == IDOK) return OnCommand(IDC_SHOW_HINT) ? TRUE : FALSE;
+      return OnCommand(LOWORD(wParam)) ? TRUE : FALSE;
+    case WM_TIMER:
+      return timers_.deliver(static_cast<int>(wParam)) ? TRUE : FALSE;
+    case WM_SYSCOMMAND:
+      // The window minimises as usual; the core may then hide it to the tray.
+      if ((wParam & 0xFFF0u) == SC_MINIMIZE) send(WindowCommand::Minimize);
+      return FALSE;
+    case WM_QUERYDRAGICON:
+      return reinterpret_cast<INT_PTR>(icon_);
+    case WM_CLOSE:
+      // Closing the window is Exit, whatever else is going on.
+      removeTrayIcon();
+      if (!quitting_) {
+        if (controller_ != nullptr) {
+          send(WindowCommand::Exit);
+        } else {
+          quit();
+        }
+      }
+      return TRUE;
+    case WM_TRAY_NOTIFY:
+      OnTrayNotify(wParam, lParam);
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+void CBaseTemplateDlg::paintIconic() {
+  PAINTSTRUCT paint{};
+  const HDC dc = ::BeginPaint(handle(), &paint);
+  ::SendMessageW(handle(), WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+  RECT client{};
+  ::GetClientRect(handle(), &client);
+  const int x = (client.right - ::GetSystemMetrics(SM_CXICON) + 1) / 2;
+  const int y = (client.bottom - ::GetSystemMetrics(SM_CYICON) + 1) / 2;
+  ::DrawIcon(dc, x, y, icon_);
+  ::EndPaint(handle(), &paint);
+}
+
+void CBaseTemplateDlg::OnTrayNotify(WPARAM iconId, LPARAM mouseMessage) {
+  if (iconId != TRAY_ICON_ID) return;
+  const auto mouse = static_cast<UINT>(mouseMessage);
+  if (mouse == WM_CONTEXTMENU || mouse == WM_RBUTTONDOWN) {
+    POINT cursor{};
+    ::GetCursorPos(&cursor);
+    ::SetForegroundWindow(handle());
+    const HMENU menu = ::LoadMenuW(::GetModuleHandleW(nullptr), resourceName(IDR_TRAY_MENU));
+    const HMENU popup = ::GetSubMenu(menu, 0);
+    if (whileTrayMenuOpen) {
+      // The menu's own loop runs until it closes: the hook runs from a timer inside it.
+      static CBaseTemplateDlg* openFor = nullptr;
+      static HMENU openMenu = nullptr;
+      openFor = this;
+      openMenu = popup;
+      ::SetTimer(handle(), 0x7A11, 300, [](HWND window, UINT, UINT_PTR id, DWORD) {
+        ::KillTimer(window, id);
+        if (openFor != nullptr && openFor->whileTrayMenuOpen) openFor->whileTrayMenuOpen(openMenu);
+      });
+    }
+    ::TrackPopupMenu(popup, TPM_RIGHTBUTTON | TPM_RIGHTALIGN | TPM_BOTTOMALIGN, cursor.x, cursor.y,
+                     0, handle(), nullptr);
+    ::PostMessageW(handle(), WM_NULL, 0, 0);
+    ::DestroyMenu(menu);
+    return;
+  }
+  if (mouse == WM_LBUTTONDBLCLK || mouse == WM_LBUTTONUP) {
+    send(WindowCommand::TrayRestore);
+    if (mouse == WM_LBUTTONDBLCLK) raise();
+  }
+}
+
+void CBaseTemplateDlg::showView(const WindowView& view) {
+  const bool first = !shown_.has_value();
+  if (first || view.autoPlay.face != shown_->autoPlay.face) {
+    setAutoPlayLook(view.autoPlay.face == ButtonFace::Stop);
+  }
+  showButton(autoPlayButton(), view.autoPlay);
+  showButton(showHintButton(), view.showHint);
+  showButton(playHintButton(), view.playHint);
+  if (first || view.expanded != shown_->expanded) showExpanded(view.expanded);
+  showButton(collapseButton(), view.collapse);
+  for (int slot = 0; slot < STATUS_SLOT_COUNT; ++slot) {
+    const std::string& text = view.status[static_cast<std::size_t>(slot)];
+    if (first || text != shown_->status[static_cast<std::size_t>(slot)]) {
+      setStatusText(slot, text, true);
+    }
+  }
+  display_.showFrame(view.board);
+  if (first || view.topmost != shown_->topmost) showTopmost(view.topmost);
+  if (first ? view.hiddenToTray : view.hiddenToTray != shown_->hiddenToTray) {
+    if (view.hiddenToTray) {
+      hideToTray();
+    } else {
+      restoreFromTray();
+    }
+  }
+  shown_ = view;
+}
+
+void CBaseTemplateDlg::showButton(CBitmapBtn& button, const ButtonView& view) {
+  if (showFace(button, view.face)) ::InvalidateRect(button.handle(), nullptr, TRUE);
+  const bool enabled = ::IsWindowEnabled(button.handle()) != FALSE;
+  if (enabled != view.enabled) ::EnableWindow(button.handle(), view.enabled ? TRUE : FALSE);
+}
+
+void CBaseTemplateDlg::showExpanded(bool expanded) {
+  if (expanded == isExpanded()) return;
+  setCollapseHeight(COLLAPSE_HEIGHT);
+  const int dy = expanded ? COLLAPSE_HEIGHT : -COLLAPSE_HEIGHT;
+  ::ShowWindow(display_.handle(), expanded ? SW_SHOW : SW_HIDE);
+  for (CBitmapBtn* button :
+       {&autoPlayButton(), &showHintButton(), &playHintButton(), &collapseButton()}) {
+    RECT place{};
+    ::GetWindowRect(button->handle(), &place);
+    ::MapWindowPoints(nullptr, handle(), reinterpret_cast<POINT*>(&place), 2);
+    ::MoveWindow(button->handle(), place.left, place.top + dy, place.right - place.left,
+                 place.bottom - place.top, TRUE);
+  }
+  RECT outer{};
+  ::GetWindowRect(handle(), &outer);
+  ::SetWindowPos(handle(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top + dy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  RECT client{};
+  ::GetClientRect(handle(), &client);
+  ::MoveWindow(tickerHost(), client.right - 75, client.bottom - 17, 71, 14, FALSE);
+  if (tickerStrip_ != nullptr) tickerStrip_->placeIn(client.right, client.bottom);
+  setExpandedLook(expanded);
+}
+
+void CBaseTemplateDlg::showTopmost(bool topmost) {
+  if (topmost) ::SetForegroundWindow(handle());
+  ::SetWindowPos(handle(), topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void CBaseTemplateDlg::hideToTray() {
+  ::ShowWindow(handle(), SW_HIDE);
+  if (!trayShown_) trayShown_ = ::Shell_NotifyIconW(NIM_ADD, &tray_) != FALSE;
+  // Without a notification area the window stays minimised, so it can always be found again.
+  if (!trayShown_) ::ShowWindow(handle(), SW_SHOWMINNOACTIVE);
+}
+
+void CBaseTemplateDlg::restoreFromTray() {
+  ::ShowWindow(handle(), SW_RESTORE);
+  removeTrayIcon();
+}
+
+void CBaseTemplateDlg::removeTrayIcon() {
+  if (!trayShown_ || handle() == nullptr) return;
+  ::Shell_NotifyIconW(NIM_DELETE, &tray_);
+  trayShown_ = false;
+}
+
+void CBaseTemplateDlg::bringToFront() {
+  if (shown_ && shown_->hiddenToTray) send(WindowCommand::TrayRestore);
+  if (::IsIconic(handle()) || !::IsWindowVisible(handle())) ::ShowWindow(handle(), SW_RESTORE);
+  raise();
+}
+
+void CBaseTemplateDlg::raise() {
+  // Activating alone does not always raise the window.
+  ::SetForegroundWindow(handle());
+  ::BringWindowToTop(handle());
+}
+
+bool CBaseTemplateDlg::isAutoPlayButtonAt(DesktopPoint screen) {
+  const HWND button = autoPlayButton().handle();
+  if (button == nullptr || !::IsWindowVisible(button)) return false;
+  RECT area{};
+  ::GetWindowRect(button, &area);
+  return screen.x >= area.left && screen.x < area.right && screen.y >= area.top &&
+         screen.y < area.bottom;
+}
+
+void CBaseTemplateDlg::playSound(const std::string& path) {
+  // A file that cannot be played gives the system's default sound.
+  ::PlaySoundW(toWide(path).c_str(), nullptr, SND_ASYNC | SND_FILENAME);
+}
+
+void CBaseTemplateDlg::openUrl(const std::string& url) {
+  openWithShell(url);
+}
+
+void CBaseTemplateDlg::openInstructions() {
+  const HelpFilePlace help = locateHelpFile();
+  if (help.page.empty()) {
+    showMessage(handle(), "Instructions",
+                "Vantro's instructions were not found. They belong in\n" + help.expected);
+  } else if (!openWithShell(help.page)) {
+    showMessage(handle(), "Instructions",
+                "No web browser could be started to show " + help.page + ".");
+  }
+}
+
+void CBaseTemplateDlg::openPracticeGame() {
+  const PracticeGamePage practice = locatePracticeGame();
+  if (practice.page.empty()) {
+    showMessage(handle(), PRACTICE_GAME_TITLE, practice.missingText);
+  } else if (!openWithShell(practice.page)) {
+    showMessage(handle(), PRACTICE_GAME_TITLE,
+                "No web browser could be started to show " + practice.page + ".");
+  }
+}
+
+void CBaseTemplateDlg::openOptionsDialog() {
+  if (openers_.options) openers_.options(handle());
+}
+
+void CBaseTemplateDlg::openAboutDialog() {
+  if (openers_.about) openers_.about(handle());
+}
+
+void CBaseTemplateDlg::openBugReport(WindowHandle gameWindow) {
+  if (openers_.bugReport) openers_.bugReport(handle(), gameWindow);
+}
+
+void CBaseTemplateDlg::quit() {
+  quitting_ = true;
+  quitRequested_ = true;
+  timers_.killAll();
+  removeTrayIcon();
+  if (handle() != nullptr) {
+    ::ShowWindow(handle(), SW_HIDE);
+    // Wakes the loop; the program ends once control is back there.
+    ::PostMessageW(handle(), WM_NULL, 0, 0);
+  }
+}
+
+}  // namespace vantro

@@ -1,0 +1,92 @@
+// The numbers of the program's resources, controls and commands. Read by the resource compiler
+// as well as by C++, so only plain definitions belong here.
+#pragma once
+
+// Dialog templates.
+#define IDD_ABOUTBOX 100
+#define IDD_VANTRO_DIALOG 102
+#define IDD_PROGRAM_OPTIONS 130
+
+// Icons.
+#define IDR_MAINFRAME 128
+#define IDI_PLAY_SOUND 133
+#define IDI_BROWSE 134
+
+// Menus.
+#define IDR_MAIN_MENU 129
+#define IDR_TRAY_MENU 137
+
+// Bitmaps: the skin, the hint marker and the buttons' looks (normal, hover, pressed, disabled).
+#define IDB_SKIN 156
+#define IDB_HINT_MARKER 158
+#define IDB_COLLAPSE_NORMAL 138
+#define IDB_COLLAPSE_HOVER 139
+#define IDB_COLLAPSE_PRESSED 140
+#define IDB_EXPAND_NORMAL 141
+#define IDB_EXPAND_HOVER 142
+#define IDB_EXPAND_PRESSED 143
+#define IDB_PLAY_HINT_NORMAL 144
+#define IDB_PLAY_HINT_HOVER 145
+#define IDB_PLAY_HINT_PRESSED 146
+#define IDB_SHOW_HINT_NORMAL 147
+#define IDB_SHOW_HINT_HOVER 148
+#define IDB_SHOW_HINT_PRESSED 149
+#define IDB_AUTO_PLAY_NORMAL 150
+#define IDB_AUTO_PLAY_HOVER 151
+#define IDB_AUTO_PLAY_PRESSED 152
+#define IDB_STOP_NORMAL 153
+#define IDB_STOP_HOVER 154
+#define IDB_STOP_PRESSED 155
+#define IDB_STOP_DISABLED 159
+#define IDB_COLLAPSE_DISABLED 160
+#define IDB_EXPAND_DISABLED 161
+#define IDB_PLAY_HINT_DISABLED 162
+#define IDB_SHOW_HINT_DISABLED 163
+#define IDB_AUTO_PLAY_DISABLED 164
+
+// Main window controls.
+#define IDC_AUTO_PLAY 1003
+#define IDC_SHOW_HINT 1004
+#define IDC_PLAY_HINT 1005
+#define IDC_COLLAPSE 1006
+#define IDC_DISPLAY 1009
+#define IDC_TICKER 1010
+
+// Menu commands.
+#define ID_OPTIONS_PROGRAMOPTIONS 32771
+#define ID_OPTIONS_REQUESTAFEATURE 32772
+#define ID_HELP_ABOUT 32774
+#define ID_HELP_WEBSITE 32775
+#define ID_HELP_SUBMITABUGREPORT 32777
+#define ID_ROOMS_POGO 32778
+#define ID_HELP_INSTRUCTIONS 32781
+#define ID_TRAY_RESTORE 32789
+#define ID_TRAY_OPTIONS 32791
+#define ID_HELP_PRACTICEGAME 32792
+#define ID_APP_EXIT 57665
+
+// About box controls.
+#define IDC_WEBSITE_LINK 1062
+#define IDC_CONTACT_LINK 1063
+#define IDC_LEGAL_WARNING 1000
+#define IDC_TRADEMARK_NOTICE 999
+
+// Options dialog controls.
+#define IDC_SPEED_GROUP 1001
+#define IDC_TRY_FOR 1012
+#define IDC_ALWAYS_USE_POWERUPS 1013
+#define IDC_USE_POWERUPS_WHEN_IT_HELPS 1014
+#define IDC_TEST_SOUND 1036
+#define IDC_BROWSE_SOUND 1037
+#define IDC_SOUND_FILE 1040
+#define IDC_PLAY_TIME 1041
+#define IDC_ALWAYS_PLAY_AGAIN 1042
+#define IDC_ALWAYS_ON_TOP 1043
+#define IDC_ALWAYS_HINT 1044
+#define IDC_PLAY_SPEED 1045
+#define IDC_PLAY_SOUND_ON_START 1047
+#define IDC_DEFAULT 1161
+#define IDC_MINIMIZE_TO_TRAY 1263
+#define IDC_EXACT_SOLVE 1264
+#define IDC_STATIC -1
+#define IDC_RIGHTS_LINE 1064

@@ -1,0 +1,188 @@
+#include "ui/win32/skin_dialog.h"
+
+#include "ui/win32/resource_ids.h"
+#include "ui/win32/win32_text.h"
+
+namespace vantro {
+
+namespace {
+
+struct Look {
+  int normal, hover, pressed, disabled;
+};
+
+Look lookOf(ButtonFace face) {
+  switch (face) {
+    case ButtonFace::AutoPlay:
+      return {IDB_AUTO_PLAY_NORMAL, IDB_AUTO_PLAY_HOVER, IDB_AUTO_PLAY_PRESSED,
+              IDB_AUTO_PLAY_DISABLED};
+    case ButtonFace::Stop:
+      return {IDB_STOP_NORMAL, IDB_STOP_HOVER, IDB_STOP_PRESSED, IDB_STOP_DISABLED};
+    case ButtonFace::ShowHint:
+      return {IDB_SHOW_HINT_NORMAL, IDB_SHOW_HINT_HOVER, IDB_SHOW_HINT_PRESSED,
+              IDB_SHOW_HINT_DISABLED};
+    case ButtonFace::PlayHint:
+      return {IDB_PLAY_HINT_NORMAL, IDB_PLAY_HINT_HOVER, IDB_PLAY_HINT_PRESSED,
+              IDB_PLAY_HINT_DISABLED};
+    case ButtonFace::Collapse:
+      return {IDB_COLLAPSE_NORMAL, IDB_COLLAPSE_HOVER, IDB_COLLAPSE_PRESSED, IDB_COLLAPSE_DISABLED};
+    case ButtonFace::Expand:
+      return {IDB_EXPAND_NORMAL, IDB_EXPAND_HOVER, IDB_EXPAND_PRESSED, IDB_EXPAND_DISABLED};
+  }
+  return lookOf(ButtonFace::AutoPlay);
+}
+
+const wchar_t* captionOf(ButtonFace face) {
+  switch (face) {
+    case ButtonFace::AutoPlay:
+      return L"AutoPlay";
+    case ButtonFace::Stop:
+      return L"Stop";
+    case ButtonFace::ShowHint:
+      return L"Show Hint";
+    case ButtonFace::PlayHint:
+      return L"Play Hint";
+    case ButtonFace::Collapse:
+      return L"Collapse";
+    case ButtonFace::Expand:
+      return L"Expand";
+  }
+  return L"";
+}
+
+// The pale yellow of the status texts.
+constexpr COLORREF STATUS_TEXT_COLOUR = RGB(245, 240, 171);
+
+}  // namespace
+
+CSkinDialog::CSkinDialog(int skinBitmapId)
+    : skinBitmap_(::LoadBitmapW(::GetModuleHandleW(nullptr), resourceName(skinBitmapId))) {}
+
+CSkinDialog::~CSkinDialog() {
+  if (statusFont_ != nullptr) ::DeleteObject(statusFont_);
+  if (skinBitmap_ != nullptr) ::DeleteObject(skinBitmap_);
+}
+
+void CSkinDialog::DoDataExchange(HWND dialog) {
+  dialog_ = dialog;
+  autoPlayButton_.subclass(dialog, IDC_AUTO_PLAY);
+  playHintButton_.subclass(dialog, IDC_PLAY_HINT);
+  showHintButton_.subclass(dialog, IDC_SHOW_HINT);
+  collapseButton_.subclass(dialog, IDC_COLLAPSE);
+}
+
+void CSkinDialog::OnInitDialog() {
+  expanded_ = true;
+  ::GetClientRect(dialog_, &clientRect_);
+  showFace(autoPlayButton_, ButtonFace::AutoPlay);
+  showFace(playHintButton_, ButtonFace::PlayHint);
+  showFace(showHintButton_, ButtonFace::ShowHint);
+  showFace(collapseButton_, ButtonFace::Collapse);
+}
+
+bool CSkinDialog::showFace(CBitmapBtn& button, ButtonFace face) {
+  const Look look = lookOf(face);
+  if (button.bitmapIds()[0] == look.normal) return false;
+  button.setBitmaps(look.normal, look.hover, look.pressed, look.disabled);
+  ::SetWindowTextW(button.handle(), captionOf(face));
+  return true;
+}
+
+bool CSkinDialog::setStatusText(int slot, const std::string& text, bool redraw) {
+  if (slot < 0 || slot >= STATUS_SLOT_COUNT) return false;
+  const auto index = static_cast<std::size_t>(slot);
+  statusTexts_[index] = text;
+  if (redraw && dialog_ != nullptr) {
+    const PixelBounds& box = statusRects_[index];
+    const RECT area{box.left, box.top, box.right, box.bottom};
+    ::InvalidateRect(dialog_, &area, TRUE);
+  }
+  return true;
+}
+
+const std::string& CSkinDialog::statusText(int slot) const {
+  static const std::string none;
+  if (slot < 0 || slot >= STATUS_SLOT_COUNT) return none;
+  return statusTexts_[static_cast<std::size_t>(slot)];
+}
+
+PixelBounds CSkinDialog::statusRect(int slot) const {
+  if (slot < 0 || slot >= STATUS_SLOT_COUNT) return {};
+  return statusRects_[static_cast<std::size_t>(slot)];
+}
+
+void CSkinDialog::createTextFont(const wchar_t* face, int size, bool bold, bool italic) {
+  if (statusFont_ != nullptr) ::DeleteObject(statusFont_);
+  // A character height in pixels as at 96 dots per inch, whatever the screen's setting.
+  statusFont_ =
+      ::CreateFontW(-::MulDiv(size, 96, 72), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL,
+                    italic ? TRUE : FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face);
+}
+
+void CSkinDialog::setAutoPlayLook(bool on) {
+  showFace(autoPlayButton_, on ? ButtonFace::Stop : ButtonFace::AutoPlay);
+  refreshLooks();
+}
+
+void CSkinDialog::setExpandedLook(bool expanded) {
+  expanded_ = expanded;
+  showFace(collapseButton_, expanded ? ButtonFace::Collapse : ButtonFace::Expand);
+  refreshLooks();
+}
+
+void CSkinDialog::refreshLooks() {
+  if (dialog_ == nullptr) return;
+  ::UpdateWindow(dialog_);
+  ::InvalidateRect(dialog_, nullptr, TRUE);
+}
+
+bool CSkinDialog::drawItem(const DRAWITEMSTRUCT& item) {
+  for (CBitmapBtn* button :
+       {&autoPlayButton_, &playHintButton_, &showHintButton_, &collapseButton_}) {
+    if (item.hwndItem == button->handle()) {
+      button->DrawItem(item);
+      return true;
+    }
+  }
+  return false;
+}
+
+void CSkinDialog::OnSize(int width, int height) {
+  if (height <= 0) return;  // minimised: the slots stay where they were
+  ::GetClientRect(dialog_, &clientRect_);
+  statusRects_ = statusSlotRects(width, height);
+}
+
+void CSkinDialog::OnPaint() {
+  PAINTSTRUCT paint{};
+  const HDC dc = ::BeginPaint(dialog_, &paint);
+  ::GetClientRect(dialog_, &clientRect_);
+  const int width = clientRect_.right - clientRect_.left;
+  const int height = clientRect_.bottom - clientRect_.top;
+  if (skinBitmap_ != nullptr) {
+    const HDC memory = ::CreateCompatibleDC(dc);
+    const HGDIOBJ previous = ::SelectObject(memory, skinBitmap_);
+    ::BitBlt(dc, 0, 0, width, height, memory, 0, expanded_ ? 0 : collapseHeight_, SRCCOPY);
+    ::SelectObject(memory, previous);
+    ::DeleteDC(memory);
+  } else {
+    const HBRUSH fill = ::CreateSolidBrush(RGB(28, 48, 86));
+    ::FillRect(dc, &clientRect_, fill);
+    ::DeleteObject(fill);
+  }
+  if (statusFont_ == nullptr) createTextFont(L"Arial", 10, false, false);
+  const HGDIOBJ previousFont = ::SelectObject(dc, statusFont_);
+  ::SetBkMode(dc, TRANSPARENT);
+  ::SetTextColor(dc, STATUS_TEXT_COLOUR);
+  for (std::size_t slot = 0; slot < statusTexts_.size(); ++slot) {
+    const PixelBounds& box = statusRects_[slot];
+    RECT area{box.left, box.top, box.right, box.bottom};
+    const std::wstring text = toWide(statusTexts_[slot]);
+    ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, DT_SINGLELINE);
+  }
+  ::SelectObject(dc, previousFont);
+  ::EndPaint(dialog_, &paint);
+}
+
+}  // namespace vantro

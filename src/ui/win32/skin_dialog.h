@@ -1,0 +1,71 @@
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <string>
+
+#include "core/app/window_layout.h"
+#include "core/app/window_view.h"
+#include "ui/win32/bitmap_btn.h"
+
+namespace vantro {
+
+// The skinned look of the main window: one bitmap for the whole client area, the four game
+// buttons on its button slots, and the six status texts drawn straight onto it. While collapsed
+// the skin is drawn from the collapse height down.
+class CSkinDialog {
+ public:
+  explicit CSkinDialog(int skinBitmapId);
+  CSkinDialog(const CSkinDialog&) = delete;
+  CSkinDialog& operator=(const CSkinDialog&) = delete;
+  virtual ~CSkinDialog();
+
+  // Binds the dialog's controls to the buttons.
+  void DoDataExchange(HWND dialog);
+  // Expanded, and each button with its first look.
+  void OnInitDialog();
+
+  bool setStatusText(int slot, const std::string& text, bool redraw);
+  const std::string& statusText(int slot) const;
+  PixelBounds statusRect(int slot) const;
+  void createTextFont(const wchar_t* face, int size, bool bold, bool italic);
+
+  // The look that goes with auto-play on or off.
+  void setAutoPlayLook(bool on);
+  // The Collapse button's look and the skin's offset.
+  void setExpandedLook(bool expanded);
+  bool isExpanded() const { return expanded_; }
+
+  CBitmapBtn& autoPlayButton() { return autoPlayButton_; }
+  CBitmapBtn& playHintButton() { return playHintButton_; }
+  CBitmapBtn& showHintButton() { return showHintButton_; }
+  CBitmapBtn& collapseButton() { return collapseButton_; }
+
+ protected:
+  HWND dialog() const { return dialog_; }
+  void OnPaint();
+  void OnSize(int width, int height);
+  void setCollapseHeight(int height) { collapseHeight_ = height; }
+  // Gives a button the bitmaps of `face`; true when they changed.
+  bool showFace(CBitmapBtn& button, ButtonFace face);
+  // Hands WM_DRAWITEM to the button it is for.
+  bool drawItem(const DRAWITEMSTRUCT& item);
+  void refreshLooks();
+
+ private:
+  HWND dialog_ = nullptr;
+  CBitmapBtn autoPlayButton_;
+  CBitmapBtn playHintButton_;
+  CBitmapBtn showHintButton_;
+  CBitmapBtn collapseButton_;
+  HFONT statusFont_ = nullptr;
+  std::array<std::string, STATUS_SLOT_COUNT> statusTexts_{};
+  std::array<PixelBounds, STATUS_SLOT_COUNT> statusRects_{};
+  HBITMAP skinBitmap_ = nullptr;
+  RECT clientRect_{};
+  bool expanded_ = true;
+  int collapseHeight_ = 0;
+};
+
+}  // namespace vantro

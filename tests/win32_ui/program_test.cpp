@@ -1,0 +1,135 @@
+// vantro.exe as a process: it answers --version, ends (the process gone, not only its window)
+// when its tray menu's Exit is chosen or its window is closed, and a second start with the same
+// configuration file brings the first window forward instead of opening another.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "ui/win32/resource_ids.h"
+#include "ui/win32/win32_text.h"
+#include "window_test_support.h"
+
+namespace vantro {
+namespace {
+
+// The program's path as Windows names it (Wine shows the build tree on drive Z:).
+std::wstring programPath() {
+  std::wstring path = toWide(VANTRO_PROGRAM_PATH);
+  if (!path.empty() && path[0] == L'/') path = L"Z:" + path;
+  for (wchar_t& c : path) {
+    if (c == L'/') c = L'\\';
+  }
+  return path;
+}
+
+class Program {
+ public:
+  explicit Program(const std::wstring& arguments) {
+    std::wstring command = L"\"" + programPath() + L"\" " + arguments;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    started_ = ::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                nullptr, &startup, &process_) != FALSE;
+  }
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+  ~Program() {
+    if (!started_) return;
+    if (::WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
+      ::TerminateProcess(process_.hProcess, 99);
+    }
+    ::CloseHandle(process_.hProcess);
+    ::CloseHandle(process_.hThread);
+  }
+
+  bool started() const { return started_; }
+  // The process's visible main window, waited for up to ten seconds.
+  HWND mainWindow() const {
+    for (int attempt = 0; attempt < 200; ++attempt) {
+      struct Search {
+        DWORD process;
+        HWND found;
+      } search{process_.dwProcessId, nullptr};
+      ::EnumWindows(
+          [](HWND window, LPARAM data) -> BOOL {
+            auto* wanted = reinterpret_cast<Search*>(data);
+            DWORD owner = 0;
+            ::GetWindowThreadProcessId(window, &owner);
+            if (owner != wanted->process || !::IsWindowVisible(window)) return TRUE;
+            if (::GetDlgItem(window, IDC_AUTO_PLAY) == nullptr) return TRUE;
+            wanted->found = window;
+            return FALSE;
+          },
+          reinterpret_cast<LPARAM>(&search));
+      if (search.found != nullptr) return search.found;
+      ::Sleep(50);
+    }
+    return nullptr;
+  }
+  // The exit status once the process ended within `milliseconds`, else -1.
+  int exitWithin(DWORD milliseconds) const {
+    if (::WaitForSingleObject(process_.hProcess, milliseconds) != WAIT_OBJECT_0) return -1;
+    DWORD status = 0;
+    ::GetExitCodeProcess(process_.hProcess, &status);
+    return static_cast<int>(status);
+  }
+
+ private:
+  bool started_ = false;
+  PROCESS_INFORMATION process_{};
+};
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = makeTemporaryFolder("program");
+    // A name beyond ASCII, which reaches the program through its wide command line.
+    config = toWide(folder) + L"\\Quill\u00e9t \u65e5.ini";
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+  std::wstring arguments() const { return L"--no-ticker --config \"" + config + L"\""; }
+
+  std::string folder;
+  std::wstring config;
+};
+
+TEST_F(ProgramTest, AnswersVersionAndRefusesUnknownOptions) {
+  const Program version(L"--version");
+  ASSERT_TRUE(version.started());
+  EXPECT_EQ(version.exitWithin(10000), 0);
+  const Program wrong(L"--no-such-option");
+  EXPECT_EQ(wrong.exitWithin(10000), 2);
+}
+
+TEST_F(ProgramTest, EndsWhenTheTrayMenusExitIsChosenOrTheWindowIsClosed) {
+  for (const UINT message : {UINT{WM_COMMAND}, UINT{WM_CLOSE}}) {
+    const Program vantro(arguments());
+    ASSERT_TRUE(vantro.started());
+    const HWND window = vantro.mainWindow();
+    ASSERT_NE(window, nullptr);
+    // What the tray menu's Exit sends, or the close box.
+    ::PostMessageW(window, message, message == WM_COMMAND ? MAKEWPARAM(ID_APP_EXIT, 0) : 0, 0);
+    EXPECT_EQ(vantro.exitWithin(10000), 0) << message;
+  }
+}
+
+TEST_F(ProgramTest, ASecondStartWithTheSameFileBringsTheFirstForward) {
+  const Program first(arguments());
+  const HWND window = first.mainWindow();
+  ASSERT_NE(window, nullptr);
+  ::ShowWindow(window, SW_MINIMIZE);
+  pumpFor(200);
+  const Program second(arguments());
+  EXPECT_EQ(second.exitWithin(10000), 0);
+  pumpFor(300);
+  EXPECT_FALSE(::IsIconic(window));
+  EXPECT_EQ(first.exitWithin(0), -1);  // still running
+  ::PostMessageW(window, WM_CLOSE, 0, 0);
+  EXPECT_EQ(first.exitWithin(10000), 0);
+}
+
+}  // namespace
+}  // namespace vantro
