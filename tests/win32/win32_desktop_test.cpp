@@ -188,9 +188,11 @@ TEST_F(Win32DesktopTest, TheCoreWaitDispatchesTheThreadsMessages) {
   HostWindow host(L"timer", pattern(20, 20), 900, 600);
   host.clearReceived();
   ::SetTimer(host.handle(), 7, 20, nullptr);
-  const DWORD start = ::GetTickCount();
+  // Measured on the clock the wait keeps: the system's tick counter moves in steps of 10-16 ms
+  // and may read a step short.
+  const std::uint32_t start = clock.tickCount();
   wait.waitPumping(120);
-  EXPECT_GE(::GetTickCount() - start, 120u);
+  EXPECT_GE(clock.tickCount() - start, 120u);
   EXPECT_EQ(host.received(), (std::vector<ReceivedInput>{{WM_TIMER, 7, 0, 0}}));
   const DWORD before = ::GetTickCount();
   wait.waitPumping(0);

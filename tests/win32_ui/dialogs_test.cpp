@@ -187,8 +187,8 @@ TEST(AboutBoxTest, ShowsItsLinksAndNoticesAndOpensThePages) {
     click(dialog, IDOK);
   };
   EXPECT_EQ(about.DoModal(nullptr), IDOK);
-  EXPECT_EQ(opened,
-            (std::vector<std::string>{"https://vantro.app/", "https://vantro.app/contact"}));
+  EXPECT_EQ(opened, (std::vector<std::string>{"https://vantro.app/",
+                                              "https://vantro.app/contact-support.php"}));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <mmsystem.h>
 
+#include <thread>
+
 #include "core/app/help_file_location.h"
 #include "core/app/practice_game_page.h"
 #include "core/app/program_identity.h"
@@ -452,6 +454,15 @@ void CBaseTemplateDlg::openOptionsDialog() {
 
 void CBaseTemplateDlg::openAboutDialog() {
   if (openers_.about) openers_.about(handle());
+}
+
+void CBaseTemplateDlg::showNotice(const std::string& title, const std::string& text) {
+  // A box of its own on a thread of its own: a message box would otherwise run its modal loop
+  // inside the tick that raised the notice, and no step or timer may wait for the user.
+  std::thread([wideTitle = toWide(title), wideText = toWide(text)] {
+    ::MessageBoxW(nullptr, wideText.c_str(), wideTitle.c_str(),
+                  MB_OK | MB_ICONINFORMATION | MB_SETFOREGROUND);
+  }).detach();
 }
 
 void CBaseTemplateDlg::openBugReport(WindowHandle gameWindow) {

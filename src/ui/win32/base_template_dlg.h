@@ -72,6 +72,7 @@ class CBaseTemplateDlg final : public CSkinDialog, public FrontEnd {
   void openPracticeGame() override;
   void openOptionsDialog() override;
   void openAboutDialog() override;
+  void showNotice(const std::string& title, const std::string& text) override;
   void openBugReport(WindowHandle gameWindow) override;
   void quit() override;
 
