@@ -1,8 +1,18 @@
 // The practice page's other artwork (art=alt): drawn differently wherever the game's own pixels
-// are the templates' business, so the carried templates and digit patterns do not see it.
+// are the templates' business, so the carried templates and digit patterns do not see it -
+// until Vantro is taught it from screenshots of a few games.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <iostream>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "core/teach/taught_files.h"
+#include "core/teach/teach_session.h"
+#include "unit/config/temp_folder.h"
 
 #include "core/screen/game_screen.h"
 #include "platform/fake/fake_desktop.h"
@@ -22,6 +32,54 @@ struct CarriedRead {
   int tokens = 0;
   int score = 0;
 };
+
+// What the game screen reads from one rendering, with the given templates and digit patterns.
+struct PageRead {
+  bool located = false;
+  ScreenPoint anchor{};
+  BoardSnapshot text = BLANK_SNAPSHOT;
+  std::string board;
+  std::vector<std::pair<int, int>> items;
+  int pitch = 0;
+  int tokens = 0;
+  int score = 0;
+};
+
+PageRead readPage(const PracticeRender& render, const TaughtArtwork& taught) {
+  FakeDesktop desktop;
+  FakeWindow w;
+  w.title = render.title;
+  w.className = "Chromium";
+  w.rect = {0, 0, PRACTICE_WIDTH, PRACTICE_HEIGHT};
+  w.picture = render.picture;
+  const WindowHandle window = desktop.addWindow(w);
+  desktop.setFocusedWindow(window);
+  FixedRandom random{{7, 3, 11}};
+  GameScreenRecords records;
+  SnapshotRecords snapshot;
+  TemplateStore templates;
+  useTaughtTemplates(templates, taught);
+  const std::vector<std::int32_t> values =
+      mergePatternTables(glyphPatternTable().values(), taught.patterns);
+  const PatternTable patterns(values);
+  GameScreen screen{desktop, desktop.clock(),      random,  records, snapshot,
+                    0,       std::move(templates), patterns};
+  PageRead read;
+  for (int call = 0; call < 7 && !screen.isGameReady(); ++call) read.text = screen.readSnapshot();
+  read.located = screen.isGameReady();
+  read.anchor = screen.anchor();
+  read.pitch = screen.lastPitch();
+  for (const balloon& cell : snapshot.screenBoard) {
+    read.board += cell.isObject ? 'o' : static_cast<char>('0' + cell.colour);
+  }
+  for (const ScreenPoint& p : snapshot.itemPoints) read.items.emplace_back(p.x, p.y);
+  std::sort(read.items.begin(), read.items.end());
+  if (read.text[POS_PLAY_AGAIN] == MARK_SET) {
+    read.tokens = screen.readTokensWon();
+    read.score = screen.readScore();
+  }
+  return read;
+}
 
 CarriedRead readWithCarriedTemplates(const PracticeRender& render) {
   FakeDesktop desktop;
@@ -81,6 +139,115 @@ TEST_F(PracticeAltArtTest, CarriedTemplatesReadTheOrdinaryArtButNotTheOther) {
     EXPECT_NE(altResult.score, 4071);
     EXPECT_NE(altResult.tokens, 40);
   }
+}
+
+// Top rows the teaching boards start with: every colour, and a crate.
+const std::string LARGE_TEACHING_BOARD = "31452o3" + std::string(42, '1');
+const std::string SMALL_TEACHING_BOARD = "2341512" + std::string(42, '2');
+
+struct TeachingShot {
+  TeachScreen screen;
+  std::string query;
+  std::optional<std::int64_t> score;
+  std::optional<std::int64_t> tokens;
+};
+
+// The screens a user would show, as screenshots of the page in the other artwork. Two result
+// screens between them show every digit in both fonts.
+std::vector<TeachingShot> teachingShots() {
+  using S = TeachScreen;
+  return {
+      {S::Result, "seed=5&screen=result&score=1234567&tokens=890", 1234567, 890},
+      {S::Result, "seed=6&screen=result&score=890&tokens=45", 890, 45},
+      {S::LargeBoard, "seed=1", {}, {}},
+      {S::SmallBoard, "seed=2&size=small&board=" + SMALL_TEACHING_BOARD, {}, {}},
+      {S::Crate, "seed=3&board=" + LARGE_TEACHING_BOARD, {}, {}},
+      {S::SandBag, "seed=3&items=1&board=" + LARGE_TEACHING_BOARD, {}, {}},
+      {S::GreenButton, "seed=1&buttons=green", {}, {}},
+      {S::GreenButtonBright, "seed=1&buttons=green&hover=green", {}, {}},
+      {S::LowerButton, "seed=1&buttons=lower", {}, {}},
+      {S::LowerButtonBright, "seed=1&buttons=lower&hover=lower", {}, {}},
+      {S::FacebookResult, "seed=1&layout=facebook&screen=result&score=5063&tokens=50", 5063, 50},
+      {S::FacebookResultBright, "seed=1&layout=facebook&screen=result&hover=fb", {}, {}},
+  };
+}
+
+TEST_F(PracticeAltArtTest, TaughtFromScreenshotsVantroReadsOtherGamesOfTheOtherArtwork) {
+  TeachSession session;
+  std::chrono::steady_clock::duration teaching{};
+  for (const TeachingShot& shot : teachingShots()) {
+    const PracticeRender render =
+        page.render(shot.query + "&art=alt", "teach-" + std::string(screenName(shot.screen)));
+    TeachOffer offer{shot.screen, render.picture, std::nullopt, shot.score, shot.tokens};
+    const auto start = std::chrono::steady_clock::now();
+    const TeachStep step = session.offer(std::move(offer));
+    teaching += std::chrono::steady_clock::now() - start;
+    EXPECT_TRUE(step.accepted) << screenName(shot.screen) << ": " << step.message;
+    EXPECT_TRUE(step.forgotten.empty()) << step.message;
+  }
+  EXPECT_TRUE(session.screensWaiting().empty()) << session.progressText();
+  EXPECT_EQ(session.patterns().digitsOf(2001), "0123456789");
+  EXPECT_EQ(session.patterns().digitsOf(2003), "0123456789");
+  std::cout << "teaching took "
+            << std::chrono::duration_cast<std::chrono::milliseconds>(teaching).count() << " ms for "
+            << teachingShots().size() << " screens\n";
+
+  // Kept and loaded as Vantro loads it at start-up: every piece passes its check.
+  test_support::TempFolder config;
+  std::string error;
+  ASSERT_TRUE(saveTaughtArtwork(config.path(), session.templates(), session.patterns(), error))
+      << error;
+  const TaughtArtwork taught = loadTaughtArtwork(config.path());
+  EXPECT_TRUE(taught.refused.empty()) << taught.refused.front();
+  EXPECT_EQ(taught.templates.size(), session.templates().size());
+  EXPECT_EQ(taught.patterns, session.patterns());
+
+  struct ReadCase {
+    std::string query;
+    char marker;  // the button marker expected set, or 0 for none
+  };
+  const ReadCase cases[] = {
+      {"seed=101&items=2&objects=3", 0},
+      {"seed=102&size=small&items=1&objects=2", 0},
+      {"seed=103", 0},
+      {"seed=104&buttons=lower", 0},
+      {"seed=105&buttons=green", 0},
+      {"seed=106&screen=result&score=3141&tokens=36", 0},
+      {"seed=107&layout=facebook&screen=result&score=2718&tokens=27", 0},
+  };
+  int exact = 0;
+  for (const ReadCase& c : cases) {
+    SCOPED_TRACE(c.query);
+    const PracticeRender render = page.render(c.query + "&art=alt", "taught-read");
+    const PageRead read = readPage(render, taught);
+    ASSERT_TRUE(read.located);
+    EXPECT_EQ(read.anchor, PRACTICE_ANCHOR);
+    const PracticeState& state = render.state;
+    const bool lower = c.query.find("buttons=lower") != std::string::npos;
+    const bool green = c.query.find("buttons=green") != std::string::npos;
+    const bool result = state.screen == "result";
+    EXPECT_EQ(read.text[POS_LOWER_BUTTON], lower ? MARK_SET : MARK_CLEAR);
+    EXPECT_EQ(read.text[POS_GREEN_BUTTON], green ? MARK_SET : MARK_CLEAR);
+    EXPECT_EQ(read.text[POS_PLAY_AGAIN], result ? MARK_SET : MARK_CLEAR);
+    bool right = read.text[POS_LOWER_BUTTON] == (lower ? MARK_SET : MARK_CLEAR) &&
+                 read.text[POS_PLAY_AGAIN] == (result ? MARK_SET : MARK_CLEAR);
+    if (result) {
+      EXPECT_EQ(read.score, state.score);
+      EXPECT_EQ(read.tokens, state.tokens);
+      right = right && read.score == state.score && read.tokens == state.tokens;
+    } else if (!green) {
+      std::vector<std::pair<int, int>> drawn;
+      for (const ScreenPoint& p : state.items) drawn.emplace_back(p.x, p.y);
+      std::sort(drawn.begin(), drawn.end());
+      EXPECT_EQ(read.board, state.board);
+      EXPECT_EQ(read.pitch, state.pitch);
+      EXPECT_EQ(read.items, drawn);
+      right = right && read.board == state.board && read.items == drawn;
+    }
+    exact += right ? 1 : 0;
+  }
+  std::cout << "after teaching, " << exact << " of " << std::size(cases)
+            << " reads of other games in the other artwork were exact\n";
 }
 
 }  // namespace
