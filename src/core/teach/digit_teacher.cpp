@@ -112,8 +112,10 @@ DigitLesson teachDigits(const Bitmap& capture, ScreenPoint anchor, bool facebook
       if (const auto seen = taughtReading(g.description, spot.place.font, next);
           seen && *seen != typed[i]) {
         lesson.message = "Digit " + std::to_string(i + 1) + " of the " + spot.name +
-                         " was learned as " + std::string(1, *seen) + ", but " + typed + " says " +
-                         std::string(1, typed[i]) + ": check the numbers you typed.";
+                         " looks like the " + std::string(1, *seen) + " learned before, but " +
+                         typed + " says " + std::string(1, typed[i]) +
+                         ": check the numbers you typed (or the game draws these two digits "
+                         "too much alike to tell apart).";
         return lesson;
       }
       if (g.character == typed[i]) continue;

@@ -299,10 +299,6 @@ std::string TeachSession::checkPiece(const TeachPiece& piece, const Bitmap& temp
                              ? boardReference(offer.capture, anchor)->capture
                              : offer.capture;
   const auto found = findAllCentres(lookIn, region, templ, piece.tolerance, piece.marked, 64);
-  if (piece.place != PiecePlace::SandBag &&
-      std::find(found.begin(), found.end(), centre) == found.end()) {
-    return name + " is not found where it was cut " + at(centre) + ".";
-  }
   // The anchor and the board's fragments give the reader positions and must match exactly where
   // they belong; for the rest only being seen counts, so a match shifted along the same button
   // is harmless.
@@ -319,6 +315,10 @@ std::string TeachSession::checkPiece(const TeachPiece& piece, const Bitmap& temp
     return name + " cut at " + at(centre) + " also matches the background at " + at(p) +
            ", where the game shows no " + std::string(piece.what) +
            ": the piece is too plain to recognise. " + std::string(screenRequest(piece.screen));
+  }
+  if (piece.place != PiecePlace::SandBag &&
+      std::find(found.begin(), found.end(), centre) == found.end()) {
+    return name + " is not found where it was cut " + at(centre) + ".";
   }
   for (const Kept& other : kept_) {
     if (std::find(piece.absentOn.begin(), piece.absentOn.end(), other.screen) ==

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/image/bitmap_cut.h"
 #include "core/teach/taught_files.h"
 #include "core/teach/teach_session.h"
 #include "unit/config/temp_folder.h"
@@ -248,6 +249,98 @@ TEST_F(PracticeAltArtTest, TaughtFromScreenshotsVantroReadsOtherGamesOfTheOtherA
   }
   std::cout << "after teaching, " << exact << " of " << std::size(cases)
             << " reads of other games in the other artwork were exact\n";
+}
+
+// Paints an inclusive rectangle of a picture in one colour.
+void paint(Bitmap& picture, const Rect& r, std::uint32_t colour) {
+  for (int y = r.top; y <= r.bottom; ++y)
+    for (int x = r.left; x <= r.right; ++x) picture.setPixel(x, y, colour);
+}
+
+TEST_F(PracticeAltArtTest, ScreensThatDoNotFitAreRefusedWithAReasonAndNothingIsLearned) {
+  const PracticeRender board = page.render("seed=1&art=alt");
+  const PracticeRender result =
+      page.render("seed=5&art=alt&screen=result&score=1234567&tokens=890");
+  // The same glyph twice in one number: typing two digits for it cannot be right.
+  const PracticeRender repeats = page.render("seed=7&art=alt&screen=result&score=1121&tokens=11");
+  const ScreenPoint a = PRACTICE_ANCHOR;
+
+  struct Refusal {
+    const char* name;
+    TeachScreen screen;
+    Bitmap picture;
+    std::optional<std::int64_t> score;
+    std::optional<std::int64_t> tokens;
+    std::string because;  // a part of the message
+  };
+  // The tray corner painted over with the window's frame colour: the piece cut there is plain.
+  Bitmap plainCorner = board.picture;
+  paint(plainCorner, {a.x - 8, a.y - 8, a.x + 8, a.y + 8}, plainCorner.pixel(a.x - 20, a.y - 20));
+  const Refusal refusals[] = {
+      {"result screen not showing", TeachScreen::Result, board.picture, 1, 1,
+       "result screen is not showing"},
+      {"green button not showing",
+       TeachScreen::GreenButton,
+       board.picture,
+       {},
+       {},
+       "not the screen asked for"},
+      {"piece matching the background",
+       TeachScreen::LargeBoard,
+       plainCorner,
+       {},
+       {},
+       "matches the background"},
+      {"too few digits typed", TeachScreen::Result, result.picture, 123456, 890, "has 6"},
+      {"digits typed that contradict each other", TeachScreen::Result, repeats.picture, 1122, 11,
+       "learned before"},
+      {"no numbers typed", TeachScreen::Result, result.picture, {}, {}, "Type the score"},
+  };
+  for (const Refusal& r : refusals) {
+    SCOPED_TRACE(r.name);
+    TeachSession session;
+    // The window's board screen is known first, so that the other screens can be compared
+    // with it; the plain-corner case brings the anchor from the result screen instead.
+    const bool needsBoard = r.screen == TeachScreen::GreenButton;
+    const bool needsAnchor = r.screen == TeachScreen::LargeBoard;
+    if (needsBoard || needsAnchor) {
+      ASSERT_TRUE(session.offer({TeachScreen::Result, result.picture, {}, 1234567, 890}).accepted);
+    }
+    if (needsBoard) {
+      ASSERT_TRUE(session.offer({TeachScreen::LargeBoard, board.picture, {}, {}, {}}).accepted);
+    }
+    const std::map<int, Bitmap> before = session.templates();
+    const TaughtPatterns patternsBefore = session.patterns();
+    const TeachStep step = session.offer({r.screen, r.picture, {}, r.score, r.tokens});
+    EXPECT_EQ(step.message.find(r.because) != std::string::npos, true) << step.message;
+    if (r.screen == TeachScreen::LargeBoard) {
+      // The other pieces of the screen are fine; only the plain one is refused.
+      EXPECT_EQ(session.templates().count(157), 0U);
+      EXPECT_EQ(session.templates().count(203), 1U);
+    } else {
+      EXPECT_FALSE(step.accepted);
+      EXPECT_EQ(session.templates(), before);
+      EXPECT_EQ(session.patterns(), patternsBefore);
+    }
+  }
+}
+
+TEST_F(PracticeAltArtTest, ABoardIsFoundFromTheTopLeftBalloonWhenNothingElseFindsIt) {
+  const PracticeRender board = page.render("seed=1&art=alt");
+  TeachSession session;
+  const TeachStep unguided = session.offer({TeachScreen::LargeBoard, board.picture, {}, {}, {}});
+  EXPECT_FALSE(unguided.accepted);
+  EXPECT_NE(unguided.message.find("click the top-left balloon"), std::string::npos);
+
+  // A click a little off the balloon's middle still gives the anchor to the pixel: the tray
+  // corner is cut where it lies.
+  const ScreenPoint topLeft = board.state.origin;
+  const TeachStep guided = session.offer(
+      {TeachScreen::LargeBoard, board.picture, ScreenPoint{topLeft.x + 4, topLeft.y - 6}, {}, {}});
+  ASSERT_TRUE(guided.accepted) << guided.message;
+  const ScreenPoint a = PRACTICE_ANCHOR;
+  EXPECT_EQ(session.templates().at(157),
+            cutRegion(board.picture, a.x - 5, a.y - 5, a.x + 5, a.y + 5));
 }
 
 }  // namespace
