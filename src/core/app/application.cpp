@@ -9,6 +9,11 @@ CConfig configAt(const std::string& path) {
   return path.empty() ? CConfig() : CConfig(path);
 }
 
+TemplateStore withTaught(TemplateStore store, const TaughtArtwork& taught) {
+  useTaughtTemplates(store, taught);
+  return store;
+}
+
 }  // namespace
 
 Application::Application(Desktop& desktop, Clock& clock, FrontEnd& frontEnd,
@@ -20,8 +25,11 @@ Application::Application(Desktop& desktop, Clock& clock, FrontEnd& frontEnd,
       callerRandom_(static_cast<std::uint32_t>(clock.calendarSeconds())),
       clickRandom_(static_cast<std::uint64_t>(clock.calendarSeconds())),
       config_(configAt(configPath)),
+      taught_(loadTaughtArtwork(hooks.taughtFolder)),
+      patternValues_(mergePatternTables(glyphPatternTable().values(), taught_.patterns)),
+      patterns_(patternValues_),
       screen_(desktop, clock, clickRandom_, records_.gameScreen, records_.snapshot, 0,
-              std::move(hooks.templates)),
+              withTaught(std::move(hooks.templates), taught_), patterns_),
       engine_(records_.solver, records_.decision, records_.snapshot, records_.options, clock,
               callerRandom_, hooks.search, std::move(hooks.startSearchThread)),
       controller_(ControllerParts{frontEnd, desktop, clock, wait_, screen_, engine_, records_,

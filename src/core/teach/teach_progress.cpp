@@ -12,8 +12,8 @@ namespace {
 
 constexpr const char* SESSION_FILE = "session.txt";
 
-std::string capturePath(const std::string& folder, TeachScreen screen) {
-  return joinPath(folder, std::string(screenName(screen)) + ".bmp");
+std::string captureName(std::size_t number, TeachScreen screen) {
+  return std::to_string(number) + "-" + std::string(screenName(screen)) + ".bmp";
 }
 
 }  // namespace
@@ -24,16 +24,18 @@ bool saveTeachProgress(const std::string& folder, const TeachSession& session, s
     return false;
   }
   std::ostringstream lines;
+  std::size_t number = 0;
   for (const TeachOffer& offer : session.acceptedOffers()) {
     CxImage image;
     image.createFromBitmap(offer.capture);
     const std::vector<std::uint8_t> bytes = image.encodeBmp();
-    const std::string path = capturePath(folder, offer.screen);
+    const std::string name = captureName(++number, offer.screen);
+    const std::string path = joinPath(folder, name);
     if (!replaceFileAtomically(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()})) {
       error = "cannot write " + path;
       return false;
     }
-    lines << screenName(offer.screen);
+    lines << screenName(offer.screen) << " file=" << name;
     if (offer.balloonPoint)
       lines << " point=" << offer.balloonPoint->x << ',' << offer.balloonPoint->y;
     if (offer.score) lines << " score=" << *offer.score;
@@ -65,6 +67,7 @@ std::vector<std::string> resumeTeachProgress(const std::string& folder, TeachSes
     }
     TeachOffer offer;
     offer.screen = *screen;
+    std::string file;
     std::string word;
     while (words >> word) {
       const auto eq = word.find('=');
@@ -72,6 +75,7 @@ std::vector<std::string> resumeTeachProgress(const std::string& folder, TeachSes
       const std::string key = word.substr(0, eq);
       const std::string value = word.substr(eq + 1);
       try {
+        if (key == "file") file = value;
         if (key == "score") offer.score = std::stoll(value);
         if (key == "tokens") offer.tokens = std::stoll(value);
         if (key == "point") {
@@ -84,7 +88,12 @@ std::vector<std::string> resumeTeachProgress(const std::string& folder, TeachSes
       }
     }
     CxImage image;
-    const std::string path = capturePath(folder, *screen);
+    // Only a plain file name: the session's pictures lie in its own folder.
+    if (file.empty() || file.find_first_of("/\\") != std::string::npos) {
+      problems.push_back(name + ": no picture named in the session");
+      continue;
+    }
+    const std::string path = joinPath(folder, file);
     if (!image.loadBmpFile(std::filesystem::path(std::u8string(path.begin(), path.end())))) {
       problems.push_back(path + ": " + image.lastError());
       continue;

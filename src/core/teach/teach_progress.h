@@ -8,8 +8,9 @@
 namespace vantro {
 
 // A teaching left halfway is kept in a folder of its own: every accepted screen as
-// "<screen>.bmp" and one line per screen in "session.txt" with what the user added to it
-// (the balloon clicked, the numbers typed). Resuming offers those screens again in order.
+// "<n>-<screen>.bmp" and one line per screen in "session.txt" naming it, with what the user
+// added to it (the balloon clicked, the numbers typed). Resuming offers those screens again in
+// order.
 bool saveTeachProgress(const std::string& folder, const TeachSession& session, std::string& error);
 
 // Offers the kept screens to `session`; the messages of the screens that are no longer accepted

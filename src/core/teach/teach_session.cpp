@@ -417,7 +417,10 @@ TeachStep TeachSession::offer(TeachOffer offer) {
   }
   std::erase_if(kept_, [&](const Kept& k) { return k.screen == offer.screen; });
   kept_.push_back(now);
-  std::erase_if(accepted_, [&](const TeachOffer& o) { return o.screen == offer.screen; });
+  // Each result screen may have taught other digits, so all of them are replayed on resuming.
+  if (!digitsLearned) {
+    std::erase_if(accepted_, [&](const TeachOffer& o) { return o.screen == offer.screen; });
+  }
   accepted_.push_back(std::move(offer));
   step.accepted = true;
   step.message = out.str();

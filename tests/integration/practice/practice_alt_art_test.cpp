@@ -12,6 +12,7 @@
 
 #include "core/image/bitmap_cut.h"
 #include "core/teach/taught_files.h"
+#include "core/teach/teach_progress.h"
 #include "core/teach/teach_session.h"
 #include "unit/config/temp_folder.h"
 
@@ -192,6 +193,16 @@ TEST_F(PracticeAltArtTest, TaughtFromScreenshotsVantroReadsOtherGamesOfTheOtherA
   std::cout << "teaching took "
             << std::chrono::duration_cast<std::chrono::milliseconds>(teaching).count() << " ms for "
             << teachingShots().size() << " screens\n";
+
+  // Left halfway and resumed: the same pieces and digits.
+  test_support::TempFolder progress;
+  std::string progressError;
+  ASSERT_TRUE(saveTeachProgress(progress.path(), session, progressError)) << progressError;
+  TeachSession resumed;
+  const std::vector<std::string> problems = resumeTeachProgress(progress.path(), resumed);
+  EXPECT_TRUE(problems.empty()) << problems.front();
+  EXPECT_EQ(resumed.templates(), session.templates());
+  EXPECT_EQ(resumed.patterns(), session.patterns());
 
   // Kept and loaded as Vantro loads it at start-up: every piece passes its check.
   test_support::TempFolder config;
