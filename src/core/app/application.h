@@ -9,6 +9,7 @@
 #include "core/app/event_log.h"
 #include "core/app/front_end.h"
 #include "core/app/options_form.h"
+#include "core/app/teach_presenter.h"
 #include "core/config/config.h"
 #include "core/config/config_location.h"
 #include "core/ocr/pattern_table.h"
@@ -66,6 +67,14 @@ class Application {
   WindowHandle gameWindow() const { return screen_.gameWindow(); }
   // The artwork taught from the user's own game that is in use, and the files refused at start.
   const TaughtArtwork& taughtArtwork() const { return taught_; }
+  // The rules of the "Teach Vantro this game" window: it takes pictures of the game window and
+  // makes the game screen read with what it keeps at once.
+  TeachPresenter teachPresenter();
+  // A picture of the game window as it is now, pixel (0, 0) its top-left corner; empty when no
+  // game window is known.
+  Bitmap captureGameWindow();
+  // Reads the taught artwork again (after it was kept or forgotten).
+  void reloadTaughtArtwork();
 
  private:
   std::unique_ptr<AppRecords> ownRecords_;
@@ -88,6 +97,8 @@ class Application {
   PseudoRandom callerRandom_;
   SeededRandomSource clickRandom_;
   CConfig config_;
+  std::string taughtFolder_;
+  TemplateStore baseTemplates_;
   TaughtArtwork taught_;
   std::vector<std::int32_t> patternValues_;
   PatternTable patterns_;

@@ -74,6 +74,10 @@ class GameScreen final : private PressApproval {
   const LocateRecords& locateRecords() const { return records_.locate; }
   bool facebookHost() const { return records_.window.facebookHost; }
   int lastPitch() const { return board_.lastPitch(); }
+  // The window picture of the latest read or retake.
+  const Bitmap& windowPicture() const { return capture_.windowSnapshot(); }
+  // Templates to read with from now on (taught artwork kept or forgotten while running).
+  void replaceTemplates(TemplateStore templates) { capture_.templates() = std::move(templates); }
   // Every template search that succeeds is appended to `log` while it is set.
   void setMatchLog(std::vector<TemplateMatch>* log) { capture_.setMatchLog(log); }
 
