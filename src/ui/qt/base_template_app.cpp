@@ -1,6 +1,7 @@
 #include "ui/qt/base_template_app.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "ui/qt/command_line.h"
 #include "ui/qt/dialogs/about_dialog.h"
 #include "ui/qt/dialogs/program_options.h"
+#include "ui/qt/dialogs/teach_dialog.h"
 #include "ui/qt/support/support_commands.h"
 #include "ui/qt/ticker/qt_ticker_downloader.h"
 #include "ui/qt/ticker/ticker_command_line.h"
@@ -64,6 +66,16 @@ DialogOpeners dialogOpeners(CBaseTemplateDlg& dialog, Application& application,
     about.exec();
   };
   openers.bugReport = [](WindowHandle gameWindow) { BugReport("hlpmenu", gameWindow); };
+  openers.teach = [&dialog, &application, own] {
+    CTeachDlg teach(application.teachPresenter(), own, &dialog);
+    teach.exec();
+  };
+  openers.builtIn = [&dialog, &application] {
+    TeachPresenter presenter = application.teachPresenter();
+    presenter.useBuiltInArtwork();
+    QMessageBox::information(&dialog, QObject::tr("Vantro"),
+                             QString::fromStdString(presenter.view().message));
+  };
   return openers;
 }
 
