@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -66,9 +67,17 @@ DialogOpeners dialogOpeners(CBaseTemplateDlg& dialog, Application& application,
     about.exec();
   };
   openers.bugReport = [](WindowHandle gameWindow) { BugReport("hlpmenu", gameWindow); };
-  openers.teach = [&dialog, &application, own] {
-    CTeachDlg teach(application.teachPresenter(), own, &dialog);
-    teach.exec();
+  // Not modal: the user works in the browser while it is open, and it steps aside (hides)
+  // while it takes the game's picture, which would end a modal run. One at a time.
+  auto teachWindow = std::make_shared<QPointer<CTeachDlg>>();
+  openers.teach = [&dialog, &application, own, teachWindow] {
+    if (teachWindow->isNull()) {
+      *teachWindow = new CTeachDlg(application.teachPresenter(), own, &dialog);
+      (*teachWindow)->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    (*teachWindow)->show();
+    (*teachWindow)->raise();
+    (*teachWindow)->activateWindow();
   };
   openers.builtIn = [&dialog, &application] {
     TeachPresenter presenter = application.teachPresenter();

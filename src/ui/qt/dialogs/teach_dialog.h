@@ -15,8 +15,8 @@ class QPushButton;
 namespace vantro {
 
 // "Teach Vantro this game": draws the teaching presenter's view and hands it the user's
-// commands. The window steps aside while the game's picture is taken, so that it is never part
-// of it.
+// commands. The window steps aside (hides) while the game's picture is taken, so that it is
+// never part of it; it is therefore shown, not run modally, since hiding ends a modal run.
 class CTeachDlg : public QDialog {
   Q_OBJECT
 
