@@ -5,15 +5,21 @@
 //                                    top-left corner; --facebook reads it as the Facebook-hosted
 //                                    game
 //   vantro-read --live               the game window found on $DISPLAY (on Windows, the desktop)
+// Either may add --explain (which template matched where, built-in or taught) and --config DIR
+// (the configuration folder whose taught artwork is used; default the user's).
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/common/guarded_main.h"
+#include "core/config/config_location.h"
+#include "core/ocr/pattern_table.h"
 #include "core/platform/clock.h"
 #include "core/screen/game_screen.h"
 #include "core/screen/window_discovery.h"
+#include "core/teach/taught_files.h"
+#include "core/teach/taught_patterns.h"
 #include "image_file.h"
 #include "platform/fake/fake_desktop.h"
 #include "read_report.h"
@@ -28,10 +34,11 @@ namespace {
 
 using namespace vantro;
 
-constexpr const char* USAGE = "usage: vantro-read IMAGE [--facebook] | vantro-read --live";
+constexpr const char* USAGE =
+    "usage: vantro-read IMAGE [--facebook] | vantro-read --live   [--explain] [--config DIR]";
 // The manual page is made from this text (scripts/man-page.sh).
 constexpr const char* HELP =
-    "Usage: vantro-read IMAGE [--facebook] | vantro-read --live\n"
+    "Usage: vantro-read IMAGE [--facebook] | vantro-read --live   [--explain] [--config DIR]\n"
     "Shows what Vantro reads from the game's window: which screen it is, the board and the\n"
     "items. For checking what Vantro sees when it does not behave as expected.\n"
     "\n"
@@ -40,6 +47,10 @@ constexpr const char* HELP =
     "              window's top-left corner.\n"
     "  --facebook  Read IMAGE as the Facebook-hosted game.\n"
     "  --live      Read the game window found on the display ($DISPLAY).\n"
+    "  --explain   Also show which template matched where, and whether it was built in\n"
+    "              or taught with vantro-teach.\n"
+    "  --config DIR  The configuration folder whose taught artwork is used (default:\n"
+    "              the user's).\n"
     "  -h, --help  Show this help and exit.\n";
 
 int fail(const std::string& message) {
@@ -52,14 +63,40 @@ bool boardWasRead(const GameScreenRecords& records, const BoardSnapshot& text) {
          text[POS_GREEN_BUTTON] != MARK_SET;
 }
 
+struct ReadSettings {
+  bool explain = false;
+  std::string configFolder = currentUserConfigFolder();
+};
+
 // Locates and reads the game on `desktop`, prints the report; the exit code.
-int readAndReport(Desktop& desktop, Clock& clock) {
+int readAndReport(Desktop& desktop, Clock& clock, const ReadSettings& settings) {
   SeededRandomSource random(static_cast<std::uint64_t>(clock.calendarSeconds()));
   GameScreenRecords records;
   SnapshotRecords snapshot;
-  GameScreen screen(desktop, clock, random, records, snapshot);
+  // Artwork taught from the user's own game goes before the built-in.
+  const TaughtArtwork taught = loadTaughtArtwork(settings.configFolder);
+  for (const std::string& refused : taught.refused) {
+    std::cerr << "vantro-read: taught artwork not used: " << refused << '\n';
+  }
+  TemplateStore templates;
+  useTaughtTemplates(templates, taught);
+  const std::vector<std::int32_t> patternValues =
+      mergePatternTables(glyphPatternTable().values(), taught.patterns);
+  const PatternTable patterns(patternValues);
+  GameScreen screen(desktop, clock, random, records, snapshot, 0, std::move(templates), patterns);
+  std::vector<TemplateMatch> matches;
+  if (settings.explain) screen.setMatchLog(&matches);
   BoardSnapshot text;
-  if (!readUntilLocated(screen, text)) {
+  const bool located = readUntilLocated(screen, text);
+  if (settings.explain) {
+    // The matches of one read of the located game, not those of the search that found it.
+    if (located) {
+      matches.clear();
+      text = screen.readSnapshot();
+    }
+    std::cout << explainMatches(matches, screen.anchor(), !taught.patterns.empty());
+  }
+  if (!located) {
     return fail(screen.hasGameWindow() ? "no game found in the window" : "no game window found");
   }
   std::cout << describeRead(screen, records, snapshot, text, boardWasRead(records, text));
@@ -70,7 +107,7 @@ int readAndReport(Desktop& desktop, Clock& clock) {
   return 0;
 }
 
-int readImage(const std::string& path, bool facebook) {
+int readImage(const std::string& path, bool facebook, const ReadSettings& settings) {
   std::string error;
   Bitmap picture = loadImageFile(path, error);
   if (picture.empty()) return fail(error);
@@ -92,21 +129,22 @@ int readImage(const std::string& path, bool facebook) {
     desktop.addWindow(std::move(host));
   }
   desktop.setFocusedWindow(handle);
-  return readAndReport(desktop, desktop.clock());
+  return readAndReport(desktop, desktop.clock(), settings);
 }
 
-int readLive() {
+int readLive(const ReadSettings& settings) {
 #if defined(VANTRO_READ_LIVE_WIN32)
   Win32Desktop desktop;
   SystemClock clock;
-  return readAndReport(desktop, clock);
+  return readAndReport(desktop, clock, settings);
 #elif defined(VANTRO_READ_LIVE)
   std::string error;
   auto desktop = X11Desktop::open("", error);
   if (!desktop) return fail(error);
   SystemClock clock;
-  return readAndReport(*desktop, clock);
+  return readAndReport(*desktop, clock, settings);
 #else
+  (void)settings;
   return fail("this build has no X11 support");
 #endif
 }
@@ -116,16 +154,30 @@ int readLive() {
 namespace {
 
 int mainBody(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
+  std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
     std::cout << HELP;
     return 0;
   }
-  if (args.size() == 1 && args[0] == "--live") return readLive();
-  if (args.size() == 1 && args[0] != "--facebook" && args[0].rfind("--", 0) != 0) {
-    return readImage(args[0], false);
+  // The options that go with either form.
+  ReadSettings settings;
+  for (std::size_t i = 0; i < args.size();) {
+    if (args[i] == "--explain") {
+      settings.explain = true;
+      args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
+    } else if (args[i] == "--config" && i + 1 < args.size()) {
+      settings.configFolder = args[i + 1];
+      args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+                 args.begin() + static_cast<std::ptrdiff_t>(i + 2));
+    } else {
+      ++i;
+    }
   }
-  if (args.size() == 2 && args[1] == "--facebook") return readImage(args[0], true);
+  if (args.size() == 1 && args[0] == "--live") return readLive(settings);
+  if (args.size() == 1 && args[0] != "--facebook" && args[0].rfind("--", 0) != 0) {
+    return readImage(args[0], false, settings);
+  }
+  if (args.size() == 2 && args[1] == "--facebook") return readImage(args[0], true, settings);
   std::cerr << USAGE << '\n';
   return 1;
 }

@@ -51,4 +51,22 @@ std::string describeRead(const GameScreen& screen, const GameScreenRecords& reco
   return out.str();
 }
 
+std::string explainMatches(const std::vector<TemplateMatch>& matches, ScreenPoint anchor,
+                           bool taughtDigits) {
+  std::ostringstream out;
+  for (const TemplateMatch& m : matches) {
+    ScreenPoint p = m.point;
+    if (m.inCut) {
+      // Fragments are searched in the top-row strip, sand bags in the item region.
+      const Rect cut = m.id == layout::TPL_ITEM ? layout::ITEM_REGION.at(anchor)
+                                                : layout::TOP_ROW_STRIP.at(anchor);
+      p = {p.x + cut.left, p.y + cut.top};
+    }
+    out << "match=" << m.id << ' ' << (m.taught ? "taught" : "built-in") << " at=" << p.x << ','
+        << p.y << '\n';
+  }
+  out << "digits=" << (taughtDigits ? "taught patterns first, then built-in" : "built-in") << '\n';
+  return out.str();
+}
+
 }  // namespace vantro

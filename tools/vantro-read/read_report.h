@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/screen/game_screen.h"
 
@@ -15,5 +16,10 @@ bool readUntilLocated(GameScreen& screen, BoardSnapshot& text);
 std::string describeRead(const GameScreen& screen, const GameScreenRecords& records,
                          const SnapshotRecords& snapshot, const BoardSnapshot& text,
                          bool boardRead);
+
+// One line per template match of a read, in window coordinates, with where the template came
+// from ("taught" or "built-in"), and one line telling whether taught digit patterns are in use.
+std::string explainMatches(const std::vector<TemplateMatch>& matches, ScreenPoint anchor,
+                           bool taughtDigits);
 
 }  // namespace vantro

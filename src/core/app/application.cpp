@@ -9,6 +9,11 @@ CConfig configAt(const std::string& path) {
   return path.empty() ? CConfig() : CConfig(path);
 }
 
+TemplateStore withTaught(TemplateStore store, const TaughtArtwork& taught) {
+  useTaughtTemplates(store, taught);
+  return store;
+}
+
 }  // namespace
 
 Application::Application(Desktop& desktop, Clock& clock, FrontEnd& frontEnd,
@@ -20,12 +25,36 @@ Application::Application(Desktop& desktop, Clock& clock, FrontEnd& frontEnd,
       callerRandom_(static_cast<std::uint32_t>(clock.calendarSeconds())),
       clickRandom_(static_cast<std::uint64_t>(clock.calendarSeconds())),
       config_(configAt(configPath)),
+      taughtFolder_(hooks.taughtFolder),
+      baseTemplates_(hooks.templates),
+      taught_(loadTaughtArtwork(taughtFolder_)),
+      patternValues_(mergePatternTables(glyphPatternTable().values(), taught_.patterns)),
+      patterns_(patternValues_),
       screen_(desktop, clock, clickRandom_, records_.gameScreen, records_.snapshot, 0,
-              std::move(hooks.templates)),
+              withTaught(std::move(hooks.templates), taught_), patterns_),
       engine_(records_.solver, records_.decision, records_.snapshot, records_.options, clock,
               callerRandom_, hooks.search, std::move(hooks.startSearchThread)),
       controller_(ControllerParts{frontEnd, desktop, clock, wait_, screen_, engine_, records_,
                                   callerRandom_, config_, log != nullptr ? *log : nullLog_}) {}
+
+TeachPresenter Application::teachPresenter() {
+  return TeachPresenter([this] { return captureGameWindow(); }, taughtFolder_,
+                        [this] { reloadTaughtArtwork(); });
+}
+
+Bitmap Application::captureGameWindow() {
+  if (!screen_.hasGameWindow()) screen_.locateGameArea();
+  if (!screen_.hasGameWindow()) return {};
+  screen_.retakeWindowPicture();
+  return screen_.windowPicture();
+}
+
+void Application::reloadTaughtArtwork() {
+  taught_ = loadTaughtArtwork(taughtFolder_);
+  patternValues_ = mergePatternTables(glyphPatternTable().values(), taught_.patterns);
+  patterns_ = PatternTable(patternValues_);
+  screen_.replaceTemplates(withTaught(baseTemplates_, taught_));
+}
 
 OptionsForm Application::optionsForm() {
   return OptionsForm(records_.options, config_, [this] { controller_.OnOptionsChanged(); });

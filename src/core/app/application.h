@@ -9,7 +9,10 @@
 #include "core/app/event_log.h"
 #include "core/app/front_end.h"
 #include "core/app/options_form.h"
+#include "core/app/teach_presenter.h"
 #include "core/config/config.h"
+#include "core/config/config_location.h"
+#include "core/ocr/pattern_table.h"
 #include "core/platform/clock.h"
 #include "core/platform/desktop.h"
 #include "core/platform/event_pump.h"
@@ -19,12 +22,16 @@
 #include "core/screen/template_store.h"
 #include "core/solver/engine.h"
 #include "core/solver/pseudo_random.h"
+#include "core/teach/taught_files.h"
 
 namespace vantro {
 
 // What tests change about the core; the program keeps the defaults.
 struct ApplicationHooks {
   TemplateStore templates = TemplateStore();
+  // The configuration folder whose taught artwork (vantro-teach) is used before the built-in;
+  // "" for none.
+  std::string taughtFolder = currentUserConfigFolder();
   SearchThreadStarter startSearchThread = joiningThreadStarter();
   SearchSettings search = {};
   // Records kept by the caller instead of the application, so a test can steer the solver's
@@ -61,6 +68,16 @@ class Application {
   void removeOwnWindow(WindowHandle window) { screen_.removeOwnWindow(window); }
   // The window that shows the game; 0 while none is known (the bug report passes it on).
   WindowHandle gameWindow() const { return screen_.gameWindow(); }
+  // The artwork taught from the user's own game that is in use, and the files refused at start.
+  const TaughtArtwork& taughtArtwork() const { return taught_; }
+  // The rules of the "Teach Vantro this game" window: it takes pictures of the game window and
+  // makes the game screen read with what it keeps at once.
+  TeachPresenter teachPresenter();
+  // A picture of the game window as it is now, pixel (0, 0) its top-left corner; empty when no
+  // game window is known.
+  Bitmap captureGameWindow();
+  // Reads the taught artwork again (after it was kept or forgotten).
+  void reloadTaughtArtwork();
 
  private:
   std::unique_ptr<AppRecords> ownRecords_;
@@ -83,6 +100,11 @@ class Application {
   PseudoRandom callerRandom_;
   SeededRandomSource clickRandom_;
   CConfig config_;
+  std::string taughtFolder_;
+  TemplateStore baseTemplates_;
+  TaughtArtwork taught_;
+  std::vector<std::int32_t> patternValues_;
+  PatternTable patterns_;
   GameScreen screen_;
   Engine engine_;
   Controller controller_;

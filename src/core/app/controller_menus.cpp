@@ -14,6 +14,12 @@ void Controller::onMenuCommand(WindowCommand command) {
     case WindowCommand::About:
       frontEnd.openAboutDialog();
       break;
+    case WindowCommand::TeachGame:
+      frontEnd.openTeachDialog();
+      break;
+    case WindowCommand::UseBuiltInArtwork:
+      frontEnd.useBuiltInArtwork();
+      break;
     case WindowCommand::RequestFeature:
       frontEnd.openUrl(FEATURE_REQUEST_URL);
       break;

@@ -44,6 +44,10 @@ class FrontEnd {
   // what the form commits to the configuration file it applies at once, so nothing comes back.
   virtual void openOptionsDialog() = 0;
   virtual void openAboutDialog() = 0;
+  // The "Teach Vantro this game" window (Application::teachPresenter), and forgetting what it
+  // taught. Front ends without it do nothing.
+  virtual void openTeachDialog() {}
+  virtual void useBuiltInArtwork() {}
   // The "Send Bug Report" window (or the open one, brought forward); `gameWindow` 0 when none
   // is known.
   virtual void openBugReport(WindowHandle gameWindow) = 0;

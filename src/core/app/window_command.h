@@ -20,6 +20,8 @@ enum class WindowCommand {
   PogoRoom = 32778,
   Instructions = 32781,
   PracticeGame = 32792,
+  TeachGame = 32793,
+  UseBuiltInArtwork = 32794,
   // The tray: Restore (its menu item, or a click on the icon) and Options. Exit also ends the
   // program when the window itself is closed.
   TrayRestore = 32789,

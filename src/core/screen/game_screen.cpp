@@ -8,7 +8,8 @@ namespace vantro {
 
 GameScreen::GameScreen(Desktop& desktop, Clock& clock, RandomSource& random,
                        GameScreenRecords& records, SnapshotRecords& snapshot,
-                       WindowHandle ownWindow, TemplateStore templates)
+                       WindowHandle ownWindow, TemplateStore templates,
+                       const PatternTable& patterns)
     : desktop_(desktop),
       clock_(clock),
       records_(records),
@@ -19,6 +20,7 @@ GameScreen::GameScreen(Desktop& desktop, Clock& clock, RandomSource& random,
       markers_(capture_, area_, records.window, game_),
       board_(capture_, game_, snapshot),
       executor_(desktop, clock, random, game_, records.window.ownWindows),
+      recog_(patterns),
       textReader_(recog_, capture_),
       numbers_(textReader_, game_, records.window) {
   executor_.setPressApproval(this);

@@ -27,7 +27,8 @@ class GameScreen final : private PressApproval {
   // window, never taken for the game.
   GameScreen(Desktop& desktop, Clock& clock, RandomSource& random, GameScreenRecords& records,
              SnapshotRecords& snapshot, WindowHandle ownWindow = 0,
-             TemplateStore templates = TemplateStore());
+             TemplateStore templates = TemplateStore(),
+             const PatternTable& patterns = glyphPatternTable());
   GameScreen(const GameScreen&) = delete;
   GameScreen& operator=(const GameScreen&) = delete;
 
@@ -73,6 +74,12 @@ class GameScreen final : private PressApproval {
   const LocateRecords& locateRecords() const { return records_.locate; }
   bool facebookHost() const { return records_.window.facebookHost; }
   int lastPitch() const { return board_.lastPitch(); }
+  // The window picture of the latest read or retake.
+  const Bitmap& windowPicture() const { return capture_.windowSnapshot(); }
+  // Templates to read with from now on (taught artwork kept or forgotten while running).
+  void replaceTemplates(TemplateStore templates) { capture_.templates() = std::move(templates); }
+  // Every template search that succeeds is appended to `log` while it is set.
+  void setMatchLog(std::vector<TemplateMatch>* log) { capture_.setMatchLog(log); }
 
  private:
   bool approvePress() override;

@@ -78,12 +78,21 @@ bool ScreenCapture::findTemplateInRegion(const Bitmap& templ, ScreenPoint& point
 bool ScreenCapture::findResourceTemplate(int id, ScreenPoint& point, int left, int top, int right,
                                          int bottom) {
   const Bitmap* templ = templates_.find(id);
-  return templ != nullptr && findTemplateInRegion(*templ, point, left, top, right, bottom);
+  const bool found =
+      templ != nullptr && findTemplateInRegion(*templ, point, left, top, right, bottom);
+  if (found && matchLog_ != nullptr) {
+    matchLog_->push_back({id, point, false, templates_.isTaught(id)});
+  }
+  return found;
 }
 
 bool ScreenCapture::findResourceTemplateInBitmap(const Bitmap& bitmap, int id, ScreenPoint& point) {
   const Bitmap* templ = templates_.find(id);
-  return templ != nullptr && matchTemplate(bitmap, *templ, point);
+  const bool found = templ != nullptr && matchTemplate(bitmap, *templ, point);
+  if (found && matchLog_ != nullptr) {
+    matchLog_->push_back({id, point, true, templates_.isTaught(id)});
+  }
+  return found;
 }
 
 int ScreenCapture::countColourPixels(const Bitmap& bitmap, std::uint32_t colour, int tolerance) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/common/geometry.h"
 #include "core/image/bitmap.h"
@@ -12,6 +13,14 @@ namespace vantro {
 
 // The colour of the outline markFound draws: pure green.
 inline constexpr std::uint32_t MARK_COLOUR = rgb(0, 255, 0);
+
+// One successful template search, for explaining a read.
+struct TemplateMatch {
+  int id;
+  ScreenPoint point;  // the template's centre
+  bool inCut;         // the point is in a cut's coordinates, not the window picture's
+  bool taught;        // the template was taught rather than built in
+};
 
 // The game-screen reader's eyes: a frozen picture of the game window taken once per read, cuts
 // of it, the template matcher with its tolerance, the colour counter and the marking of found
@@ -67,12 +76,15 @@ class ScreenCapture {
   static void markFound(Bitmap& bitmap, int left, int top, int right, int bottom);
 
   TemplateStore& templates() { return templates_; }
+  // Every successful search of a carried template is appended here while set; nullptr stops it.
+  void setMatchLog(std::vector<TemplateMatch>* log) { matchLog_ = log; }
 
  private:
   Desktop& desktop_;
   TemplateStore templates_;
   Bitmap windowSnapshot_;
   int matchTolerance_ = 0;
+  std::vector<TemplateMatch>* matchLog_ = nullptr;
 };
 
 }  // namespace vantro

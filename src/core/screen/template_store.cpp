@@ -40,6 +40,12 @@ std::string TemplateStore::problem(int id) {
 
 void TemplateStore::add(int id, Bitmap bitmap) {
   decoded_[id] = Entry{std::move(bitmap), {}};
+  taught_.erase(id);
+}
+
+void TemplateStore::addTaught(int id, Bitmap bitmap) {
+  decoded_[id] = Entry{std::move(bitmap), {}};
+  taught_.insert(id);
 }
 
 }  // namespace vantro

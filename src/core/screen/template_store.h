@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 
@@ -31,6 +32,10 @@ class TemplateStore {
 
   // Adds or replaces a template.
   void add(int id, Bitmap bitmap);
+  // Adds or replaces a template with one taught from the user's own game.
+  void addTaught(int id, Bitmap bitmap);
+  // Whether the template in use was taught rather than built in.
+  bool isTaught(int id) const { return taught_.count(id) > 0; }
 
  private:
   struct Entry {
@@ -41,6 +46,7 @@ class TemplateStore {
 
   std::span<const EmbeddedFile> files_;
   std::map<int, Entry> decoded_;
+  std::set<int> taught_;
 };
 
 }  // namespace vantro

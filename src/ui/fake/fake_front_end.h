@@ -70,6 +70,8 @@ class FakeFrontEnd final : public FrontEnd {
     if (duringOptionsDialog) duringOptionsDialog();
   }
   void openAboutDialog() override { opened.push_back("about"); }
+  void openTeachDialog() override { opened.push_back("teach"); }
+  void useBuiltInArtwork() override { opened.push_back("built-in artwork"); }
   void openBugReport(WindowHandle gameWindow) override {
     opened.push_back("bug report " + std::to_string(gameWindow));
   }

@@ -1,6 +1,8 @@
 #include "ui/qt/base_template_app.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -14,6 +16,7 @@
 #include "ui/qt/command_line.h"
 #include "ui/qt/dialogs/about_dialog.h"
 #include "ui/qt/dialogs/program_options.h"
+#include "ui/qt/dialogs/teach_dialog.h"
 #include "ui/qt/support/support_commands.h"
 #include "ui/qt/ticker/qt_ticker_downloader.h"
 #include "ui/qt/ticker/ticker_command_line.h"
@@ -64,6 +67,24 @@ DialogOpeners dialogOpeners(CBaseTemplateDlg& dialog, Application& application,
     about.exec();
   };
   openers.bugReport = [](WindowHandle gameWindow) { BugReport("hlpmenu", gameWindow); };
+  // Not modal: the user works in the browser while it is open, and it steps aside (hides)
+  // while it takes the game's picture, which would end a modal run. One at a time.
+  auto teachWindow = std::make_shared<QPointer<CTeachDlg>>();
+  openers.teach = [&dialog, &application, own, teachWindow] {
+    if (teachWindow->isNull()) {
+      *teachWindow = new CTeachDlg(application.teachPresenter(), own, &dialog);
+      (*teachWindow)->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    (*teachWindow)->show();
+    (*teachWindow)->raise();
+    (*teachWindow)->activateWindow();
+  };
+  openers.builtIn = [&dialog, &application] {
+    TeachPresenter presenter = application.teachPresenter();
+    presenter.useBuiltInArtwork();
+    QMessageBox::information(&dialog, QObject::tr("Vantro"),
+                             QString::fromStdString(presenter.view().message));
+  };
   return openers;
 }
 

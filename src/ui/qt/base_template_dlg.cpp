@@ -62,6 +62,9 @@ void CBaseTemplateDlg::buildMenus() {
   const auto sending = [this](WindowCommand command) { return [this, command] { send(command); }; };
   QMenu* options = menuBar()->addMenu(tr("Options"));
   options->addAction(tr("Program options"), this, sending(WindowCommand::ProgramOptions));
+  options->addAction(tr("Teach Vantro this game..."), this, sending(WindowCommand::TeachGame));
+  options->addAction(tr("Use built-in game pictures"), this,
+                     sending(WindowCommand::UseBuiltInArtwork));
   options->addSeparator();
   options->addAction(tr("Request a feature"), this, sending(WindowCommand::RequestFeature));
 
@@ -228,6 +231,14 @@ void CBaseTemplateDlg::openPracticeGame() {
 
 void CBaseTemplateDlg::openOptionsDialog() {
   if (openers_.options) openers_.options();
+}
+
+void CBaseTemplateDlg::openTeachDialog() {
+  if (openers_.teach) openers_.teach();
+}
+
+void CBaseTemplateDlg::useBuiltInArtwork() {
+  if (openers_.builtIn) openers_.builtIn();
 }
 
 void CBaseTemplateDlg::openAboutDialog() {

@@ -25,6 +25,8 @@ struct DialogOpeners {
   std::function<void()> options;  // modal; the options form applies what it commits
   std::function<void()> about;    // modal
   std::function<void(WindowHandle gameWindow)> bugReport;
+  std::function<void()> teach;    // the teaching window, modal
+  std::function<void()> builtIn;  // forget the taught artwork
 };
 
 // The main window: the skin with the board display, the four game buttons, the status slots,
@@ -68,6 +70,8 @@ class CBaseTemplateDlg final : public CSkinDialog, public FrontEnd {
   void openPracticeGame() override;
   void openOptionsDialog() override;
   void openAboutDialog() override;
+  void openTeachDialog() override;
+  void useBuiltInArtwork() override;
   void openBugReport(WindowHandle gameWindow) override;
   void showNotice(const std::string& title, const std::string& text) override;
   void quit() override;

@@ -54,6 +54,7 @@ struct ControllerRig {
     CConfig(configPath()).saveOptions(options);
     ApplicationHooks hooks;
     hooks.templates = syntheticTemplates();
+    hooks.taughtFolder = "";
     hooks.records = &coreRecords;
     hooks.startSearchThread = [this](std::function<void()>) {
       ++searchStarts;

@@ -29,6 +29,8 @@ TEST_F(ControllerTest, MenuCommandsOpenThePageOrWindowTheCoreChooses) {
       {WindowCommand::Instructions, "instructions"},
       {WindowCommand::PracticeGame, "practice game"},
       {WindowCommand::About, "about"},
+      {WindowCommand::TeachGame, "teach"},
+      {WindowCommand::UseBuiltInArtwork, "built-in artwork"},
       {WindowCommand::BugReport, "bug report " + std::to_string(gameWindow)},
       {WindowCommand::ProgramOptions, "options"},
       {WindowCommand::TrayOptions, "options"},

@@ -132,14 +132,19 @@ TEST_F(ReadToolTest, HelpDescribesEveryArgumentWhileAWrongOptionGetsTheUsage) {
     const ToolRun run = runTool(TOOL, c.arguments);
     EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments;
     if (c.exitCode == 0) {
-      EXPECT_EQ(run.output.rfind("Usage: vantro-read IMAGE [--facebook] | vantro-read --live\n", 0),
+      EXPECT_EQ(run.output.rfind("Usage: vantro-read IMAGE [--facebook] | vantro-read --live   "
+                                 "[--explain] [--config DIR]\n",
+                                 0),
                 0u)
           << c.arguments;
-      for (const char* argument : {"IMAGE", "--facebook", "--live", "-h, --help"}) {
+      for (const char* argument :
+           {"IMAGE", "--facebook", "--live", "--explain", "--config", "-h, --help"}) {
         EXPECT_NE(run.output.find(std::string("\n  ") + argument), std::string::npos) << argument;
       }
     } else {
-      EXPECT_EQ(run.output, "usage: vantro-read IMAGE [--facebook] | vantro-read --live\n")
+      EXPECT_EQ(run.output,
+                "usage: vantro-read IMAGE [--facebook] | vantro-read --live   [--explain] "
+                "[--config DIR]\n")
           << c.arguments;
     }
   }
@@ -162,6 +167,25 @@ TEST_F(ReadToolTest, ReadsAResultScreenFromABmpFile) {
   std::string snapshot(71, '.');
   snapshot[55] = 'X';
   EXPECT_NE(run.output.find("snapshot=" + snapshot + "\n"), std::string::npos) << run.output;
+}
+
+// For a bug report: which template matched where, and that nothing taught was used when the
+// configuration folder holds no taught artwork.
+TEST_F(ReadToolTest, ExplainNamesEachMatchAndWhereItsTemplateCameFrom) {
+  TemplateStore templates = syntheticTemplates();
+  SyntheticGame game(900, 600, templates);
+  game.putPlayAgainButton({400, 300});
+  CxImage image;
+  ASSERT_TRUE(image.createFromBitmap(game.picture()));
+  ASSERT_TRUE(image.saveBmpFile(dir / "result.bmp"));
+  std::filesystem::create_directories(dir / "config");
+
+  const ToolRun run = runTool(
+      TOOL, (dir / "result.bmp").string() + " --explain --config " + (dir / "config").string());
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find(" built-in at=400,300\n"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find(" taught "), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("digits=built-in\n"), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ TEST(MenusTest, MenuBarAndTrayMenuHoldTheirCommandsInOrder) {
   for (const QAction* action : dialog.menuBar()->actions()) titles << action->text();
   EXPECT_EQ(titles, QStringList({"Options", "Rooms", "Help"}));
   EXPECT_EQ(texts(*topMenu(dialog, "Options")),
-            QStringList({"Program options", "-", "Request a feature"}));
+            QStringList({"Program options", "Teach Vantro this game...",
+                         "Use built-in game pictures", "-", "Request a feature"}));
   EXPECT_EQ(texts(*topMenu(dialog, "Rooms")), QStringList({"Pogo"}));
   EXPECT_EQ(texts(*topMenu(dialog, "Help")),
             QStringList({"About Vantro", "-", "Website", "Instructions", "Practice game", "-",
@@ -55,6 +56,8 @@ TEST(MenusTest, EveryMenuItemSendsItsCommand) {
   dialog.setController(&controller);
 
   item(*topMenu(dialog, "Options"), "Program options")->trigger();
+  item(*topMenu(dialog, "Options"), "Teach Vantro this game...")->trigger();
+  item(*topMenu(dialog, "Options"), "Use built-in game pictures")->trigger();
   item(*topMenu(dialog, "Options"), "Request a feature")->trigger();
   item(*topMenu(dialog, "Rooms"), "Pogo")->trigger();
   item(*topMenu(dialog, "Help"), "About Vantro")->trigger();
@@ -65,12 +68,13 @@ TEST(MenusTest, EveryMenuItemSendsItsCommand) {
   item(dialog.trayMenu(), "Restore")->trigger();
   item(dialog.trayMenu(), "Options")->trigger();
 
-  EXPECT_EQ(controller.commands,
-            (std::vector<WindowCommand>{
-                WindowCommand::ProgramOptions, WindowCommand::RequestFeature,
-                WindowCommand::PogoRoom, WindowCommand::About, WindowCommand::Website,
-                WindowCommand::Instructions, WindowCommand::PracticeGame, WindowCommand::BugReport,
-                WindowCommand::TrayRestore, WindowCommand::TrayOptions}));
+  EXPECT_EQ(
+      controller.commands,
+      (std::vector<WindowCommand>{
+          WindowCommand::ProgramOptions, WindowCommand::TeachGame, WindowCommand::UseBuiltInArtwork,
+          WindowCommand::RequestFeature, WindowCommand::PogoRoom, WindowCommand::About,
+          WindowCommand::Website, WindowCommand::Instructions, WindowCommand::PracticeGame,
+          WindowCommand::BugReport, WindowCommand::TrayRestore, WindowCommand::TrayOptions}));
   dialog.setController(nullptr);
 }
 

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/common/geometry.h"
+#include "core/image/bitmap.h"
+#include "core/teach/taught_patterns.h"
+#include "core/teach/teach_pieces.h"
+#include "core/teach/teach_screens.h"
+
+namespace vantro {
+
+// One screen of the game shown to the teacher.
+struct TeachOffer {
+  TeachScreen screen = TeachScreen::LargeBoard;
+  Bitmap capture;  // the game window, pixel (0, 0) its top-left corner
+  // The top-left balloon, for a board screen whose anchor cannot be found otherwise.
+  std::optional<ScreenPoint> balloonPoint;
+  // The numbers the result screen shows, as the user reads them.
+  std::optional<std::int64_t> score;
+  std::optional<std::int64_t> tokens;
+};
+
+// What came of an offer. `accepted` when something was learned; `message` says what, or why
+// nothing was, in sentences meant for the user.
+struct TeachStep {
+  bool accepted = false;
+  std::string message;
+  std::vector<int> learned;    // template ids learned from this screen
+  std::vector<int> forgotten;  // ids dropped because they also match on this screen
+};
+
+struct PieceStatus {
+  const TeachPiece* piece;
+  bool learned;
+};
+
+// A guided teaching of the game's artwork: the user shows the game's screens one by one; each is
+// recognised, the anchor is found with the fixed templates (or the user's click on the top-left
+// balloon), every piece the screen shows is cut at its place and size and checked against all
+// screens seen so far, and the digits are learned from the result screen's numbers. Nothing here
+// touches files; see taught_files.h for keeping the result.
+class TeachSession {
+ public:
+  TeachStep offer(TeachOffer offer);
+
+  std::vector<PieceStatus> pieces() const;
+  // The screens that still have pieces to show, in the order they are best shown.
+  std::vector<TeachScreen> screensWaiting() const;
+  // Learned and waiting pieces and the digits of each font, one line each.
+  std::string progressText() const;
+
+  const std::map<int, Bitmap>& templates() const { return taught_; }
+  const TaughtPatterns& patterns() const { return patterns_; }
+  bool learnedAnything() const { return !taught_.empty() || !patterns_.empty(); }
+
+  // The accepted offers, for saving the session and replaying it later.
+  const std::vector<TeachOffer>& acceptedOffers() const { return accepted_; }
+
+ private:
+  struct Kept {
+    TeachScreen screen;
+    Bitmap capture;
+    ScreenPoint anchor;
+  };
+  struct Geometry {
+    ScreenPoint firstCell;
+    int pitch;
+  };
+
+  std::optional<ScreenPoint> findAnchor(const TeachOffer& offer, std::string& why) const;
+  std::optional<Geometry> boardGeometry(const Bitmap& capture, ScreenPoint anchor,
+                                        std::optional<bool> large) const;
+  const Kept* boardReference(const Bitmap& capture, ScreenPoint anchor) const;
+  std::string recogniseScreen(const TeachOffer& offer, ScreenPoint anchor) const;
+  std::optional<Bitmap> cutPiece(const TeachPiece& piece, const TeachOffer& offer,
+                                 ScreenPoint anchor, ScreenPoint& centre, std::string& why) const;
+  std::string checkPiece(const TeachPiece& piece, const Bitmap& templ, ScreenPoint centre,
+                         const TeachOffer& offer, ScreenPoint anchor) const;
+  std::vector<ScreenPoint> expectedPlaces(const TeachPiece& piece, const Bitmap& capture,
+                                          ScreenPoint anchor, ScreenPoint centre) const;
+  std::optional<ScreenPoint> matchOnOtherScreen(const TeachPiece& piece, const Bitmap& templ,
+                                                const Kept& other) const;
+
+  std::vector<Kept> kept_;
+  std::map<int, Bitmap> taught_;
+  TaughtPatterns patterns_;
+  std::vector<TeachOffer> accepted_;
+};
+
+}  // namespace vantro

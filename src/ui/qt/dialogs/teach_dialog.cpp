@@ -1,0 +1,153 @@
+#include "ui/qt/dialogs/teach_dialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <utility>
+
+namespace vantro {
+
+namespace {
+
+// Long enough for the window manager to take the window off the screen before the picture.
+constexpr int STEP_ASIDE_MS = 400;
+
+std::optional<std::int64_t> numberIn(const QLineEdit* field) {
+  bool ok = false;
+  const qlonglong v = field->text().trimmed().toLongLong(&ok);
+  if (!ok || v < 0) return std::nullopt;
+  return v;
+}
+
+}  // namespace
+
+CTeachDlg::CTeachDlg(TeachPresenter presenter, const OwnWindowCallbacks& ownWindows,
+                     QWidget* parent)
+    : QDialog(parent), presenter_(std::move(presenter)) {
+  setWindowTitle(tr("Teach Vantro this game"));
+  auto* layout = new QVBoxLayout(this);
+
+  auto* intro = new QLabel(
+      tr("If Vantro does not see your game, show it each screen below: bring the screen up in "
+         "the browser, then press Take."),
+      this);
+  intro->setWordWrap(true);
+  layout->addWidget(intro);
+
+  auto* form = new QFormLayout;
+  screens_ = new QComboBox(this);
+  for (TeachScreen s : ALL_TEACH_SCREENS) {
+    screens_->addItem(
+        QString::fromUtf8(screenName(s).data(), static_cast<qsizetype>(screenName(s).size())),
+        static_cast<int>(s));
+  }
+  form->addRow(tr("Screen:"), screens_);
+  request_ = new QLabel(this);
+  request_->setWordWrap(true);
+  QFont bold = request_->font();
+  bold.setBold(true);
+  request_->setFont(bold);
+  form->addRow(tr("Show:"), request_);
+  const auto* digits = new QRegularExpressionValidator(QRegularExpression("[0-9]{0,10}"), this);
+  score_ = new QLineEdit(this);
+  score_->setValidator(digits);
+  tokens_ = new QLineEdit(this);
+  tokens_->setValidator(digits);
+  form->addRow(tr("Score shown:"), score_);
+  form->addRow(tr("Tokens shown:"), tokens_);
+  layout->addLayout(form);
+
+  auto* commands = new QHBoxLayout;
+  takeButton_ = new QPushButton(tr("Take"), this);
+  auto* skip = new QPushButton(tr("Skip"), this);
+  keepButton_ = new QPushButton(tr("Keep what was learned"), this);
+  auto* builtIn = new QPushButton(tr("Use built-in pictures"), this);
+  commands->addWidget(takeButton_);
+  commands->addWidget(skip);
+  commands->addStretch();
+  commands->addWidget(keepButton_);
+  commands->addWidget(builtIn);
+  layout->addLayout(commands);
+
+  message_ = new QPlainTextEdit(this);
+  message_->setReadOnly(true);
+  message_->setMaximumBlockCount(200);
+  message_->setMinimumHeight(90);
+  layout->addWidget(message_);
+  progress_ = new QListWidget(this);
+  progress_->setMinimumHeight(220);
+  layout->addWidget(progress_);
+  auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  layout->addWidget(close);
+
+  connect(screens_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (redrawing_ || index < 0) return;
+    presenter_.chooseScreen(static_cast<TeachScreen>(screens_->itemData(index).toInt()));
+    redraw();
+  });
+  connect(takeButton_, &QPushButton::clicked, this, &CTeachDlg::take);
+  connect(skip, &QPushButton::clicked, this, [this] {
+    presenter_.skipScreen();
+    redraw();
+  });
+  connect(keepButton_, &QPushButton::clicked, this, [this] {
+    presenter_.keep();
+    redraw();
+  });
+  connect(builtIn, &QPushButton::clicked, this, [this] {
+    presenter_.useBuiltInArtwork();
+    redraw();
+  });
+  connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  watchOwnWindow(this, ownWindows);
+  resize(560, 560);
+  redraw();
+}
+
+void CTeachDlg::take() {
+  // The picture must show the game, not this window: step aside while it is taken.
+  takeButton_->setEnabled(false);
+  hide();
+  QTimer::singleShot(STEP_ASIDE_MS, this, [this] {
+    takeNow();
+    show();
+    raise();
+    takeButton_->setEnabled(true);
+  });
+}
+
+void CTeachDlg::takeNow() {
+  const bool numbers = presenter_.view().wantsNumbers;
+  presenter_.takeScreen(numbers ? numberIn(score_) : std::nullopt,
+                        numbers ? numberIn(tokens_) : std::nullopt);
+  redraw();
+}
+
+void CTeachDlg::redraw() {
+  const TeachView& view = presenter_.view();
+  redrawing_ = true;
+  screens_->setCurrentIndex(screens_->findData(static_cast<int>(view.screen)));
+  redrawing_ = false;
+  request_->setText(QString::fromStdString(view.request));
+  score_->setEnabled(view.wantsNumbers);
+  tokens_->setEnabled(view.wantsNumbers);
+  keepButton_->setEnabled(view.canKeep);
+  if (!view.message.empty()) message_->setPlainText(QString::fromStdString(view.message));
+  progress_->clear();
+  for (const std::string& line : view.progress) progress_->addItem(QString::fromStdString(line));
+  if (view.finished) {
+    message_->appendPlainText(
+        tr("Every piece is learned: press Keep, then try Vantro on the game."));
+  }
+}
+
+}  // namespace vantro
