@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Keeps Vantro layered. Every folder below src/ and tools/ that holds C++ files has a row in the
 # table below: the project folders it may include besides its own, and the system headers of a
-# desktop or toolkit it may use ("qt", "x11", "win32"). Arrows point one way: the value types
+# desktop or toolkit it may use ("qt", "x11", "wayland", "win32"). Arrows point one way: the value types
 # (common, game, image) <- solver, ocr <- screen <- app <- the front ends; the platform layers see
 # only the core's platform interfaces and the value types; a front end reaches the core only
 # through core/app. A subfolder follows its folder's row unless it has one of its own; a folder
@@ -26,6 +26,7 @@ declare -A allowed=(
   [src/core/app]="$values core/ocr core/config core/platform core/solver core/screen core/ticker"
   [src/platform/fake]="$values core/platform"
   [src/platform/x11]="$values core/platform x11"
+  [src/platform/wayland]="$values core/platform wayland"
   [src/platform/win32]="$values core/platform win32"
   [src/ui/fake]="$values core/app core/platform platform/fake"
   [src/ui/qt]="$values core/app core/platform core/ticker platform/x11 qt x11"
@@ -54,7 +55,7 @@ row_for() {
 }
 
 # Sets `used` to the project folder an include names ("core/app", "platform/x11", "ui/qt"), or a
-# system category ("qt", "x11", "win32"), or "" for the language's and the C library's headers.
+# system category ("qt", "x11", "wayland", "win32"), or "" for the language's and the C library's headers.
 # A variable rather than output, so the thousands of include lines cost no subshells.
 layer_of() {
   local target="$1" bracket="$2"
@@ -63,6 +64,7 @@ layer_of() {
     case "$target" in
       Q* | Qt*/*) used=qt ;;
       X11/* | xcb/*) used=x11 ;;
+      gio/* | glib.h | glib/* | pipewire/* | spa/*) used=wayland ;;
       windows.h | shlobj.h | shellapi.h | winhttp.h | mmsystem.h | commctrl.h | winuser.h) used=win32 ;;
     esac
     return

@@ -67,6 +67,10 @@ void Controller::onMonitorTick() {
                               ? TEXT_SEARCHING_AREA_ZOOM
                               : TEXT_SEARCHING_AREA);
   }
+  // Until the user lets the program see the screen and move the pointer, that is the news.
+  if (const std::string notice = parts_.desktop.accessNotice(); !notice.empty()) {
+    setStatus(SLOT_STATE, notice);
+  }
   // The monitor ticks more often than the slow play steps: it tells closer when a press began.
   notePrimaryButton();
   timers_.setTimer(TIMER_MONITOR, MONITOR_INTERVAL_MS);

@@ -84,7 +84,10 @@ void GameScreen::playMoves(const MoveList& moves, ScreenPoint publishedMove,
 
 bool GameScreen::approvePress() {
   const WindowHandle window = game_.gameWindow;
-  if (frames_.needsReread(clock_.tickCount(), desktop_.foregroundWindow(),
+  // Without a window under the pointer to check, only fresh pixels show that the target is
+  // still the game's.
+  if (!desktop_.knowsWindowsAtPoints() ||
+      frames_.needsReread(clock_.tickCount(), desktop_.foregroundWindow(),
                           desktop_.windowRect(window))) {
     readSnapshot();
   }
