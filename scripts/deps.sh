@@ -7,8 +7,9 @@ set -euo pipefail
 declare -A GROUPS_PACKAGES=(
   [build]="cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev clang-format zlib1g-dev libstb-dev"
   [x11]="libx11-dev libxtst-dev libxext-dev"
-  # The Wayland layer: frames through PipeWire, the desktop portals through GDBus (in GLib).
-  [wayland]="libpipewire-0.3-dev libglib2.0-dev"
+  # The Wayland layer: frames through PipeWire, the desktop portals through GDBus (in GLib); Qt's
+  # plugin draws vantro's window in a Wayland session without XWayland.
+  [wayland]="libpipewire-0.3-dev libglib2.0-dev qt6-wayland"
   # A headless Wayland session for its tests: the compositor, the portals with their GNOME
   # backend, the PipeWire daemon and its session manager, and a session bus.
   [wayland-session]="mutter xdg-desktop-portal xdg-desktop-portal-gnome pipewire wireplumber dbus dbus-daemon"

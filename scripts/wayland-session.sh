@@ -10,7 +10,12 @@ if [[ -z "${VANTRO_WAYLAND_SESSION_BUS:-}" ]]; then
   exec env VANTRO_WAYLAND_SESSION_BUS=1 dbus-run-session -- "$0" "$@"
 fi
 for program in pipewire wireplumber mutter /usr/libexec/xdg-desktop-portal; do
-  command -v "$program" >/dev/null || { echo "wayland-session: $program is missing" >&2; exit 77; }
+  if ! command -v "$program" >/dev/null; then
+    echo "wayland-session: $program is missing (scripts/deps.sh wayland-session)" >&2
+    # Under CI a missing program fails, so a broken runner cannot pass by testing nothing.
+    [[ "${CI:-}" == "true" ]] && exit 1
+    exit 77
+  fi
 done
 
 XDG_RUNTIME_DIR="$(mktemp -d /tmp/vantro-wayland.XXXXXX)"

@@ -3,6 +3,7 @@
 // desktop portal, whose dialogs are what it answers).
 //   vantro-mutter-driver shot FILE.ppm     the monitor as a binary PPM
 //   vantro-mutter-driver click X Y [X Y]... presses the left button at each point in turn
+//   vantro-mutter-driver drag X1 Y1 X2 Y2   holds the left button from one point to the other
 //   vantro-mutter-driver key KEYSYM...     presses and releases each key (X keysym numbers)
 #include <gio/gio.h>
 
@@ -167,6 +168,24 @@ int main(int argc, char** argv) {
       pointer(session, "NotifyPointerButton", g_variant_new("(ib)", BTN_LEFT_CODE, FALSE));
       std::this_thread::sleep_for(std::chrono::milliseconds(400));
     }
+  } else if (command == "drag" && argc == 6) {
+    const double from[2] = {std::atof(argv[2]), std::atof(argv[3])};
+    const double to[2] = {std::atof(argv[4]), std::atof(argv[5])};
+    constexpr int STEPS = 20;
+    for (int step = 0; step <= STEPS; ++step) {
+      const double t = static_cast<double>(step) / STEPS;
+      pointer(session, "NotifyPointerMotionAbsolute",
+              g_variant_new("(sdd)", session.stream.c_str(), from[0] + (to[0] - from[0]) * t,
+                            from[1] + (to[1] - from[1]) * t));
+      if (step == 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        pointer(session, "NotifyPointerButton", g_variant_new("(ib)", BTN_LEFT_CODE, TRUE));
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    pointer(session, "NotifyPointerButton", g_variant_new("(ib)", BTN_LEFT_CODE, FALSE));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
   } else if (command == "key" && argc >= 3) {
     for (int i = 2; i < argc; ++i) {
       const auto keysym = static_cast<std::uint32_t>(std::strtoul(argv[i], nullptr, 0));

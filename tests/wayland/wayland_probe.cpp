@@ -1,7 +1,8 @@
 // Starts the Wayland desktop the way the program does and reports, one line each, how long the
 // user's consent and the first frame took; then optionally clicks a point through the portal.
 //   vantro-wayland-probe [--token-file FILE] [--click X Y] [--timeout SECONDS]
-// Lines: "stage NAME MS", "frame MS", "size WxH", "capture-latency MS", "clicked", "notice TEXT".
+// Lines: "stage NAME MS", "frame MS", "size WxH", "capture-latency MS", "frames-per-second N",
+// "clicked", "notice TEXT".
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -87,7 +88,15 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   std::printf("notice %s\n", desktop.accessNotice().c_str());
-  if (desktop.stage() != vantro::PortalStage::Ready || !framed) return 1;
+  if (!framed) return 1;
+  const bool pointer = desktop.stage() == vantro::PortalStage::Ready;
+
+  // How many frames a second come while the screen keeps changing.
+  const std::uint64_t counted = desktop.framesReceived();
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  std::printf("frames-per-second %.1f\n",
+              static_cast<double>(desktop.framesReceived() - counted) / 2.0);
+  if (!pointer) return 1;
 
   // Capture latency: from a pointer move that changes the screen to the frame that shows it.
   const vantro::PixelSize size = desktop.screenSize();

@@ -55,21 +55,21 @@ void Controller::onHideToTrayTick() {
 void Controller::onMonitorTick() {
   timers_.killTimer(TIMER_MONITOR);
   GameScreen& screen = parts_.screen;
+  // Until the user lets the program see the screen and move the pointer, that is the news.
+  const std::string notice = parts_.desktop.accessNotice();
   if (isBugReportOpen()) {
     // The game screen is left alone while the user writes the report.
   } else if (screen.isGameReady() || screen.locateGameArea()) {
     monitorStep();
+    if (!notice.empty()) setStatus(SLOT_STATE, notice);
   } else if (!screen.hasGameWindow()) {
-    setStatus(SLOT_STATE, TEXT_GAME_NOT_FOUND);
+    setStatus(SLOT_STATE, notice.empty() ? std::string(TEXT_GAME_NOT_FOUND) : notice);
   } else if (!screen.isGameReady()) {
     parts_.records.decision.gameAreaLostNotice = true;
-    setStatus(SLOT_STATE, parts_.records.gameScreen.locate.zoomResetPending
-                              ? TEXT_SEARCHING_AREA_ZOOM
-                              : TEXT_SEARCHING_AREA);
-  }
-  // Until the user lets the program see the screen and move the pointer, that is the news.
-  if (const std::string notice = parts_.desktop.accessNotice(); !notice.empty()) {
-    setStatus(SLOT_STATE, notice);
+    const std::string_view searching = parts_.records.gameScreen.locate.zoomResetPending
+                                           ? TEXT_SEARCHING_AREA_ZOOM
+                                           : TEXT_SEARCHING_AREA;
+    setStatus(SLOT_STATE, notice.empty() ? std::string(searching) : notice);
   }
   // The monitor ticks more often than the slow play steps: it tells closer when a press began.
   notePrimaryButton();

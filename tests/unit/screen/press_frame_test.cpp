@@ -102,6 +102,24 @@ TEST_F(PressFrameTest, AMoveIsPressedOnlyOnTheFrameItWasDecidedFrom) {
   }
 }
 
+TEST_F(PressFrameTest, WithoutWindowsAtPointsTheScreenIsReadAgainRightBeforeEveryPress) {
+  ASSERT_TRUE(screen.isGameReady());
+  // Another board within the moment a read counts as fresh: a desktop that names the window
+  // under the pointer trusts that read, one that shows only a shared screen looks again.
+  struct Case {
+    bool knowsWindowsAtPoints;
+    int presses;
+  };
+  for (const Case c : {Case{true, 1}, Case{false, 0}}) {
+    SCOPED_TRACE(c.knowsWindowsAtPoints ? "windows at points" : "a shared screen only");
+    desktop.setKnowsWindowsAtPoints(c.knowsWindowsAtPoints);
+    EXPECT_EQ(pressesAfter([&] { showBoard(4 + static_cast<int>(c.knowsWindowsAtPoints)); }),
+              c.presses);
+  }
+  // The same board read again is pressed.
+  EXPECT_EQ(pressesAfter([] {}), 1);
+}
+
 TEST_F(PressFrameTest, AWindowOverTheGameRegionIsNeverReadAsTheGame) {
   ASSERT_TRUE(screen.isGameReady());
   const Board before = snapshot.screenBoard;
