@@ -21,6 +21,9 @@ done
 XDG_RUNTIME_DIR="$(mktemp -d /tmp/vantro-wayland.XXXXXX)"
 chmod 700 "$XDG_RUNTIME_DIR"
 export XDG_RUNTIME_DIR
+# A home of its own: the portals keep what the user allowed there, and the run leaves nothing.
+export HOME="$XDG_RUNTIME_DIR/home"
+mkdir -p "$HOME"
 export WAYLAND_DISPLAY=vantro-wayland-0 XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland
 unset DISPLAY
 logs="${VANTRO_WAYLAND_SESSION_LOGS:-$XDG_RUNTIME_DIR}"

@@ -1,8 +1,8 @@
 // Starts the Wayland desktop the way the program does and reports, one line each, how long the
 // user's consent and the first frame took; then optionally clicks a point through the portal.
 //   vantro-wayland-probe [--token-file FILE] [--click X Y] [--timeout SECONDS]
-// Lines: "stage NAME MS", "frame MS", "size WxH", "capture-latency MS", "frames-per-second N",
-// "clicked", "notice TEXT".
+// Lines: "stage NAME MS", "frame MS", "size WxH", "notice TEXT", "contract ok|broken",
+// "frames-per-second N", "capture-latency MS", "clicked".
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -89,6 +89,21 @@ int main(int argc, char** argv) {
   }
   std::printf("notice %s\n", desktop.accessNotice().c_str());
   if (!framed) return 1;
+  // What the Desktop interface promises that holds on a shared screen too.
+  {
+    const vantro::PixelSize size = desktop.screenSize();
+    const auto windows = desktop.topLevelWindows();
+    const vantro::Bitmap corner = desktop.captureScreen({-2, -2, 1, 1});
+    const bool ok =
+        windows.size() == 1 && desktop.isWindow(windows[0]) &&
+        desktop.windowRect(windows[0]) == vantro::PixelBounds{0, 0, size.width, size.height} &&
+        desktop.windowFromPoint(0, 0) == windows[0] &&
+        desktop.windowFromPoint(size.width, 0) == 0 && desktop.foregroundWindow() == windows[0] &&
+        corner.width() == 4 && corner.height() == 4 && corner.pixel(0, 0) == 0 &&
+        corner.pixel(1, 1) == 0 && desktop.captureScreen({5, 5, 4, 4}).empty() &&
+        !desktop.knowsWindowsAtPoints();
+    std::printf("contract %s\n", ok ? "ok" : "broken");
+  }
   const bool pointer = desktop.stage() == vantro::PortalStage::Ready;
 
   // How many frames a second come while the screen keeps changing.

@@ -261,7 +261,7 @@ bool PortalSession::shareScreen() {
   std::uint32_t node = 0;
   PixelSize size;
   if (started.code != 0 || !firstStream(started.results.get(), node, size)) {
-    report(PortalStage::Failed, started.code == 1 ? "the screen was not shared" : error);
+    report(PortalStage::Failed, started.code == 1 ? "refused in the dialog" : error);
     return false;
   }
   const std::string token = lookupString(started.results.get(), "restore_token");

@@ -15,11 +15,13 @@ const SOURCE_DIR = path.resolve(__dirname, '..', '..', '..');
 const BINARY_DIR = process.env.VANTRO_BINARY_DIR || path.join(SOURCE_DIR, 'build');
 const VANTRO = path.join(BINARY_DIR, 'bin', 'vantro');
 const DRIVER = path.join(BINARY_DIR, 'bin', 'vantro-mutter-driver');
+const PROBE = path.join(BINARY_DIR, 'bin', 'vantro-wayland-probe');
 const CHROMIUM = process.env.VANTRO_CHROMIUM || '/usr/bin/chromium';
 
 // The portal's dialogs sit in the middle of the 1280x800 monitor the session script makes.
 const DIALOG = {
   shareButton: [852, 273],
+  cancelButton: [430, 273],
   screenMonitorRow: [640, 426],
   remoteInteractionSwitch: [830, 472],
 };
@@ -129,6 +131,10 @@ class WaylandGame {
 
   presses() {
     return this.page.evaluate(() => window.vantroPresses);
+  }
+
+  probe(tokenFile) {
+    return new Probe(this, tokenFile);
   }
 
   startVantro(options = {}) {
@@ -241,4 +247,37 @@ class WaylandGame {
   }
 }
 
-module.exports = { WaylandGame, skipReason };
+// vantro-wayland-probe: the Wayland desktop started alone, its report read line by line.
+class Probe {
+  constructor(game, tokenFile) {
+    this.lines = [];
+    this.exited = false;
+    this.child = spawn(PROBE, ['--token-file', tokenFile, '--timeout', '60'],
+      { env: game.env, stdio: ['ignore', 'pipe', 'inherit'] });
+    game.children.push(this.child);
+    let rest = '';
+    this.child.stdout.on('data', (chunk) => {
+      const lines = (rest + chunk.toString()).split('\n');
+      rest = lines.pop();
+      this.lines.push(...lines);
+    });
+    this.child.on('exit', () => { this.exited = true; });
+  }
+
+  // The first line that starts with `prefix`, without it; null while there is none.
+  value(prefix) {
+    const line = this.lines.find((l) => l.startsWith(`${prefix} `));
+    return line === undefined ? null : line.slice(prefix.length + 1);
+  }
+
+  waitFor(prefix, timeoutMs = 30000) {
+    return waitUntil(() => this.value(prefix) !== null || (this.exited && this.value(prefix) === null && null),
+      timeoutMs, `"${prefix}" from the probe (so far: ${this.lines.join(' | ')})`).then(() => this.value(prefix));
+  }
+
+  ended(timeoutMs = 30000) {
+    return waitUntil(() => this.exited, timeoutMs, 'the probe to end');
+  }
+}
+
+module.exports = { WaylandGame, Probe, DIALOG, skipReason };
