@@ -88,6 +88,8 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   std::printf("notice %s\n", desktop.accessNotice().c_str());
+  std::printf("stream %s\n", desktop.streamState().c_str());
+  std::fflush(stdout);
   if (!framed) return 1;
   // What the Desktop interface promises that holds on a shared screen too.
   {

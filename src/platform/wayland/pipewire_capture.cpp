@@ -31,6 +31,11 @@ void onParamChanged(void* data, std::uint32_t id, const spa_pod* param) {
                                                      static_cast<int>(info.size.height), redFirst);
 }
 
+void onStateChanged(void* data, pw_stream_state, pw_stream_state state, const char* error) {
+  static_cast<PipeWireCapture*>(data)->stateChanged(pw_stream_state_as_string(state),
+                                                    error != nullptr ? error : "");
+}
+
 void onProcess(void* data) {
   static_cast<PipeWireCapture*>(data)->frameArrived();
 }
@@ -38,6 +43,7 @@ void onProcess(void* data) {
 pw_stream_events streamEvents() {
   pw_stream_events events{};
   events.version = PW_VERSION_STREAM_EVENTS;
+  events.state_changed = onStateChanged;
   events.param_changed = onParamChanged;
   events.process = onProcess;
   return events;
@@ -132,6 +138,16 @@ void PipeWireCapture::frameArrived() {
     }
   }
   pw_stream_queue_buffer(stream_, latest);
+}
+
+void PipeWireCapture::stateChanged(const char* state, const std::string& error) {
+  const std::lock_guard lock(mutex_);
+  state_ = error.empty() ? state : std::string(state) + ": " + error;
+}
+
+std::string PipeWireCapture::state() {
+  const std::lock_guard lock(mutex_);
+  return state_;
 }
 
 Bitmap PipeWireCapture::crop(const Rect& inclusive) {

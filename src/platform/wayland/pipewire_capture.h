@@ -34,7 +34,11 @@ class PipeWireCapture {
   // How many frames have arrived.
   std::uint64_t frameCount();
 
+  // The stream's state as PipeWire names it ("streaming", "error: ..."), for diagnostics.
+  std::string state();
+
   // Called by PipeWire's thread.
+  void stateChanged(const char* state, const std::string& error);
   void formatChanged(int width, int height, bool redFirst);
   void frameArrived();
 
@@ -48,6 +52,7 @@ class PipeWireCapture {
   BgrxFrame frame_;
   BgrxFrame incoming_;  // filled on PipeWire's thread, then swapped with frame_
   std::uint64_t frames_ = 0;
+  std::string state_ = "connecting";
   int width_ = 0;
   int height_ = 0;
   bool redFirst_ = false;

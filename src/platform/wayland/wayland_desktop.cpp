@@ -101,6 +101,15 @@ std::uint64_t WaylandDesktop::framesReceived() {
   return capture ? capture->frameCount() : 0;
 }
 
+std::string WaylandDesktop::streamState() {
+  std::shared_ptr<PipeWireCapture> capture;
+  {
+    const std::lock_guard lock(mutex_);
+    capture = capture_;
+  }
+  return capture ? capture->state() : "";
+}
+
 std::string WaylandDesktop::accessNotice() {
   const std::lock_guard lock(mutex_);
   return accessNoticeFor(stage_, detail_);

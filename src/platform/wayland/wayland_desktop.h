@@ -37,6 +37,8 @@ class WaylandDesktop final : public Desktop {
   PortalStage stage();
   // How many frames of the monitor have arrived so far.
   std::uint64_t framesReceived();
+  // The PipeWire stream's state, for diagnostics; empty before the screen is shared.
+  std::string streamState();
 
   std::vector<WindowHandle> topLevelWindows() override;
   std::vector<WindowHandle> childWindows(WindowHandle parent) override;

@@ -30,7 +30,7 @@ test('the first start asks for the screen and the pointer; allowed, both are the
   game.driver('click', ...DIALOG.remoteInteractionSwitch, ...DIALOG.shareButton);
   await probe.ended(60000);
   assert.ok(probe.value('stage ready') !== null, probe.lines.join('\n'));
-  assert.equal(probe.value('size'), '1280x800');
+  assert.equal(probe.value('size'), '1280x800', probe.lines.join('\n'));
   assert.equal(probe.value('contract'), 'ok');
   assert.equal(probe.value('notice'), '');
   assert.ok(Number(probe.value('capture-latency')) < 2000, probe.lines.join('\n'));
