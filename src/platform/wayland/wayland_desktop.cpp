@@ -1,6 +1,7 @@
 #include "platform/wayland/wayland_desktop.h"
 
 #include <cstdio>
+#include <thread>
 #include <utility>
 
 namespace vantro {
@@ -187,11 +188,24 @@ WindowHandle WaylandDesktop::windowFromPoint(int x, int y) {
 
 Bitmap WaylandDesktop::captureScreen(const Rect& inclusive) {
   std::shared_ptr<PipeWireCapture> capture;
+  bool settled = true;
+  std::chrono::steady_clock::time_point until;
+  Rect patch;
+  Bitmap pixels;
   {
     const std::lock_guard lock(mutex_);
     capture = capture_;
+    settled = pressSettled_;
+    pressSettled_ = true;
+    until = releasedAt_ + std::chrono::milliseconds(FRAME_AFTER_PRESS_WAIT_MS);
+    patch = pressPatch_;
+    pixels = std::move(pressPixels_);
   }
   if (!capture) return cropFrame({}, inclusive);
+  while (!settled && std::chrono::steady_clock::now() < until) {
+    if (capture->crop(patch) != pixels) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(4));
+  }
   return capture->crop(inclusive);
 }
 
@@ -213,7 +227,14 @@ void WaylandDesktop::pressButton(MouseButton button) {
 }
 
 void WaylandDesktop::releaseButton(MouseButton button) {
-  portal_->setButton(buttonCode(button), false);
+  if (!portal_->setButton(buttonCode(button), false)) return;
+  const std::lock_guard lock(mutex_);
+  if (!capture_) return;
+  constexpr int REACH = 6;  // pixels on each side of the pointer
+  releasedAt_ = std::chrono::steady_clock::now();
+  pressPatch_ = {pointer_.x - REACH, pointer_.y - REACH, pointer_.x + REACH, pointer_.y + REACH};
+  pressPixels_ = capture_->crop(pressPatch_);
+  pressSettled_ = false;
 }
 
 bool WaylandDesktop::isButtonDown(MouseButton) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -24,6 +25,7 @@ class WaylandDesktop final : public Desktop {
  public:
   // The handle of the shared monitor, the desktop's one window.
   static constexpr WindowHandle MONITOR = 0x57;
+  static constexpr int FRAME_AFTER_PRESS_WAIT_MS = 600;
 
   // Starts asking for the screen and the pointer and returns at once; the dialogs come up
   // meanwhile. `restoreToken` (empty the first time) skips the screen dialog when the portal
@@ -55,7 +57,12 @@ class WaylandDesktop final : public Desktop {
   WindowHandle windowFromPoint(int x, int y) override;
 
   PixelSize screenSize() override;
-  // Black until the first frame has come.
+  // Black until the first frame has come. After this program released a button, the first
+  // capture waits (at most FRAME_AFTER_PRESS_WAIT_MS from the release) until the pixels around
+  // the pointer differ from those at the release: the browser and the compositor show a press's
+  // effect some frames later, and a read of an older frame would show the board as it was
+  // before the press, so the same move would be pressed again. A press that changes nothing
+  // there costs the whole wait once.
   Bitmap captureScreen(const Rect& inclusive) override;
 
   // Where this program last put the pointer: Wayland does not say where the user moved it.
@@ -84,6 +91,12 @@ class WaylandDesktop final : public Desktop {
   PixelSize portalSize_;
   std::shared_ptr<PipeWireCapture> capture_;
   DesktopPoint pointer_;
+  // The pixels around the pointer when a button was last released, until they changed or the
+  // wait ran out.
+  std::chrono::steady_clock::time_point releasedAt_{};
+  Rect pressPatch_{};
+  Bitmap pressPixels_;
+  bool pressSettled_ = true;
   std::unique_ptr<PortalSession> portal_;  // last: its thread calls back into the members above
 };
 

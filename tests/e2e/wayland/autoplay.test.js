@@ -5,6 +5,7 @@
 
 const { test, after } = require('node:test');
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
 const { waitUntil } = require('../support/desktop');
 const checks = require('../support/checks');
 const { WaylandGame, skipReason } = require('../support/wayland');
@@ -43,4 +44,6 @@ test('AutoPlay plays whole games through the portals and counts them as the page
   assert.deepEqual(game.lastStatistics(),
     checks.expectedStatistics(checks.finishedGames(presses).slice(0, game.lastStatistics().games)));
   assert.equal(game.vantroExit, null, 'vantro still runs');
+  // The screen's choice is remembered with the options for the next start.
+  assert.match(fs.readFileSync(game.configPath, 'utf8'), /\[Wayland\][^[]*ScreenShareToken\S*[0-9a-f-]{8}/);
 });
