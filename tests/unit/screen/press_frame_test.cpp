@@ -118,6 +118,14 @@ TEST_F(PressFrameTest, WithoutWindowsAtPointsTheScreenIsReadAgainRightBeforeEver
   }
   // The same board read again is pressed.
   EXPECT_EQ(pressesAfter([] {}), 1);
+
+  // The same frame right after a press from it may only show that the shared screen lags: the
+  // move waits, and goes ahead once the press is long past (a game that ignores it is still
+  // caught as unresponsive, only later).
+  EXPECT_EQ(pressesAfter([] {}), 0);
+  EXPECT_EQ(pressesAfter([&] { desktop.clock().advance(SHARED_SCREEN_REPEAT_GAP_MS); }), 1);
+  desktop.setKnowsWindowsAtPoints(true);
+  EXPECT_EQ(pressesAfter([] {}), 1) << "a desktop that names windows presses at once";
 }
 
 TEST_F(PressFrameTest, AWindowOverTheGameRegionIsNeverReadAsTheGame) {
