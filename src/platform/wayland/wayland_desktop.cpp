@@ -112,8 +112,19 @@ std::string WaylandDesktop::streamState() {
 }
 
 std::string WaylandDesktop::accessNotice() {
-  const std::lock_guard lock(mutex_);
-  return accessNoticeFor(stage_, detail_);
+  std::shared_ptr<PipeWireCapture> capture;
+  std::string notice;
+  {
+    const std::lock_guard lock(mutex_);
+    capture = capture_;
+    notice = accessNoticeFor(stage_, detail_);
+  }
+  // The compositor sends a picture when the screen changes; until the first has come the game
+  // cannot be seen, and the stream's state tells why when none ever comes.
+  if (notice.empty() && capture && capture->frameCount() == 0) {
+    notice = "Waiting for the first picture of the screen (stream " + capture->state() + ")";
+  }
+  return notice;
 }
 
 PixelSize WaylandDesktop::screenSize() {
