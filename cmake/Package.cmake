@@ -23,4 +23,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "chromium | x-www-browser")
+if(VANTRO_BUILD_WAYLAND)
+  # In a Wayland session without XWayland: Qt's plugin for the window, and the desktop portal
+  # through which the screen is shared and the pointer moved.
+  string(APPEND CPACK_DEBIAN_PACKAGE_RECOMMENDS ", qt6-wayland, xdg-desktop-portal")
+endif()
 include(CPack)

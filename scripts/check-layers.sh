@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Keeps Vantro layered. Every folder below src/ and tools/ that holds C++ files has a row in the
 # table below: the project folders it may include besides its own, and the system headers of a
-# desktop or toolkit it may use ("qt", "x11", "win32"). Arrows point one way: the value types
-# (common, game, image) <- solver, ocr <- screen <- app <- the front ends; the platform layers see
-# only the core's platform interfaces and the value types; a front end reaches the core only
-# through core/app. A subfolder follows its folder's row unless it has one of its own; a folder
+# desktop or toolkit it may use ("qt", "x11", "wayland", "win32"). Arrows point one way: the
+# value types (common, game, image) <- solver, ocr <- screen <- app <- the front ends; the
+# platform layers see only the core's platform interfaces and the value types; a front end
+# reaches the core only through core/app. A subfolder follows its folder's row unless it has one of its own; a folder
 # with no row at all is an offence, so a new folder is put in the table before it is used. The
 # core reaches the operating system (files, folders, text encodings) through twin files, one for
 # each system; only a Windows twin (*_windows.cpp) may use the Windows headers.
@@ -27,9 +27,10 @@ declare -A allowed=(
   [src/core/app]="$values core/ocr core/config core/platform core/solver core/screen core/teach core/ticker"
   [src/platform/fake]="$values core/platform"
   [src/platform/x11]="$values core/platform x11"
+  [src/platform/wayland]="$values core/platform wayland"
   [src/platform/win32]="$values core/platform win32"
   [src/ui/fake]="$values core/app core/platform platform/fake"
-  [src/ui/qt]="$values core/app core/platform core/ticker platform/x11 qt x11"
+  [src/ui/qt]="$values core/app core/platform core/ticker platform/x11 platform/wayland qt x11"
   [src/ui/win32]="$values core/app core/platform core/ticker platform/win32 win32"
   [tools/vantro-solve]="$values core/solver core/config core/platform"
   [tools/vantro-read]="$values core/ocr core/config core/platform core/solver core/screen core/teach platform/fake platform/x11 platform/win32"
@@ -56,7 +57,7 @@ row_for() {
 }
 
 # Sets `used` to the project folder an include names ("core/app", "platform/x11", "ui/qt"), or a
-# system category ("qt", "x11", "win32"), or "" for the language's and the C library's headers.
+# system category ("qt", "x11", "wayland", "win32"), or "" for the language's and the C library's headers.
 # A variable rather than output, so the thousands of include lines cost no subshells.
 layer_of() {
   local target="$1" bracket="$2"
@@ -65,6 +66,7 @@ layer_of() {
     case "$target" in
       Q* | Qt*/*) used=qt ;;
       X11/* | xcb/*) used=x11 ;;
+      gio/* | glib.h | glib/* | pipewire/* | spa/*) used=wayland ;;
       windows.h | shlobj.h | shellapi.h | winhttp.h | mmsystem.h | commctrl.h | winuser.h) used=win32 ;;
     esac
     return

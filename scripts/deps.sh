@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Vantro needs, and nothing that is already there.
-# Usage: scripts/deps.sh GROUP...   groups: build, x11, browser, ui, e2e, npm, package, windows
+# Usage: scripts/deps.sh GROUP...   groups: build, x11, wayland, wayland-session, browser, ui, e2e,
+#                                   npm, package, windows
 set -euo pipefail
 
 declare -A GROUPS_PACKAGES=(
   [build]="cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev clang-format zlib1g-dev libstb-dev"
   [x11]="libx11-dev libxtst-dev libxext-dev"
+  # The Wayland layer: frames through PipeWire, the desktop portals through GDBus (in GLib); Qt's
+  # plugin draws vantro's window in a Wayland session without XWayland.
+  [wayland]="libpipewire-0.3-dev libglib2.0-dev qt6-wayland"
+  # A headless Wayland session for its tests: the compositor, the portals with their GNOME
+  # backend, the PipeWire daemon and its session manager, and a session bus.
+  [wayland-session]="mutter xdg-desktop-portal xdg-desktop-portal-gnome pipewire wireplumber dbus dbus-daemon"
   [browser]="xvfb chromium openbox x11-utils xdotool imagemagick fonts-dejavu-core"
   [ui]="qt6-base-dev qt6-multimedia-dev fonts-dejavu-core fonts-liberation2"
   # Node.js runs the end-to-end tests; npm installs their playwright-core. npm is asked for only

@@ -19,6 +19,8 @@ quick=0
 bash scripts/deps.sh build x11 browser
 # The Qt front end and its widget tests.
 bash scripts/deps.sh ui
+# The Wayland layer, and a headless Wayland session with the desktop portals for its tests.
+bash scripts/deps.sh wayland wayland-session
 # Node.js and npm for the end-to-end tests, dpkg-dev for the package.
 bash scripts/deps.sh e2e package
 command -v npm >/dev/null || bash scripts/deps.sh npm

@@ -55,19 +55,27 @@ void Controller::onHideToTrayTick() {
 void Controller::onMonitorTick() {
   timers_.killTimer(TIMER_MONITOR);
   GameScreen& screen = parts_.screen;
+  // Until the user lets the program see the screen and move the pointer, that is the news.
+  const std::string notice = parts_.desktop.accessNotice();
   if (isBugReportOpen()) {
     // The game screen is left alone while the user writes the report.
   } else if (screen.isGameReady() || screen.locateGameArea()) {
     state_.gameMissingSinceTaken = false;
     monitorStep();
+    if (!notice.empty()) setStatus(SLOT_STATE, notice);
   } else if (!screen.hasGameWindow()) {
-    noteGameMissing();
+    if (notice.empty()) {
+      noteGameMissing();
+    } else {
+      setStatus(SLOT_STATE, notice);
+    }
   } else if (!screen.isGameReady()) {
     state_.gameMissingSinceTaken = false;
     parts_.records.decision.gameAreaLostNotice = true;
-    setStatus(SLOT_STATE, parts_.records.gameScreen.locate.zoomResetPending
-                              ? TEXT_SEARCHING_AREA_ZOOM
-                              : TEXT_SEARCHING_AREA);
+    const std::string_view searching = parts_.records.gameScreen.locate.zoomResetPending
+                                           ? TEXT_SEARCHING_AREA_ZOOM
+                                           : TEXT_SEARCHING_AREA;
+    setStatus(SLOT_STATE, notice.empty() ? std::string(searching) : notice);
   }
   // The monitor ticks more often than the slow play steps: it tells closer when a press began.
   notePrimaryButton();

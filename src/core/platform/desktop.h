@@ -67,6 +67,15 @@ class Desktop {
   virtual bool buttonsSwapped() = 0;
   // Sends Ctrl+0 (reset page zoom) to the foreground window: Ctrl down, 0 down, 0 up, Ctrl up.
   virtual void sendZoomResetChord() = 0;
+
+  // --- What the desktop can tell ---------------------------------------------------------------
+  // Whether windowFromPoint and the stacking order name the windows the user really sees. A
+  // desktop that shows the program only a shared monitor (Wayland) cannot: there the screen's
+  // pixels are read again right before every press instead.
+  virtual bool knowsWindowsAtPoints() { return true; }
+  // A short sentence for the state line while the desktop cannot yet be seen or driven (waiting
+  // for the user's permission, or permission refused); empty when nothing stands in the way.
+  virtual std::string accessNotice() { return {}; }
 };
 
 }  // namespace vantro

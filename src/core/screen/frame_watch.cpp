@@ -36,13 +36,19 @@ FrameWatch::Verdict FrameWatch::verdict(std::uint32_t tick) {
   return Verdict::Press;
 }
 
-void FrameWatch::notePressed() {
+void FrameWatch::notePressed(std::uint32_t tick) {
   coveredSince_.reset();
   if (!decision_) return;
+  pressedAt_ = tick;
   const FrameKey& key = decision_->key;
   const bool resultScreen = isMarkerSet(key.text, POS_PLAY_AGAIN);
   unchangedPresses_ = !resultScreen && pressedFrom_ == key ? unchangedPresses_ + 1 : 0;
   pressedFrom_ = key;
+}
+
+bool FrameWatch::repeatsRecentPress(std::uint32_t tick, std::uint32_t gap) const {
+  return decision_ && pressedFrom_ && *pressedFrom_ == decision_->key &&
+         !isMarkerSet(decision_->key.text, POS_PLAY_AGAIN) && tick - pressedAt_ < gap;
 }
 
 std::uint32_t FrameWatch::coveredFor(std::uint32_t tick) const {

@@ -19,6 +19,10 @@ inline constexpr std::uint32_t FRESH_READ_MS = 100;
 // at the fastest play speed before its board changes (measured on the practice page's slow
 // pops), so one more is allowed.
 inline constexpr int UNRESPONSIVE_PRESSES = 6;
+// Where the screen is seen through a shared stream (knowsWindowsAtPoints false), a press's
+// effect may show well after the press. A move decided from the very frame the last press was
+// decided from waits this long after that press before it is pressed again.
+inline constexpr std::uint32_t SHARED_SCREEN_REPEAT_GAP_MS = 1500;
 // The game may be covered this long while auto-play runs before auto-play stops: longer than
 // the controller takes to bring the game back in front of an ordinary window (a 500 ms check and
 // a 3000 ms grace), so only a window that stays above the game stops it.
@@ -62,7 +66,10 @@ class FrameWatch {
   bool needsReread(std::uint32_t tick, WindowHandle foreground, PixelBounds windowRect) const;
   // Asked right before a press, after any re-read.
   Verdict verdict(std::uint32_t tick);
-  void notePressed();
+  void notePressed(std::uint32_t tick);
+  // The move about to be pressed was decided from the frame the last press was decided from,
+  // and that press was made less than `gap` ago.
+  bool repeatsRecentPress(std::uint32_t tick, std::uint32_t gap) const;
   // The target of a press lay under another window.
   void notePressRefused(std::uint32_t tick) { noteCovered(tick); }
 
@@ -81,6 +88,7 @@ class FrameWatch {
   std::optional<FrameRead> decision_;
   bool viewChanged_ = false;
   std::optional<FrameKey> pressedFrom_;  // the frame the last press was decided from
+  std::uint32_t pressedAt_ = 0;
   int unchangedPresses_ = 0;
   bool unresponsive_ = false;
   std::optional<std::uint32_t> coveredSince_;

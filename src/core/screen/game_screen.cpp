@@ -86,12 +86,21 @@ void GameScreen::playMoves(const MoveList& moves, ScreenPoint publishedMove,
 
 bool GameScreen::approvePress() {
   const WindowHandle window = game_.gameWindow;
-  if (frames_.needsReread(clock_.tickCount(), desktop_.foregroundWindow(),
+  // Without a window under the pointer to check, only fresh pixels show that the target is
+  // still the game's.
+  if (!desktop_.knowsWindowsAtPoints() ||
+      frames_.needsReread(clock_.tickCount(), desktop_.foregroundWindow(),
                           desktop_.windowRect(window))) {
     readSnapshot();
   }
   // The read may have lost the game or chosen another window; then nothing is pressed.
   if (!game_.isGameReady() || game_.gameWindow != window) return false;
+  // A shared screen may still show the frame from before the last press: the same move again
+  // waits, and is decided anew from a later read.
+  if (!desktop_.knowsWindowsAtPoints() &&
+      frames_.repeatsRecentPress(clock_.tickCount(), SHARED_SCREEN_REPEAT_GAP_MS)) {
+    return false;
+  }
   return frames_.verdict(clock_.tickCount()) == FrameWatch::Verdict::Press;
 }
 

@@ -83,7 +83,7 @@ class GameScreen final : private PressApproval {
 
  private:
   bool approvePress() override;
-  void notePressed() override { frames_.notePressed(); }
+  void notePressed() override { frames_.notePressed(clock_.tickCount()); }
   void notePressRefused() override { frames_.notePressRefused(clock_.tickCount()); }
   void noteRead();
 

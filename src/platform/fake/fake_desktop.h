@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/platform/desktop.h"
@@ -72,6 +73,10 @@ class FakeDesktop final : public Desktop {
   void setCursorPosition(int x, int y) { cursor_ = {x, y}; }
   void setButtonDown(MouseButton button, bool down);
   void setButtonsSwapped(bool swapped) { swapped_ = swapped; }
+  // Plays a desktop that shows only a shared screen (knowsWindowsAtPoints false) or one that
+  // waits for the user's permission (a non-empty notice).
+  void setKnowsWindowsAtPoints(bool knows) { knowsWindowsAtPoints_ = knows; }
+  void setAccessNotice(std::string notice) { accessNotice_ = std::move(notice); }
 
   const std::vector<FakeInput>& inputs() const { return inputs_; }
   void clearInputs() { inputs_.clear(); }
@@ -107,6 +112,8 @@ class FakeDesktop final : public Desktop {
   bool isButtonDown(MouseButton button) override;
   bool buttonsSwapped() override { return swapped_; }
   void sendZoomResetChord() override;
+  bool knowsWindowsAtPoints() override { return knowsWindowsAtPoints_; }
+  std::string accessNotice() override { return accessNotice_; }
 
  private:
   int captures_ = 0;
@@ -131,6 +138,8 @@ class FakeDesktop final : public Desktop {
   DesktopPoint cursor_{0, 0};
   bool buttonDown_[3] = {false, false, false};
   bool swapped_ = false;
+  bool knowsWindowsAtPoints_ = true;
+  std::string accessNotice_;
   std::vector<FakeInput> inputs_;
   std::vector<WindowHandle> activations_;
 };

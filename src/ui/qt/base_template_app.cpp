@@ -11,6 +11,7 @@
 
 #include "core/app/application.h"
 #include "core/app/event_log.h"
+#include "core/app/screen_share_token.h"
 #include "core/ticker/status_bar_ticker.h"
 #include "ui/qt/base_template_dlg.h"
 #include "ui/qt/command_line.h"
@@ -23,6 +24,9 @@
 #include "ui/qt/ticker/ticker_strip.h"
 #include "ui/qt/trans_bmp.h"
 
+#ifdef VANTRO_HAVE_WAYLAND
+#include "platform/wayland/wayland_desktop.h"
+#endif
 // Xlib's macros (None, Bool, Status) clash with Qt's names: its header comes after Qt's.
 #include "platform/x11/x11_desktop.h"
 
@@ -41,9 +45,21 @@ std::unique_ptr<X11Desktop> openDisplay(std::string& whyNot) {
   return X11Desktop::open("", whyNot);
 }
 
+#ifdef VANTRO_HAVE_WAYLAND
+// The Wayland desktop, which starts asking the user for the screen and the pointer at once. The
+// screen's token is kept with the options, written on the user-interface thread.
+std::unique_ptr<Desktop> openWayland(const std::string& configPath) {
+  auto save = [configPath](const std::string& token) {
+    QMetaObject::invokeMethod(
+        qApp, [configPath, token] { saveScreenShareToken(configPath, token); },
+        Qt::QueuedConnection);
+  };
+  return std::make_unique<WaylandDesktop>(loadScreenShareToken(configPath), save);
+}
+#endif
+
 // The other windows the core may ask for, and what the support tools need from the program.
-DialogOpeners dialogOpeners(CBaseTemplateDlg& dialog, Application& application,
-                            X11Desktop& desktop) {
+DialogOpeners dialogOpeners(CBaseTemplateDlg& dialog, Application& application, Desktop& desktop) {
   // Every window of Vantro's own is kept out of the search for the game's browser.
   const OwnWindowCallbacks own{
       [&application](std::uint64_t window) { application.addOwnWindow(window); },
@@ -106,12 +122,24 @@ int CBaseTemplateApp::InitInstance(int argc, char** argv) {
   }
 
   // Before the log file is opened, which empties it: a run that cannot start leaves it alone.
+  const bool wayland =
+      resolveDesktop(commandLine.desktop, std::getenv("WAYLAND_DISPLAY")) == DesktopChoice::Wayland;
   std::string whyNot;
-  std::unique_ptr<X11Desktop> desktop = openDisplay(whyNot);
-  if (!desktop) {
-    std::fprintf(stderr, "vantro: no X11 display: %s\n", whyNot.c_str());
+  std::unique_ptr<Desktop> desktop;
+  if (!wayland) {
+    desktop = openDisplay(whyNot);
+    if (!desktop) {
+      std::fprintf(stderr, "vantro: no X11 display: %s\n", whyNot.c_str());
+      return 1;
+    }
+  }
+#ifndef VANTRO_HAVE_WAYLAND
+  if (wayland) {
+    std::fprintf(stderr, "vantro: no Wayland desktop: %s\n",
+                 "this build has no Wayland support (try --desktop x11)");
     return 1;
   }
+#endif
 
   std::unique_ptr<FileEventLog> log;
   if (!commandLine.logPath.empty()) {
@@ -121,19 +149,24 @@ int CBaseTemplateApp::InitInstance(int argc, char** argv) {
       return 1;
     }
   }
-  // The game is found and played through X11, so the window lives there too, also in a
-  // Wayland session that offers XWayland.
-  qputenv("QT_QPA_PLATFORM", "xcb");
+  // A game found and played through X11 has the window there too, also in a Wayland session
+  // that offers XWayland; on the Wayland desktop the toolkit picks the session's own way.
+  if (!wayland) qputenv("QT_QPA_PLATFORM", "xcb");
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("vantro"));
   if (commandLine.action == CommandLine::Action::OpenPractice) return PracticeGameFromCommandLine();
   // Holding Control down at start-up turns the news ticker off for this run.
   if (isControlKeyHeld()) commandLine.ticker.enabled = false;
 
+#ifdef VANTRO_HAVE_WAYLAND
+  if (wayland) desktop = openWayland(commandLine.configPath);
+#endif
+
   SystemClock clock;
   CBaseTemplateDlg dialog;
   Application application(*desktop, clock, dialog, commandLine.configPath, log.get());
-  application.setWaylandSession(!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
+  // Only the X11 desktop in a Wayland session can miss a browser that runs natively there.
+  application.setWaylandSession(!wayland && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
   dialog.setController(&application.controller());
   dialog.setDialogOpeners(dialogOpeners(dialog, application, *desktop));
 

@@ -25,7 +25,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
   const QCommandLineOption practice(
       QStringLiteral("practice"),
       QStringLiteral("Open the practice game in the web browser and exit."));
-  parser.addOptions({help, version, config, log, practice});
+  const QCommandLineOption desktop(
+      QStringLiteral("desktop"),
+      QStringLiteral("Find the game on the x11 or the wayland desktop (default: the session's)."),
+      QStringLiteral("KIND"));
+  parser.addOptions({help, version, config, log, desktop, practice});
   addTickerOptions(parser);
 
   QStringList list;
@@ -65,6 +69,18 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
       return result;
     }
   }
+  if (parser.isSet(desktop)) {
+    const QString kind = parser.value(desktop);
+    if (kind == QStringLiteral("x11")) {
+      result.desktop = DesktopChoice::X11;
+    } else if (kind == QStringLiteral("wayland")) {
+      result.desktop = DesktopChoice::Wayland;
+    } else {
+      result.action = CommandLine::Action::Fail;
+      result.text = "--desktop takes x11 or wayland, not '" + kind.toStdString() + "'";
+      return result;
+    }
+  }
   if (parser.isSet(practice)) {
     result.action = CommandLine::Action::OpenPractice;
     return result;
@@ -73,6 +89,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
   result.logPath = parser.value(log).toStdString();
   result.ticker = tickerOptionsFrom(parser, false);
   return result;
+}
+
+DesktopChoice resolveDesktop(DesktopChoice choice, const char* waylandDisplay) {
+  if (choice != DesktopChoice::Session) return choice;
+  return waylandDisplay != nullptr && *waylandDisplay != '\0' ? DesktopChoice::Wayland
+                                                              : DesktopChoice::X11;
 }
 
 }  // namespace vantro

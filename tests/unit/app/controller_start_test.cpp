@@ -121,5 +121,30 @@ TEST_F(ControllerTest, NoGameWindowSaysSoAndArmsOnlyTheMonitor) {
   EXPECT_TRUE(desktop.inputs().empty());
 }
 
+TEST_F(ControllerTest, TheDesktopsNoticeStandsInTheStateLineUntilItIsGone) {
+  // A Wayland desktop waiting for the user's permission: no game window is known yet.
+  desktop.setAccessNotice("Waiting for your permission to share the screen");
+  desktop.removeWindow(gameWindow);
+  start();
+  run(3 * MONITOR_INTERVAL_MS);
+  EXPECT_EQ(frontEnd.status[SLOT_STATE], "Waiting for your permission to share the screen");
+  EXPECT_TRUE(log.with("status 0 Game Not Found").empty()) << "no flicker between the two";
+
+  // Permission given; the state line goes back to the game's news.
+  desktop.setAccessNotice("");
+  run(MONITOR_INTERVAL_MS);
+  EXPECT_EQ(frontEnd.status[SLOT_STATE], TEXT_GAME_NOT_FOUND);
+}
+
+TEST_F(ControllerTest, ANoticeStaysWhileTheGameIsMonitored) {
+  // The screen shared, the pointer refused: the game is read, and the user is told why it is not
+  // played.
+  desktop.setAccessNotice("No remote interaction allowed: hints only");
+  start();
+  run(10 * MONITOR_INTERVAL_MS);
+  EXPECT_EQ(frontEnd.status[SLOT_STATE], "No remote interaction allowed: hints only");
+  EXPECT_GT(frontEnd.boardsShown(), 0);
+}
+
 }  // namespace
 }  // namespace vantro::testing

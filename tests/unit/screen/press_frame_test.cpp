@@ -102,6 +102,32 @@ TEST_F(PressFrameTest, AMoveIsPressedOnlyOnTheFrameItWasDecidedFrom) {
   }
 }
 
+TEST_F(PressFrameTest, WithoutWindowsAtPointsTheScreenIsReadAgainRightBeforeEveryPress) {
+  ASSERT_TRUE(screen.isGameReady());
+  // Another board within the moment a read counts as fresh: a desktop that names the window
+  // under the pointer trusts that read, one that shows only a shared screen looks again.
+  struct Case {
+    bool knowsWindowsAtPoints;
+    int presses;
+  };
+  for (const Case c : {Case{true, 1}, Case{false, 0}}) {
+    SCOPED_TRACE(c.knowsWindowsAtPoints ? "windows at points" : "a shared screen only");
+    desktop.setKnowsWindowsAtPoints(c.knowsWindowsAtPoints);
+    EXPECT_EQ(pressesAfter([&] { showBoard(4 + static_cast<int>(c.knowsWindowsAtPoints)); }),
+              c.presses);
+  }
+  // The same board read again is pressed.
+  EXPECT_EQ(pressesAfter([] {}), 1);
+
+  // The same frame right after a press from it may only show that the shared screen lags: the
+  // move waits, and goes ahead once the press is long past (a game that ignores it is still
+  // caught as unresponsive, only later).
+  EXPECT_EQ(pressesAfter([] {}), 0);
+  EXPECT_EQ(pressesAfter([&] { desktop.clock().advance(SHARED_SCREEN_REPEAT_GAP_MS); }), 1);
+  desktop.setKnowsWindowsAtPoints(true);
+  EXPECT_EQ(pressesAfter([] {}), 1) << "a desktop that names windows presses at once";
+}
+
 TEST_F(PressFrameTest, AWindowOverTheGameRegionIsNeverReadAsTheGame) {
   ASSERT_TRUE(screen.isGameReady());
   const Board before = snapshot.screenBoard;

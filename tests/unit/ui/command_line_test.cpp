@@ -51,9 +51,35 @@ TEST(CommandLineTest, TickerOptionsAreRead) {
             "http://127.0.0.1:9/t.txt");
 }
 
+TEST(CommandLineTest, DesktopIsChosenOrFollowsTheSession) {
+  using D = DesktopChoice;
+  EXPECT_EQ(parseCommandLine({"vantro"}).desktop, D::Session);
+  EXPECT_EQ(parseCommandLine({"vantro", "--desktop", "x11"}).desktop, D::X11);
+  EXPECT_EQ(parseCommandLine({"vantro", "--desktop=wayland"}).desktop, D::Wayland);
+  const CommandLine wrong = parseCommandLine({"vantro", "--desktop", "mir"});
+  EXPECT_EQ(wrong.action, CommandLine::Action::Fail);
+  EXPECT_NE(wrong.text.find("x11 or wayland"), std::string::npos);
+
+  struct Case {
+    D choice;
+    const char* waylandDisplay;
+    D resolved;
+  };
+  const Case cases[] = {
+      {D::Session, nullptr, D::X11},         {D::Session, "", D::X11},
+      {D::Session, "wayland-0", D::Wayland}, {D::X11, "wayland-0", D::X11},
+      {D::Wayland, nullptr, D::Wayland},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(resolveDesktop(c.choice, c.waylandDisplay), c.resolved)
+        << static_cast<int>(c.choice) << " " << (c.waylandDisplay ? c.waylandDisplay : "unset");
+  }
+}
+
 TEST(CommandLineTest, HelpNamesEveryOption) {
   const std::string help = parseCommandLine({"vantro", "--help"}).text;
-  for (const char* option : {"--config", "--log", "--practice", "--help", "--version"}) {
+  for (const char* option :
+       {"--config", "--log", "--desktop", "--practice", "--help", "--version"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
 }

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Runs a command inside a headless Wayland session of its own: a private session bus, the
+# PipeWire daemon and its session manager, a headless compositor with one 1280x800 monitor, and
+# the desktop portals (started by the bus when first asked). The command sees WAYLAND_DISPLAY;
+# everything is stopped when it ends, and its exit status is the script's.
+#   scripts/wayland-session.sh COMMAND [ARGUMENT...]
+# Needs scripts/deps.sh wayland-session.
+set -euo pipefail
+if [[ -z "${VANTRO_WAYLAND_SESSION_BUS:-}" ]]; then
+  exec env VANTRO_WAYLAND_SESSION_BUS=1 dbus-run-session -- "$0" "$@"
+fi
+for program in pipewire wireplumber mutter /usr/libexec/xdg-desktop-portal; do
+  if ! command -v "$program" >/dev/null; then
+    echo "wayland-session: $program is missing (scripts/deps.sh wayland-session)" >&2
+    # Under CI a missing program fails, so a broken runner cannot pass by testing nothing.
+    [[ "${CI:-}" == "true" ]] && exit 1
+    exit 77
+  fi
+done
+
+XDG_RUNTIME_DIR="$(mktemp -d /tmp/vantro-wayland.XXXXXX)"
+chmod 700 "$XDG_RUNTIME_DIR"
+export XDG_RUNTIME_DIR
+# A home of its own: the portals keep what the user allowed there, and the run leaves nothing.
+export HOME="$XDG_RUNTIME_DIR/home"
+mkdir -p "$HOME"
+export WAYLAND_DISPLAY=vantro-wayland-0 XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland
+unset DISPLAY
+logs="${VANTRO_WAYLAND_SESSION_LOGS:-$XDG_RUNTIME_DIR}"
+children=()
+cleanup() {
+  for child in "${children[@]}"; do kill "$child" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  # The document portal mounts its file system there.
+  fusermount3 -u "$XDG_RUNTIME_DIR/doc" 2>/dev/null || fusermount -u "$XDG_RUNTIME_DIR/doc" 2>/dev/null || true
+  rm -rf "$XDG_RUNTIME_DIR" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+pipewire >"$logs/pipewire.log" 2>&1 &
+children+=($!)
+wireplumber >"$logs/wireplumber.log" 2>&1 &
+children+=($!)
+mutter --headless --wayland --no-x11 --wayland-display="$WAYLAND_DISPLAY" \
+  --virtual-monitor 1280x800 >"$logs/mutter.log" 2>&1 &
+children+=($!)
+for _ in $(seq 100); do
+  [[ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]] && break
+  sleep 0.1
+done
+[[ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]] || { echo "wayland-session: no compositor" >&2; exit 1; }
+# The portals are started by the bus: they must find the compositor.
+dbus-update-activation-environment XDG_RUNTIME_DIR WAYLAND_DISPLAY XDG_CURRENT_DESKTOP \
+  XDG_SESSION_TYPE
+status=0
+"$@" || status=$?
+exit "$status"

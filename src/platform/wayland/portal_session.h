@@ -1,0 +1,73 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "core/common/geometry.h"
+
+using GDBusConnection = struct _GDBusConnection;
+using GMainContext = struct _GMainContext;
+
+namespace vantro {
+
+// How far the user's consent has come.
+enum class PortalStage {
+  Connecting,      // reaching the portal on the session bus
+  AskingScreen,    // the screen-sharing dialog is open
+  AskingPointer,   // the remote-interaction dialog is open
+  Ready,           // the screen is shared and the pointer may be moved
+  PointerRefused,  // the screen is shared, the pointer is not ours (hints only)
+  Failed,          // no screen: refused, no portal, or the sharing ended
+};
+
+// What the handshake reports, from its own thread.
+struct PortalCallbacks {
+  // The screen is shared: a PipeWire connection (the receiver owns the descriptor), the node of
+  // the monitor's stream and the monitor's size as the portal reports it.
+  std::function<void(int pipewireFd, std::uint32_t node, PixelSize size)> screenShared;
+  // A new token that lets the next start share the same screen without asking.
+  std::function<void(const std::string& token)> restoreToken;
+  std::function<void(PortalStage stage, const std::string& detail)> stageChanged;
+};
+
+// The desktop portal's ScreenCast and RemoteDesktop sessions of one run. The screen is shared
+// through a ScreenCast session whose choice the portal remembers (a restore token); the pointer
+// through a RemoteDesktop session, which the portal asks the user for at every start. The
+// handshake runs on a thread of its own, so the dialogs never block the caller; the pointer
+// calls may come from any thread once the stage is Ready.
+class PortalSession {
+ public:
+  PortalSession(std::string restoreToken, PortalCallbacks callbacks);
+  ~PortalSession();
+  PortalSession(const PortalSession&) = delete;
+  PortalSession& operator=(const PortalSession&) = delete;
+
+  // Pixels of the pointer session's stream, which match the shared monitor's one to one. False
+  // when the pointer is not granted or the portal refused the call.
+  bool movePointer(int x, int y);
+  // A Linux input button code (BTN_LEFT 0x110, BTN_RIGHT 0x111, BTN_MIDDLE 0x112).
+  bool setButton(int code, bool pressed);
+
+ private:
+  void run();
+  bool shareScreen();
+  void grantPointer();
+  void report(PortalStage stage, const std::string& detail);
+
+  std::string restoreToken_;
+  PortalCallbacks callbacks_;
+  std::atomic<bool> stopping_{false};
+  GDBusConnection* connection_ = nullptr;
+  GMainContext* context_ = nullptr;
+  std::string screenSession_;
+  std::mutex pointerMutex_;
+  std::string pointerSession_;  // empty until the pointer is granted
+  std::uint32_t pointerNode_ = 0;
+  std::thread worker_;
+};
+
+}  // namespace vantro

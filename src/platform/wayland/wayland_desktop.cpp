@@ -1,0 +1,261 @@
+#include "platform/wayland/wayland_desktop.h"
+
+#include <cstdio>
+#include <thread>
+#include <utility>
+
+namespace vantro {
+
+namespace {
+
+// Linux input event codes of the mouse buttons.
+constexpr int BTN_LEFT_CODE = 0x110;
+constexpr int BTN_RIGHT_CODE = 0x111;
+constexpr int BTN_MIDDLE_CODE = 0x112;
+
+int buttonCode(MouseButton button) {
+  switch (button) {
+    case MouseButton::Left:
+      return BTN_LEFT_CODE;
+    case MouseButton::Right:
+      return BTN_RIGHT_CODE;
+    case MouseButton::Middle:
+      break;
+  }
+  return BTN_MIDDLE_CODE;
+}
+
+}  // namespace
+
+std::string accessNoticeFor(PortalStage stage, const std::string& detail) {
+  switch (stage) {
+    case PortalStage::Connecting:
+      return "Asking the desktop for the screen...";
+    case PortalStage::AskingScreen:
+      return "Waiting for your permission to share the screen";
+    case PortalStage::AskingPointer:
+      return "Waiting for your permission to use the pointer";
+    case PortalStage::Ready:
+      return {};
+    case PortalStage::PointerRefused:
+      return "No remote interaction allowed: hints only (restart to allow it)";
+    case PortalStage::Failed:
+      break;
+  }
+  return detail.empty() ? "The screen is not shared" : "The screen is not shared: " + detail;
+}
+
+WaylandDesktop::WaylandDesktop(std::string restoreToken,
+                               std::function<void(const std::string&)> saveRestoreToken) {
+  PortalCallbacks callbacks;
+  callbacks.screenShared = [this](int fd, std::uint32_t node, PixelSize size) {
+    onScreenShared(fd, node, size);
+  };
+  callbacks.restoreToken = std::move(saveRestoreToken);
+  callbacks.stageChanged = [this](PortalStage stage, const std::string& detail) {
+    onStage(stage, detail);
+  };
+  portal_ = std::make_unique<PortalSession>(std::move(restoreToken), std::move(callbacks));
+}
+
+WaylandDesktop::~WaylandDesktop() {
+  // The portal's thread ends before the capture it feeds goes.
+  portal_.reset();
+}
+
+void WaylandDesktop::onStage(PortalStage stage, const std::string& detail) {
+  {
+    const std::lock_guard lock(mutex_);
+    // A screen that is shared stays shared when the pointer is refused.
+    stage_ = stage;
+    detail_ = detail;
+  }
+  if (stage == PortalStage::Failed || stage == PortalStage::PointerRefused) {
+    std::fprintf(stderr, "vantro: %s\n", accessNoticeFor(stage, detail).c_str());
+  }
+}
+
+void WaylandDesktop::onScreenShared(int fd, std::uint32_t node, PixelSize size) {
+  std::string error;
+  auto capture = std::make_shared<PipeWireCapture>(fd, node, error);
+  const std::lock_guard lock(mutex_);
+  if (!error.empty()) {
+    stage_ = PortalStage::Failed;
+    detail_ = error;
+    return;
+  }
+  capture_ = std::move(capture);
+  portalSize_ = size;
+}
+
+PortalStage WaylandDesktop::stage() {
+  const std::lock_guard lock(mutex_);
+  return stage_;
+}
+
+std::uint64_t WaylandDesktop::framesReceived() {
+  std::shared_ptr<PipeWireCapture> capture;
+  {
+    const std::lock_guard lock(mutex_);
+    capture = capture_;
+  }
+  return capture ? capture->frameCount() : 0;
+}
+
+std::string WaylandDesktop::streamState() {
+  std::shared_ptr<PipeWireCapture> capture;
+  {
+    const std::lock_guard lock(mutex_);
+    capture = capture_;
+  }
+  return capture ? capture->state() : "";
+}
+
+std::string WaylandDesktop::accessNotice() {
+  std::shared_ptr<PipeWireCapture> capture;
+  std::string notice;
+  {
+    const std::lock_guard lock(mutex_);
+    capture = capture_;
+    notice = accessNoticeFor(stage_, detail_);
+  }
+  // The compositor sends a picture when the screen changes; until the first has come the game
+  // cannot be seen, and the stream's state tells why when none ever comes.
+  if (notice.empty() && capture && capture->frameCount() == 0) {
+    notice = "Waiting for the first picture of the screen (stream " + capture->state() + ")";
+  }
+  return notice;
+}
+
+PixelSize WaylandDesktop::screenSize() {
+  std::shared_ptr<PipeWireCapture> capture;
+  PixelSize size;
+  {
+    const std::lock_guard lock(mutex_);
+    capture = capture_;
+    size = portalSize_;
+  }
+  if (capture) {
+    const PixelSize frame = capture->frameSize();
+    if (frame.width > 0 && frame.height > 0) return frame;
+  }
+  return size;
+}
+
+bool WaylandDesktop::shared() {
+  const PixelSize size = screenSize();
+  return size.width > 0 && size.height > 0;
+}
+
+std::vector<WindowHandle> WaylandDesktop::topLevelWindows() {
+  if (!shared()) return {};
+  return {MONITOR};
+}
+
+std::vector<WindowHandle> WaylandDesktop::childWindows(WindowHandle) {
+  return {};
+}
+
+bool WaylandDesktop::isWindow(WindowHandle window) {
+  return window == MONITOR && shared();
+}
+
+bool WaylandDesktop::isVisible(WindowHandle window) {
+  return isWindow(window);
+}
+
+bool WaylandDesktop::isMinimised(WindowHandle) {
+  return false;
+}
+
+std::string WaylandDesktop::windowTitle(WindowHandle window) {
+  return isWindow(window) ? "Shared screen" : "";
+}
+
+std::string WaylandDesktop::windowClass(WindowHandle window) {
+  return isWindow(window) ? "WaylandScreenCast" : "";
+}
+
+bool WaylandDesktop::isDesktopFurniture(WindowHandle) {
+  return false;
+}
+
+PixelBounds WaylandDesktop::windowRect(WindowHandle window) {
+  if (!isWindow(window)) return {};
+  const PixelSize size = screenSize();
+  return {0, 0, size.width, size.height};
+}
+
+WindowHandle WaylandDesktop::foregroundWindow() {
+  return shared() ? MONITOR : 0;
+}
+
+void WaylandDesktop::setForegroundWindow(WindowHandle) {}
+
+WindowHandle WaylandDesktop::windowFromPoint(int x, int y) {
+  const PixelSize size = screenSize();
+  return x >= 0 && y >= 0 && x < size.width && y < size.height ? MONITOR : 0;
+}
+
+Bitmap WaylandDesktop::captureScreen(const Rect& inclusive) {
+  std::shared_ptr<PipeWireCapture> capture;
+  bool settled = true;
+  std::chrono::steady_clock::time_point until;
+  Rect patch;
+  Bitmap pixels;
+  {
+    const std::lock_guard lock(mutex_);
+    capture = capture_;
+    settled = pressSettled_;
+    pressSettled_ = true;
+    until = releasedAt_ + std::chrono::milliseconds(FRAME_AFTER_PRESS_WAIT_MS);
+    patch = pressPatch_;
+    pixels = std::move(pressPixels_);
+  }
+  if (!capture) return cropFrame({}, inclusive);
+  while (!settled && std::chrono::steady_clock::now() < until) {
+    if (capture->crop(patch) != pixels) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(4));
+  }
+  return capture->crop(inclusive);
+}
+
+DesktopPoint WaylandDesktop::cursorPosition() {
+  const std::lock_guard lock(mutex_);
+  return pointer_;
+}
+
+void WaylandDesktop::moveMouseTo(int x, int y) {
+  {
+    const std::lock_guard lock(mutex_);
+    pointer_ = {x, y};
+  }
+  portal_->movePointer(x, y);
+}
+
+void WaylandDesktop::pressButton(MouseButton button) {
+  portal_->setButton(buttonCode(button), true);
+}
+
+void WaylandDesktop::releaseButton(MouseButton button) {
+  if (!portal_->setButton(buttonCode(button), false)) return;
+  const std::lock_guard lock(mutex_);
+  if (!capture_) return;
+  constexpr int REACH = 6;  // pixels on each side of the pointer
+  releasedAt_ = std::chrono::steady_clock::now();
+  pressPatch_ = {pointer_.x - REACH, pointer_.y - REACH, pointer_.x + REACH, pointer_.y + REACH};
+  pressPixels_ = capture_->crop(pressPatch_);
+  pressSettled_ = false;
+}
+
+bool WaylandDesktop::isButtonDown(MouseButton) {
+  return false;
+}
+
+bool WaylandDesktop::buttonsSwapped() {
+  return false;
+}
+
+void WaylandDesktop::sendZoomResetChord() {}
+
+}  // namespace vantro

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "core/platform/desktop.h"
+#include "platform/wayland/pipewire_capture.h"
+#include "platform/wayland/portal_session.h"
+
+namespace vantro {
+
+// The desktop of a Wayland session, reached through the desktop portal: the screen through a
+// shared monitor (ScreenCast, a PipeWire stream), the pointer through RemoteDesktop. Wayland
+// shows a program neither the other windows nor their places, so the one shared monitor stands
+// for every window: it is the only top-level window, always in front, under every point of the
+// screen, and the game is found by its pixels anywhere on it. What the session cannot tell
+// (whether the user holds a button, other windows over the game) is answered as "no"; the
+// caller re-reads the pixels before each press instead (knowsWindowsAtPoints is false).
+class WaylandDesktop final : public Desktop {
+ public:
+  // The handle of the shared monitor, the desktop's one window.
+  static constexpr WindowHandle MONITOR = 0x57;
+  static constexpr int FRAME_AFTER_PRESS_WAIT_MS = 600;
+
+  // Starts asking for the screen and the pointer and returns at once; the dialogs come up
+  // meanwhile. `restoreToken` (empty the first time) skips the screen dialog when the portal
+  // still knows the choice; `saveRestoreToken` receives a new one, on another thread.
+  WaylandDesktop(std::string restoreToken,
+                 std::function<void(const std::string&)> saveRestoreToken);
+  ~WaylandDesktop() override;
+  WaylandDesktop(const WaylandDesktop&) = delete;
+  WaylandDesktop& operator=(const WaylandDesktop&) = delete;
+
+  PortalStage stage();
+  // How many frames of the monitor have arrived so far.
+  std::uint64_t framesReceived();
+  // The PipeWire stream's state, for diagnostics; empty before the screen is shared.
+  std::string streamState();
+
+  std::vector<WindowHandle> topLevelWindows() override;
+  std::vector<WindowHandle> childWindows(WindowHandle parent) override;
+  bool isWindow(WindowHandle window) override;
+  bool isVisible(WindowHandle window) override;
+  bool isMinimised(WindowHandle window) override;
+  std::string windowTitle(WindowHandle window) override;
+  std::string windowClass(WindowHandle window) override;
+  bool isDesktopFurniture(WindowHandle window) override;
+  PixelBounds windowRect(WindowHandle window) override;
+  WindowHandle foregroundWindow() override;
+  // Nothing to raise: no program may bring a window to the front on Wayland.
+  void setForegroundWindow(WindowHandle window) override;
+  WindowHandle windowFromPoint(int x, int y) override;
+
+  PixelSize screenSize() override;
+  // Black until the first frame has come. After this program released a button, the first
+  // capture waits (at most FRAME_AFTER_PRESS_WAIT_MS from the release) until the pixels around
+  // the pointer differ from those at the release: the browser and the compositor show a press's
+  // effect some frames later, and a read of an older frame would show the board as it was
+  // before the press, so the same move would be pressed again. A press that changes nothing
+  // there costs the whole wait once.
+  Bitmap captureScreen(const Rect& inclusive) override;
+
+  // Where this program last put the pointer: Wayland does not say where the user moved it.
+  DesktopPoint cursorPosition() override;
+  void moveMouseTo(int x, int y) override;
+  void pressButton(MouseButton button) override;
+  void releaseButton(MouseButton button) override;
+  // Always false: Wayland does not tell a program about buttons held over other windows.
+  bool isButtonDown(MouseButton button) override;
+  bool buttonsSwapped() override;
+  // Nothing is sent: which window has the keyboard focus is unknown, and keys sent blindly could
+  // land anywhere.
+  void sendZoomResetChord() override;
+
+  bool knowsWindowsAtPoints() override { return false; }
+  std::string accessNotice() override;
+
+ private:
+  void onStage(PortalStage stage, const std::string& detail);
+  void onScreenShared(int fd, std::uint32_t node, PixelSize size);
+  bool shared();
+
+  std::mutex mutex_;
+  PortalStage stage_ = PortalStage::Connecting;
+  std::string detail_;
+  PixelSize portalSize_;
+  std::shared_ptr<PipeWireCapture> capture_;
+  DesktopPoint pointer_;
+  // The pixels around the pointer when a button was last released, until they changed or the
+  // wait ran out.
+  std::chrono::steady_clock::time_point releasedAt_{};
+  Rect pressPatch_{};
+  Bitmap pressPixels_;
+  bool pressSettled_ = true;
+  std::unique_ptr<PortalSession> portal_;  // last: its thread calls back into the members above
+};
+
+// The state line's words for a stage of the user's consent; empty when all is granted.
+std::string accessNoticeFor(PortalStage stage, const std::string& detail);
+
+}  // namespace vantro
