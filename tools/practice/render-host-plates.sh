@@ -4,13 +4,15 @@
 # every number field and the hot PLAY AGAIN button. Each is a PNG screenshot of headless Chromium
 # at device pixel ratio 1, written to resources/practice-host/<name>.png; the host knows the page
 # geometry and cuts what it needs when it starts.
-#   tools/practice/render-host-plates.sh [output dir]     (default: resources/practice-host)
+#   tools/practice/render-host-plates.sh [PLATES_DIR [PAGES_DIR]]
+#     (defaults: resources/practice-host and tests/unit/practice_host/pages)
 # It also renders the pages the host's drawing is checked against in unit tests, listed in
-# tests/unit/practice_host/pages/cases.txt, into that folder.
+# tests/unit/practice_host/pages/cases.txt, into PAGES_DIR.
 # Needs: chromium, ImageMagick's convert (scripts/deps.sh browser).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 out=${1:-$root/resources/practice-host}
+pages=${2:-$root/tests/unit/practice_host/pages}
 page="file://$root/practice/index.html"
 for tool in chromium convert; do
   command -v "$tool" >/dev/null || { echo "render-host-plates: $tool is missing (scripts/deps.sh browser)" >&2; exit 1; }
@@ -46,10 +48,9 @@ render "digits-b" "board=$empty&seed=1&screen=result&score=67890&tokens=67890&ga
 render "hot-play-again" "layout=facebook&board=$empty&seed=1&screen=result&score=0&tokens=0&games=0&hover=fb"
 
 # The pages the unit tests compare the host's drawing with.
-if [[ $# -eq 0 ]]; then
-  out=$root/tests/unit/practice_host/pages
-  while read -r name query; do
-    [[ -z "$name" || "$name" == \#* ]] && continue
-    render "$name" "$query"
-  done <"$out/cases.txt"
-fi
+out=$pages
+mkdir -p "$out"
+while read -r name query; do
+  [[ -z "$name" || "$name" == \#* ]] && continue
+  render "$name" "$query"
+done <"$root/tests/unit/practice_host/pages/cases.txt"
