@@ -31,7 +31,7 @@ std::string field(const std::string& title, const std::string& key) {
   return title.substr(start, title.find(';', start) - start);
 }
 
-class PracticeHostTest : public ::testing::Test {
+class PracticeHostWindowTest : public ::testing::Test {
  protected:
   void TearDown() override {
     if (process_.hProcess) {
@@ -91,7 +91,7 @@ class PracticeHostTest : public ::testing::Test {
   std::string title_;
 };
 
-TEST_F(PracticeHostTest, PopsAGroupFinishesAndPlaysAgain) {
+TEST_F(PracticeHostWindowTest, PopsAGroupFinishesAndPlaysAgain) {
   VANTRO_REQUIRE_PREREQUISITE(std::filesystem::exists(hostProgram()),
                               "vantro-practice.exe was not built");
   // Two blue pairs: popping one leaves the other, popping that clears the board.

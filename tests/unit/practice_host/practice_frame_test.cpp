@@ -51,7 +51,7 @@ std::string difference(const Bitmap& host, const Bitmap& browser) {
   return count == 0 ? "" : std::to_string(count) + " pixels differ," + first;
 }
 
-TEST(PracticeFrameTest, EqualsTheScreenshotsOfThePageForSeedsAndVariants) {
+TEST(PracticeHostFrameTest, EqualsTheScreenshotsOfThePageForSeedsAndVariants) {
   std::ifstream cases(SOURCE / "tests/unit/practice_host/pages/cases.txt");
   std::string line;
   int checked = 0;
@@ -68,7 +68,7 @@ TEST(PracticeFrameTest, EqualsTheScreenshotsOfThePageForSeedsAndVariants) {
   EXPECT_GT(checked, 0);
 }
 
-TEST(PracticeFrameTest, RedrawsThePlatesItWasCutFrom) {
+TEST(PracticeHostFrameTest, RedrawsThePlatesItWasCutFrom) {
   const std::string empty(49, '0');
   const std::string sprites = "12345o0" + std::string(42, '0');
   const struct {
@@ -91,7 +91,7 @@ TEST(PracticeFrameTest, RedrawsThePlatesItWasCutFrom) {
   }
 }
 
-TEST(PracticeFrameTest, LightsTheFacebookPlayAgainButtonUnderThePointer) {
+TEST(PracticeHostFrameTest, LightsTheFacebookPlayAgainButtonUnderThePointer) {
   PracticeGame game(parseOptions(
       "seed=1&layout=facebook&screen=result&score=0&tokens=0&games=0&board=" + std::string(49, '0'),
       0));
@@ -102,7 +102,7 @@ TEST(PracticeFrameTest, LightsTheFacebookPlayAgainButtonUnderThePointer) {
   EXPECT_TRUE(game.hover(-1, -1));
 }
 
-TEST(PracticeFrameTest, ReportsAMissingPlateByName) {
+TEST(PracticeHostFrameTest, ReportsAMissingPlateByName) {
   try {
     cutArtwork([](const std::string&) { return std::vector<std::uint8_t>{}; });
     FAIL() << "no artwork, yet no error";

@@ -25,7 +25,7 @@ PracticeGame startWith(const std::string& board, const std::string& more = "") {
   return PracticeGame(parseOptions("seed=1&board=" + board + more, 0));
 }
 
-TEST(PracticeGameTest, PopsGroupsAsThePageDoes) {
+TEST(PracticeHostGameTest, PopsGroupsAsThePageDoes) {
   const struct {
     const char* name;
     std::string board;
@@ -58,7 +58,7 @@ TEST(PracticeGameTest, PopsGroupsAsThePageDoes) {
   }
 }
 
-TEST(PracticeGameTest, CountsEveryPressThatDoesNothing) {
+TEST(PracticeHostGameTest, CountsEveryPressThatDoesNothing) {
   const std::string board = rows({"1213000", "o300000"});
   PracticeGame game = startWith(board);
   const ScreenPoint lone = centreOf(0), crate = centreOf(7), empty = centreOf(20);
@@ -69,7 +69,7 @@ TEST(PracticeGameTest, CountsEveryPressThatDoesNothing) {
   EXPECT_EQ(game.score(), 0);
 }
 
-TEST(PracticeGameTest, ASandBagIsWorthFifty) {
+TEST(PracticeHostGameTest, ASandBagIsWorthFifty) {
   PracticeGame game = startWith(rows({"1100000"}), "&items=1");
   ASSERT_EQ(game.items().size(), 1u);
   const ScreenPoint bag = game.items().front();
@@ -78,7 +78,7 @@ TEST(PracticeGameTest, ASandBagIsWorthFifty) {
   EXPECT_EQ(game.score(), 50);
 }
 
-TEST(PracticeGameTest, PlayAgainDealsANewGameAndKeepsTheCount) {
+TEST(PracticeHostGameTest, PlayAgainDealsANewGameAndKeepsTheCount) {
   for (const char* layout : {"ordinary", "facebook"}) {
     PracticeGame game = startWith(rows({"2200000"}), std::string("&layout=") + layout);
     const ScreenPoint pair = centreOf(0);
@@ -98,7 +98,7 @@ TEST(PracticeGameTest, PlayAgainDealsANewGameAndKeepsTheCount) {
   }
 }
 
-TEST(PracticeGameTest, StartsOnTheResultScreenAsThePageDoes) {
+TEST(PracticeHostGameTest, StartsOnTheResultScreenAsThePageDoes) {
   const PracticeGame given(parseOptions("seed=4&screen=result&score=4321&games=7", 0));
   EXPECT_EQ(given.screen(), Screen::RESULT);
   EXPECT_EQ(given.score(), 4321);
@@ -109,7 +109,7 @@ TEST(PracticeGameTest, StartsOnTheResultScreenAsThePageDoes) {
   EXPECT_EQ(counted.games(), 1);
 }
 
-TEST(PracticeGameTest, ReadsThePageQueryWithItsLimits) {
+TEST(PracticeHostGameTest, ReadsThePageQueryWithItsLimits) {
   const PracticeOptions options =
       parseOptions("?seed=12abc&layout=facebook&size=small&objects=99&items=-3&left=40&x=1", 5);
   EXPECT_EQ(options.seed, 12u);
