@@ -38,6 +38,7 @@ declare -A allowed=(
   [tools/vantro-describe-glyphs]="$values core/ocr"
   [tools/vantro-make-templates]="$values core/screen"
   [tools/vantro-make-artwork]="$values core/app qt"
+  [tools/vantro-practice]="$values core/solver win32"
 )
 
 offences=0

@@ -81,7 +81,8 @@ if [[ $build_only -eq 1 ]]; then
 fi
 # The test programs and the tools they run, nothing else.
 cmake --build build-windows -j "$(nproc)" \
-  --target vantro_unit_tests vantro_win32_tests vantro_win32_ui_tests vantro vantro-solve vantro-read
+  --target vantro_unit_tests vantro_win32_tests vantro_win32_ui_tests vantro_practice_host_tests \
+  vantro vantro-solve vantro-read vantro-practice
 
 echo "== Windows tests under Wine"
 display="${VANTRO_WINE_DISPLAY:-:191}"
@@ -158,6 +159,14 @@ echo "Review pictures of the Windows front end: $review"
 
 make_packages
 test_installer
+
+# The practice host shows what the practice page shows: the same pixels, read alike.
+if command -v chromium >/dev/null && command -v xdotool >/dev/null && command -v compare >/dev/null; then
+  echo "== Practice host against the practice page"
+  bash tests/win32/practice_host_agreement.sh build-windows
+else
+  echo "== Practice host against the practice page: skipped (scripts/deps.sh browser)"
+fi
 
 # The Windows tools must say what the Linux ones say (line ends aside), exit codes included.
 if [[ ! -x build/bin/vantro-solve || ! -x build/bin/vantro-read ]]; then

@@ -1,0 +1,127 @@
+// The host's game plays by the page's rules: what a press pops, how the board closes up, how a
+// game ends and scores, and which presses do nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "practice_game.h"
+
+namespace vantro::practice {
+namespace {
+
+// The seven rows, each seven cells, padded with empty rows.
+std::string rows(std::initializer_list<const char*> top) {
+  std::string text;
+  for (const char* row : top) text += row;
+  return text + std::string(49 - text.size(), '0');
+}
+
+ScreenPoint centreOf(int cell) {
+  return {LARGE_GRID.firstX + LARGE_GRID.pitch * (cell % 7),
+          LARGE_GRID.firstY + LARGE_GRID.pitch * (cell / 7)};
+}
+
+PracticeGame startWith(const std::string& board, const std::string& more = "") {
+  return PracticeGame(parseOptions("seed=1&board=" + board + more, 0));
+}
+
+TEST(PracticeHostGameTest, PopsGroupsAsThePageDoes) {
+  const struct {
+    const char* name;
+    std::string board;
+    int cell;
+    std::string after;
+    std::int64_t score, tokens;
+    Screen screen;
+  } cases[] = {
+      {"the cells below rise", rows({"1122000", "3400000"}), 0, rows({"3422000"}), 10, 0,
+       Screen::PLAY},
+      {"an emptied column closes to the left", rows({"3113000", "3000000"}), 1,
+       rows({"3300000", "3000000"}), 10, 0, Screen::PLAY},
+      {"a crate rises and the game ends with no group", rows({"1130000", "o200000", "2000000"}), 1,
+       rows({"o230000", "2000000"}), 10, 0, Screen::RESULT},
+      {"a clear board scores 500 and five tokens", rows({"2200000"}), 0, rows({}), 510, 10,
+       Screen::RESULT},
+      {"a group of four scores 60", rows({"4411000", "4411000"}), 3, rows({"4400000", "4400000"}),
+       60, 0, Screen::PLAY},
+  };
+  for (const auto& c : cases) {
+    PracticeGame game = startWith(c.board);
+    const ScreenPoint at = centreOf(c.cell);
+    EXPECT_EQ(game.press(at.x, at.y), PressResult::POPPED) << c.name;
+    EXPECT_EQ(game.boardText(), c.after) << c.name;
+    EXPECT_EQ(game.score(), c.score) << c.name;
+    EXPECT_EQ(game.tokens(), c.tokens) << c.name;
+    EXPECT_EQ(game.screen(), c.screen) << c.name;
+    EXPECT_EQ(game.games(), c.screen == Screen::RESULT ? 1 : 0) << c.name;
+    EXPECT_EQ(game.misses(), 0) << c.name;
+  }
+}
+
+TEST(PracticeHostGameTest, CountsEveryPressThatDoesNothing) {
+  const std::string board = rows({"1213000", "o300000"});
+  PracticeGame game = startWith(board);
+  const ScreenPoint lone = centreOf(0), crate = centreOf(7), empty = centreOf(20);
+  const ScreenPoint presses[] = {lone, crate, empty, {5, 5}, {ANCHOR_X + 400, ANCHOR_Y}};
+  for (const ScreenPoint& at : presses) EXPECT_EQ(game.press(at.x, at.y), PressResult::NOTHING);
+  EXPECT_EQ(game.misses(), 5);
+  EXPECT_EQ(game.boardText(), board);
+  EXPECT_EQ(game.score(), 0);
+}
+
+TEST(PracticeHostGameTest, ASandBagIsWorthFifty) {
+  PracticeGame game = startWith(rows({"1100000"}), "&items=1");
+  ASSERT_EQ(game.items().size(), 1u);
+  const ScreenPoint bag = game.items().front();
+  EXPECT_EQ(game.press(bag.x + 5, bag.y + 4), PressResult::TOOK_ITEM);
+  EXPECT_TRUE(game.items().empty());
+  EXPECT_EQ(game.score(), 50);
+}
+
+TEST(PracticeHostGameTest, PlayAgainDealsANewGameAndKeepsTheCount) {
+  for (const char* layout : {"ordinary", "facebook"}) {
+    PracticeGame game = startWith(rows({"2200000"}), std::string("&layout=") + layout);
+    const ScreenPoint pair = centreOf(0);
+    game.press(pair.x, pair.y);
+    ASSERT_EQ(game.screen(), Screen::RESULT) << layout;
+    EXPECT_EQ(game.press(pair.x, pair.y), PressResult::NOTHING) << layout;
+    const bool facebook = std::string(layout) == "facebook";
+    const ScreenPoint again = facebook ? ScreenPoint{ANCHOR_X + 452, ANCHOR_Y - 30}
+                                       : ScreenPoint{ANCHOR_X + 70, ANCHOR_Y};
+    EXPECT_EQ(game.press(again.x, again.y), PressResult::PLAY_AGAIN) << layout;
+    EXPECT_EQ(game.screen(), Screen::PLAY) << layout;
+    EXPECT_EQ(game.score(), 0) << layout;
+    EXPECT_EQ(game.games(), 1) << layout;
+    EXPECT_EQ(game.best(), 510) << layout;
+    EXPECT_EQ(game.boardText().find('0'), std::string::npos) << layout << ": a full new board";
+    EXPECT_EQ(game.stateText().substr(0, 13), "screen=play;b") << layout;
+  }
+}
+
+TEST(PracticeHostGameTest, StartsOnTheResultScreenAsThePageDoes) {
+  const PracticeGame given(parseOptions("seed=4&screen=result&score=4321&games=7", 0));
+  EXPECT_EQ(given.screen(), Screen::RESULT);
+  EXPECT_EQ(given.score(), 4321);
+  EXPECT_EQ(given.tokens(), 0);  // from the dealt board's score, not the given one
+  EXPECT_EQ(given.games(), 7);
+  EXPECT_EQ(given.best(), 4321);
+  const PracticeGame counted(parseOptions("seed=4&screen=result", 0));
+  EXPECT_EQ(counted.games(), 1);
+}
+
+TEST(PracticeHostGameTest, ReadsThePageQueryWithItsLimits) {
+  const PracticeOptions options =
+      parseOptions("?seed=12abc&layout=facebook&size=small&objects=99&items=-3&left=40&x=1", 5);
+  EXPECT_EQ(options.seed, 12u);
+  EXPECT_EQ(options.layout, Layout::FACEBOOK);
+  EXPECT_EQ(options.size, BalloonSize::SMALL);
+  EXPECT_EQ(options.objects, 20);
+  EXPECT_EQ(options.items, 0);
+  EXPECT_EQ(options.left, 40);
+  EXPECT_FALSE(options.top.has_value());
+  EXPECT_EQ(parseOptions("layout=framed", 5).layout, Layout::ORDINARY);
+  EXPECT_EQ(parseOptions("", 5).seed, 5u);
+}
+
+}  // namespace
+}  // namespace vantro::practice

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Renders the practice page's screens that the practice host cuts its artwork from: the empty play
+# screens, the result screens, the balloons and crates of both sizes, a sand bag, the digits of
+# every number field and the hot PLAY AGAIN button. Each is a PNG screenshot of headless Chromium
+# at device pixel ratio 1, written to resources/practice-host/<name>.png; the host knows the page
+# geometry and cuts what it needs when it starts.
+#   tools/practice/render-host-plates.sh [PLATES_DIR [PAGES_DIR]]
+#     (defaults: resources/practice-host and tests/unit/practice_host/pages)
+# It also renders the pages the host's drawing is checked against in unit tests, listed in
+# tests/unit/practice_host/pages/cases.txt, into PAGES_DIR.
+# Needs: chromium, ImageMagick's convert (scripts/deps.sh browser).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+out=${1:-$root/resources/practice-host}
+pages=${2:-$root/tests/unit/practice_host/pages}
+page="file://$root/practice/index.html"
+for tool in chromium convert; do
+  command -v "$tool" >/dev/null || { echo "render-host-plates: $tool is missing (scripts/deps.sh browser)" >&2; exit 1; }
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$out"
+
+empty=$(printf '0%.0s' $(seq 49))
+full=$(printf '1%.0s' $(seq 49))
+# Every balloon colour and a crate on the top row, nothing under them: no string crosses a cut.
+sprites="12345o0$(printf '0%.0s' $(seq 42))"
+
+# Every screen is listed first, then all are shot in one start of the browser (each start takes
+# seconds): one page stacks them in frames of the canvas's size, and its screenshot is cut apart.
+names=()
+queries=()
+targets=()
+render() {  # name query
+  names+=("$1")
+  queries+=("$2")
+  targets+=("$out")
+}
+shoot() {
+  local n
+  {
+    echo '<!DOCTYPE html><html><body style="margin:0">'
+    for n in "${!names[@]}"; do
+      echo "<iframe src=\"$page?${queries[$n]//&/&amp;}\" width=920 height=520" \
+        "style=\"position:absolute;left:0;top:$((n * 520))px;border:0\" scrolling=no></iframe>"
+    done
+    echo '</body></html>'
+  } >"$work/all.html"
+  chromium --headless --no-sandbox --disable-gpu --no-first-run --force-device-scale-factor=1 \
+    --force-color-profile=srgb --hide-scrollbars --user-data-dir="$work/profile" \
+    --allow-file-access-from-files --window-size=920,$((520 * ${#names[@]})) \
+    --screenshot="$work/all.png" "file://$work/all.html" >/dev/null 2>&1
+  [[ -s "$work/all.png" ]] || { echo "render-host-plates: no screenshot" >&2; exit 1; }
+  # No time stamps or colour chunks: the same page gives the same bytes.
+  for n in "${!names[@]}"; do
+    convert "$work/all.png" -crop "920x520+0+$((n * 520))" +repage -alpha off -strip \
+      -define png:color-type=2 "PNG24:${targets[$n]}/${names[$n]}.png"
+  done
+}
+for layout in ordinary facebook; do
+  render "play-$layout" "layout=$layout&board=$empty&seed=1"
+  render "result-$layout-clear" "layout=$layout&board=$empty&seed=1&screen=result&score=0&tokens=0&games=0"
+  render "result-$layout-groups" "layout=$layout&board=$full&seed=1&screen=result&score=0&tokens=0&games=0"
+done
+render "balloons-large" "board=$sprites&seed=1"
+render "balloons-small" "board=$sprites&seed=1&size=small"
+# Seed 1 puts the one sand bag where the host's own draw of seed 1 says.
+render "sand-bag" "board=$empty&seed=1&items=1"
+render "digits-a" "board=$empty&seed=1&screen=result&score=12345&tokens=12345&games=12345"
+render "digits-b" "board=$empty&seed=1&screen=result&score=67890&tokens=67890&games=67890"
+render "hot-play-again" "layout=facebook&board=$empty&seed=1&screen=result&score=0&tokens=0&games=0&hover=fb"
+
+# The pages the unit tests compare the host's drawing with.
+out=$pages
+mkdir -p "$out"
+while read -r name query; do
+  [[ -z "$name" || "$name" == \#* ]] && continue
+  render "$name" "$query"
+done <"$root/tests/unit/practice_host/pages/cases.txt"
+shoot
