@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/common/utf8_path.h"
 #include "core/config/config_location.h"
 
 namespace vantro {
@@ -15,9 +16,8 @@ std::vector<std::string> shippedFileCandidates(const std::string& exeFolder,
   if (!exeFolder.empty() && !installedDir.empty()) {
     const std::filesystem::path prefix = std::filesystem::u8path(exeFolder).parent_path();
     candidates.push_back(
-        (prefix / std::filesystem::u8path(installedDir) / std::filesystem::u8path(name))
-            .lexically_normal()
-            .string());
+        utf8Path((prefix / std::filesystem::u8path(installedDir) / std::filesystem::u8path(name))
+                     .lexically_normal()));
   }
   if (!sourceDir.empty()) candidates.push_back(joinPath(sourceDir, name));
   return candidates;

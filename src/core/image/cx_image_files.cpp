@@ -4,6 +4,7 @@
 #include <string>
 #include <system_error>
 
+#include "core/common/utf8_path.h"
 #include "core/image/cx_image.h"
 
 namespace vantro {
@@ -17,15 +18,15 @@ std::string readWholeFile(const std::filesystem::path& path, std::vector<std::ui
   std::error_code error;
   const std::filesystem::file_status status = std::filesystem::status(path, error);
   if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
-    return path.string() + " is not a regular file";
+    return utf8Path(path) + " is not a regular file";
   std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return "cannot open " + path.string();
+  if (!in) return "cannot open " + utf8Path(path);
   const std::streamoff size = in.tellg();
-  if (size < 0) return "cannot open " + path.string();
+  if (size < 0) return "cannot open " + utf8Path(path);
   bytes.resize(static_cast<std::size_t>(size));
   in.seekg(0);
   in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-  return in ? std::string() : "cannot read " + path.string();
+  return in ? std::string() : "cannot read " + utf8Path(path);
 }
 
 }  // namespace
@@ -60,7 +61,7 @@ bool CxImage::loadImageFile(const std::filesystem::path& path) {
       bytes[3] == 'G')
     return decodePng(bytes);
   destroy();
-  lastError_ = "CxImage::loadImageFile : " + path.string() + " is neither a BMP nor a PNG file";
+  lastError_ = "CxImage::loadImageFile : " + utf8Path(path) + " is neither a BMP nor a PNG file";
   return false;
 }
 
