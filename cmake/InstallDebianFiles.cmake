@@ -29,11 +29,11 @@ set(debian_outputs ${debian_dir}/changelog.gz)
 
 # A cross-built program cannot run here to tell its help; such builds install no manual pages.
 if(NOT CMAKE_CROSSCOMPILING)
-  foreach(program vantro vantro-read)
+  foreach(program vantro vantro-read vantro-teach)
     if(NOT TARGET ${program})
       continue()
     endif()
-    set(see_also vantro vantro-read)
+    set(see_also vantro vantro-read vantro-teach)
     list(REMOVE_ITEM see_also ${program})
     set(page ${debian_dir}/${program}.1)
     add_custom_command(

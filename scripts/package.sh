@@ -23,11 +23,11 @@ echo "$(basename "$deb"): Depends: $(dpkg-deb -f "$deb" Depends)"
 root=$(mktemp -d /tmp/vantro-package.XXXXXX)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
-for file in usr/bin/vantro usr/bin/vantro-read usr/share/applications/app.vantro.Vantro.desktop \
+for file in usr/bin/vantro usr/bin/vantro-read usr/bin/vantro-teach usr/share/applications/app.vantro.Vantro.desktop \
   usr/share/icons/hicolor/48x48/apps/vantro.png usr/share/vantro/help/index.html \
   usr/share/vantro/practice/index.html usr/share/doc/vantro/copyright \
   usr/share/doc/vantro/changelog.gz usr/share/man/man1/vantro.1.gz \
-  usr/share/man/man1/vantro-read.1.gz usr/share/metainfo/app.vantro.Vantro.metainfo.xml; do
+  usr/share/man/man1/vantro-read.1.gz usr/share/man/man1/vantro-teach.1.gz usr/share/metainfo/app.vantro.Vantro.metainfo.xml; do
   [[ -e "$root/$file" ]] || { echo "package.sh: the package lacks /$file" >&2; exit 1; }
 done
 # Every picture the help page shows is installed beside it.
@@ -37,6 +37,7 @@ for picture in $(grep -o '<img src="[^"]*"' "$help/index.html" | cut -d'"' -f2);
 done
 "$root/usr/bin/vantro" --version
 "$root/usr/bin/vantro-read" --help | head -n 1
+"$root/usr/bin/vantro-teach" --help | head -n 1
 # The manual pages are the programs' own help: each option the program names is in its page.
 for option in $("$root/usr/bin/vantro" --help | grep -o -- '--[a-z-]*' | sort -u); do
   zcat "$root/usr/share/man/man1/vantro.1.gz" | sed 's/\\-/-/g' | grep -qF -- "$option" ||
