@@ -116,8 +116,13 @@ class Desktop {
     this.recorded = [];
   }
 
+  // The programs started here see a configuration folder of the test's own, never what the
+  // person running the tests taught Vantro or set up.
   get env() {
-    return { ...process.env, DISPLAY: this.display, XDG_RUNTIME_DIR: this.runtime };
+    return {
+      ...process.env, DISPLAY: this.display, XDG_RUNTIME_DIR: this.runtime,
+      XDG_CONFIG_HOME: path.join(this.dir, 'config-home'),
+    };
   }
 
   spawnLogged(name, command, args) {

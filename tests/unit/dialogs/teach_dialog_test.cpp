@@ -23,8 +23,9 @@ W* child(const CTeachDlg& dialog, int index = 0) {
 }
 
 QPushButton* button(const CTeachDlg& dialog, const QString& text) {
+  // The texts carry their keyboard mnemonics.
   for (QPushButton* b : dialog.findChildren<QPushButton*>())
-    if (b->text() == text) return b;
+    if (QString(b->text()).remove('&') == text) return b;
   return nullptr;
 }
 

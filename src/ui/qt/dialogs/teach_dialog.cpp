@@ -50,7 +50,7 @@ CTeachDlg::CTeachDlg(TeachPresenter presenter, const OwnWindowCallbacks& ownWind
         QString::fromUtf8(screenName(s).data(), static_cast<qsizetype>(screenName(s).size())),
         static_cast<int>(s));
   }
-  form->addRow(tr("Screen:"), screens_);
+  form->addRow(tr("Scree&n:"), screens_);
   request_ = new QLabel(this);
   request_->setWordWrap(true);
   QFont bold = request_->font();
@@ -62,15 +62,15 @@ CTeachDlg::CTeachDlg(TeachPresenter presenter, const OwnWindowCallbacks& ownWind
   score_->setValidator(digits);
   tokens_ = new QLineEdit(this);
   tokens_->setValidator(digits);
-  form->addRow(tr("Score shown:"), score_);
-  form->addRow(tr("Tokens shown:"), tokens_);
+  form->addRow(tr("&Score shown:"), score_);
+  form->addRow(tr("T&okens shown:"), tokens_);
   layout->addLayout(form);
 
   auto* commands = new QHBoxLayout;
-  takeButton_ = new QPushButton(tr("Take"), this);
-  auto* skip = new QPushButton(tr("Skip"), this);
-  keepButton_ = new QPushButton(tr("Keep what was learned"), this);
-  auto* builtIn = new QPushButton(tr("Use built-in pictures"), this);
+  takeButton_ = new QPushButton(tr("&Take"), this);
+  auto* skip = new QPushButton(tr("S&kip"), this);
+  keepButton_ = new QPushButton(tr("K&eep what was learned"), this);
+  auto* builtIn = new QPushButton(tr("&Use built-in pictures"), this);
   commands->addWidget(takeButton_);
   commands->addWidget(skip);
   commands->addStretch();
