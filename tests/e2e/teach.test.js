@@ -5,6 +5,7 @@
 'use strict';
 
 const fs = require('node:fs');
+const { execFileSync } = require('node:child_process');
 const path = require('node:path');
 const { test, after } = require('node:test');
 const assert = require('node:assert/strict');
@@ -78,6 +79,13 @@ test('taught through its window, Vantro plays the differently drawn page', { ski
   const kept = ['157.bmp', '204.bmp', 'digit-patterns.txt'];
   await waitUntil(() => kept.every((file) => fs.existsSync(path.join(taught, file))), 10000,
     'the taught pictures and digits kept');
+  if (process.env.VANTRO_REVIEW_DIR) {
+    // The window after Keep, with its test read of the game, for review.
+    await sleep(1500);
+    fs.mkdirSync(process.env.VANTRO_REVIEW_DIR, { recursive: true });
+    execFileSync('import', ['-window', teach, path.join(process.env.VANTRO_REVIEW_DIR, 'teach-kept.png')],
+      { env: desktop.env });
+  }
   keys(teach, 'Escape');
   await waitUntil(() => !desktop.windowNamed('^Teach Vantro this game$'), 10000, 'the teaching window closed');
 

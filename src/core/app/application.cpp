@@ -39,7 +39,31 @@ Application::Application(Desktop& desktop, Clock& clock, FrontEnd& frontEnd,
 
 TeachPresenter Application::teachPresenter() {
   return TeachPresenter([this] { return captureGameWindow(); }, taughtFolder_,
-                        [this] { reloadTaughtArtwork(); });
+                        [this] { reloadTaughtArtwork(); }, [this] { return testReadText(); });
+}
+
+std::string Application::testReadText() {
+  const BoardSnapshot text = screen_.readSnapshot();
+  if (!screen_.isGameReady()) {
+    return "Test read: Vantro does not find the game yet. Show the screens that still wait and "
+           "take them, then keep again.";
+  }
+  if (screen_.lastReadObstructed()) {
+    return "Test read: a window lies over the game. Move it aside and keep again to see what "
+           "Vantro reads.";
+  }
+  const ScreenPoint anchor = screen_.anchor();
+  const std::string found = "Test read: the game found at (" + std::to_string(anchor.x) + ", " +
+                            std::to_string(anchor.y) + ")";
+  if (isMarkerSet(text, POS_PLAY_AGAIN)) {
+    return found + ", the result screen: score " + std::to_string(screen_.readScore()) +
+           ", tokens " + std::to_string(screen_.readTokensWon()) + ".";
+  }
+  int balloons = 0;
+  for (const balloon& cell : records_.snapshot.screenBoard) {
+    if (!cell.isObject && cell.colour >= 1 && cell.colour <= 5) ++balloons;
+  }
+  return found + ", a board of " + std::to_string(balloons) + " balloons.";
 }
 
 Bitmap Application::captureGameWindow() {

@@ -76,6 +76,8 @@ class Application {
   // A picture of the game window as it is now, pixel (0, 0) its top-left corner; empty when no
   // game window is known.
   Bitmap captureGameWindow();
+  // One read of the live game, told in a sentence for the teaching window.
+  std::string testReadText();
   // Reads the taught artwork again (after it was kept or forgotten).
   void reloadTaughtArtwork();
 

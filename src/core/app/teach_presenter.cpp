@@ -9,10 +9,12 @@
 namespace vantro {
 
 TeachPresenter::TeachPresenter(std::function<Bitmap()> captureGame, std::string configFolder,
-                               std::function<void()> taughtArtworkChanged)
+                               std::function<void()> taughtArtworkChanged,
+                               std::function<std::string()> testRead)
     : captureGame_(std::move(captureGame)),
       configFolder_(std::move(configFolder)),
-      taughtArtworkChanged_(std::move(taughtArtworkChanged)) {
+      taughtArtworkChanged_(std::move(taughtArtworkChanged)),
+      testRead_(std::move(testRead)) {
   message_ = "Bring up each screen of the game as asked, then press Take.";
   refresh();
 }
@@ -61,6 +63,7 @@ void TeachPresenter::keep() {
     unkept_ = false;
     message_ = "Kept. Vantro now reads the game with what it learned.";
     if (taughtArtworkChanged_) taughtArtworkChanged_();
+    if (testRead_) message_ += "\n" + testRead_();
   }
   refresh();
 }

@@ -29,8 +29,11 @@ struct TeachView {
 // (the game window, pixel (0, 0) its top-left corner; empty when no game window is known).
 class TeachPresenter {
  public:
+  // `testRead`, when given, reads the live game with what was just kept and says what it saw,
+  // so the user learns at once whether teaching worked.
   TeachPresenter(std::function<Bitmap()> captureGame, std::string configFolder,
-                 std::function<void()> taughtArtworkChanged);
+                 std::function<void()> taughtArtworkChanged,
+                 std::function<std::string()> testRead = {});
 
   const TeachView& view() const { return view_; }
 
@@ -52,6 +55,7 @@ class TeachPresenter {
   std::function<Bitmap()> captureGame_;
   std::string configFolder_;
   std::function<void()> taughtArtworkChanged_;
+  std::function<std::string()> testRead_;
   TeachSession session_;
   TeachScreen screen_ = TeachScreen::Result;
   bool unkept_ = false;

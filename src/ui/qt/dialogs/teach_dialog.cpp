@@ -99,9 +99,12 @@ CTeachDlg::CTeachDlg(TeachPresenter presenter, const OwnWindowCallbacks& ownWind
     presenter_.skipScreen();
     redraw();
   });
+  // The test read after keeping looks at the game too, so the window steps aside for it.
   connect(keepButton_, &QPushButton::clicked, this, [this] {
-    presenter_.keep();
-    redraw();
+    stepAsideThen([this] {
+      presenter_.keep();
+      redraw();
+    });
   });
   connect(builtIn, &QPushButton::clicked, this, [this] {
     presenter_.useBuiltInArtwork();
@@ -114,14 +117,20 @@ CTeachDlg::CTeachDlg(TeachPresenter presenter, const OwnWindowCallbacks& ownWind
 }
 
 void CTeachDlg::take() {
+  stepAsideThen([this] { takeNow(); });
+}
+
+void CTeachDlg::stepAsideThen(const std::function<void()>& look) {
   // The picture must show the game, not this window: step aside while it is taken.
   takeButton_->setEnabled(false);
+  keepButton_->setEnabled(false);
   hide();
-  QTimer::singleShot(STEP_ASIDE_MS, this, [this] {
-    takeNow();
+  QTimer::singleShot(STEP_ASIDE_MS, this, [this, look] {
+    look();
     show();
     raise();
     takeButton_->setEnabled(true);
+    redraw();
   });
 }
 

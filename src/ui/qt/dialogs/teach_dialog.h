@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 #include "core/app/teach_presenter.h"
 #include "ui/qt/dialogs/own_window_watch.h"
@@ -30,6 +31,8 @@ class CTeachDlg : public QDialog {
 
  private:
   void take();
+  // Hides the window while `look` looks at the game, then shows it again.
+  void stepAsideThen(const std::function<void()>& look);
   void redraw();
 
   TeachPresenter presenter_;
