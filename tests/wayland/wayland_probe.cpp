@@ -1,8 +1,11 @@
 // Starts the Wayland desktop the way the program does and reports, one line each, how long the
 // user's consent and the first frame took; then optionally clicks a point through the portal.
-//   vantro-wayland-probe [--token-file FILE] [--click X Y] [--timeout SECONDS]
+//   vantro-wayland-probe [--token-file FILE] [--click X Y] [--timeout SECONDS] [--renew]
+// With --renew, the stream is dropped and asked for afresh once it gave a picture, and the time
+// to the fresh stream's first picture is reported ("renewed-frame MS", or "renewed-frame none").
 // Lines: "stage NAME MS", "frame MS", "size WxH", "notice TEXT", "contract ok|broken",
-// "frames-per-second N", "capture-latency MS", "clicked".
+// "stream STATE", "stream-reconnects N", "frames-per-second N", "capture-latency MS",
+// "clicked".
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +42,7 @@ int main(int argc, char** argv) {
   int clickX = -1;
   int clickY = -1;
   int timeoutSeconds = 60;
+  bool renew = false;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     if (argument == "--token-file" && i + 1 < argc) {
@@ -46,6 +50,8 @@ int main(int argc, char** argv) {
     } else if (argument == "--click" && i + 2 < argc) {
       clickX = std::atoi(argv[++i]);
       clickY = std::atoi(argv[++i]);
+    } else if (argument == "--renew") {
+      renew = true;
     } else if (argument == "--timeout" && i + 1 < argc) {
       timeoutSeconds = std::atoi(argv[++i]);
     } else {
@@ -61,9 +67,13 @@ int main(int argc, char** argv) {
     return static_cast<long long>(
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
   };
-  vantro::WaylandDesktop desktop(token, [tokenFile](const std::string& fresh) {
-    if (!tokenFile.empty()) std::ofstream(tokenFile) << fresh << "\n";
-  });
+  vantro::SystemClock clock;
+  vantro::WaylandDesktop desktop(
+      token,
+      [tokenFile](const std::string& fresh) {
+        if (!tokenFile.empty()) std::ofstream(tokenFile) << fresh << "\n";
+      },
+      clock);
   vantro::PortalStage shown = vantro::PortalStage::Connecting;
   bool framed = false;
   const auto deadline = start + std::chrono::seconds(timeoutSeconds);
@@ -89,6 +99,7 @@ int main(int argc, char** argv) {
   }
   std::printf("notice %s\n", desktop.accessNotice().c_str());
   std::printf("stream %s\n", desktop.streamState().c_str());
+  std::printf("stream-reconnects %d\n", desktop.streamReconnects());
   std::fflush(stdout);
   if (!framed) return 1;
   // What the Desktop interface promises that holds on a shared screen too.
@@ -113,6 +124,22 @@ int main(int argc, char** argv) {
   std::this_thread::sleep_for(std::chrono::seconds(2));
   std::printf("frames-per-second %.1f\n",
               static_cast<double>(desktop.framesReceived() - counted) / 2.0);
+  if (renew) {
+    const auto renewedAt = Clock::now();
+    desktop.renewStream("Renewed by the probe");
+    while (desktop.framesReceived() == 0 && Clock::now() - renewedAt < std::chrono::seconds(10)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (desktop.framesReceived() == 0) {
+      std::printf("renewed-frame none\n");
+    } else {
+      std::printf("renewed-frame %lld\n",
+                  static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                             Clock::now() - renewedAt)
+                                             .count()));
+    }
+    std::fflush(stdout);
+  }
   if (!pointer) return 1;
 
   // Capture latency: from a pointer move that changes the screen to the frame that shows it.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/wayland/bgrx_frame.h"
+#include "platform/wayland/stream_watchdog.h"
 
 struct pw_thread_loop;
 struct pw_context;
@@ -36,9 +37,10 @@ class PipeWireCapture {
 
   // The stream's state as PipeWire names it ("streaming", "error: ..."), for diagnostics.
   std::string state();
+  StreamPhase phase();
 
   // Called by PipeWire's thread.
-  void stateChanged(const char* state, const std::string& error);
+  void stateChanged(StreamPhase phase, const char* state, const std::string& error);
   void formatChanged(int width, int height, bool redFirst);
   void frameArrived();
 
@@ -53,6 +55,7 @@ class PipeWireCapture {
   BgrxFrame incoming_;  // filled on PipeWire's thread, then swapped with frame_
   std::uint64_t frames_ = 0;
   std::string state_ = "connecting";
+  StreamPhase phase_ = StreamPhase::Connecting;
   int width_ = 0;
   int height_ = 0;
   bool redFirst_ = false;

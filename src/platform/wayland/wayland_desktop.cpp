@@ -1,6 +1,7 @@
 #include "platform/wayland/wayland_desktop.h"
 
 #include <cstdio>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -46,7 +47,9 @@ std::string accessNoticeFor(PortalStage stage, const std::string& detail) {
 }
 
 WaylandDesktop::WaylandDesktop(std::string restoreToken,
-                               std::function<void(const std::string&)> saveRestoreToken) {
+                               std::function<void(const std::string&)> saveRestoreToken,
+                               Clock& clock)
+    : clock_(clock) {
   PortalCallbacks callbacks;
   callbacks.screenShared = [this](int fd, std::uint32_t node, PixelSize size) {
     onScreenShared(fd, node, size);
@@ -56,11 +59,58 @@ WaylandDesktop::WaylandDesktop(std::string restoreToken,
     onStage(stage, detail);
   };
   portal_ = std::make_unique<PortalSession>(std::move(restoreToken), std::move(callbacks));
+  watcher_ = std::thread([this] { watchStream(); });
 }
 
 WaylandDesktop::~WaylandDesktop() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopWatching_ = true;
+  }
+  watchWake_.notify_all();
+  watcher_.join();
   // The portal's thread ends before the capture it feeds goes.
   portal_.reset();
+}
+
+void WaylandDesktop::watchStream() {
+  std::uint64_t watched = 0;  // the generation of the stream the watchdog knows
+  std::unique_lock lock(mutex_);
+  while (!watchWake_.wait_for(lock, std::chrono::milliseconds(WATCH_INTERVAL_MS),
+                              [this] { return stopWatching_; })) {
+    std::shared_ptr<PipeWireCapture> capture = capture_;
+    if (!capture || stage_ == PortalStage::Failed) continue;
+    const std::uint64_t generation = generation_;
+    lock.unlock();
+    const std::uint32_t now = clock_.tickCount();
+    if (generation != watched) {
+      watched = generation;
+      watchdog_.connected(now);
+    }
+    const bool again = watchdog_.shouldReconnect(now, capture->phase(), capture->frameCount());
+    if (again) {
+      renewStream(watchdog_.lastWasBroken() ? "The screen stream stopped"
+                                            : "No picture of the screen came");
+    }
+    lock.lock();
+  }
+}
+
+void WaylandDesktop::renewStream(const std::string& reason) {
+  std::shared_ptr<PipeWireCapture> old;
+  {
+    const std::lock_guard lock(mutex_);
+    if (!capture_) return;
+    // The old stream goes before the fresh one is asked for: the compositor's stream is then
+    // read by one stream of ours at a time.
+    old = std::move(capture_);
+    ++reconnects_;
+    reconnectReason_ = reason;
+  }
+  std::fprintf(stderr, "vantro: %s (stream %s): connecting to it again\n", reason.c_str(),
+               old->state().c_str());
+  old.reset();
+  portal_->reopenStream();
 }
 
 void WaylandDesktop::onStage(PortalStage stage, const std::string& detail) {
@@ -85,6 +135,7 @@ void WaylandDesktop::onScreenShared(int fd, std::uint32_t node, PixelSize size) 
     return;
   }
   capture_ = std::move(capture);
+  ++generation_;
   portalSize_ = size;
 }
 
@@ -111,20 +162,36 @@ std::string WaylandDesktop::streamState() {
   return capture ? capture->state() : "";
 }
 
+int WaylandDesktop::streamReconnects() {
+  const std::lock_guard lock(mutex_);
+  return reconnects_;
+}
+
 std::string WaylandDesktop::accessNotice() {
   std::shared_ptr<PipeWireCapture> capture;
   std::string notice;
+  int reconnects = 0;
+  std::string reason;
   {
     const std::lock_guard lock(mutex_);
     capture = capture_;
     notice = accessNoticeFor(stage_, detail_);
+    reconnects = reconnects_;
+    reason = reconnectReason_;
   }
+  if (!notice.empty()) return notice;
   // The compositor sends a picture when the screen changes; until the first has come the game
   // cannot be seen, and the stream's state tells why when none ever comes.
-  if (notice.empty() && capture && capture->frameCount() == 0) {
-    notice = "Waiting for the first picture of the screen (stream " + capture->state() + ")";
-  }
-  return notice;
+  const bool waiting = capture ? capture->frameCount() == 0 : reconnects > 0;
+  if (!waiting) return {};
+  const std::string state = capture ? capture->state() : "asked for";
+  return streamNoticeFor(reconnects, reason, state);
+}
+
+std::string streamNoticeFor(int reconnects, const std::string& reason, const std::string& state) {
+  if (reconnects == 0) return "Waiting for the first picture of the screen (stream " + state + ")";
+  return reason + ": connected to it again (" + std::to_string(reconnects) +
+         (reconnects == 1 ? " time" : " times") + ", stream " + state + ")";
 }
 
 PixelSize WaylandDesktop::screenSize() {
