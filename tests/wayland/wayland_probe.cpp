@@ -1,8 +1,9 @@
 // Starts the Wayland desktop the way the program does and reports, one line each, how long the
 // user's consent and the first frame took; then optionally clicks a point through the portal.
-//   vantro-wayland-probe [--token-file FILE] [--click X Y] [--timeout SECONDS] [--renew]
-// With --renew, the stream is dropped and asked for afresh once it gave a picture, and the time
-// to the fresh stream's first picture is reported ("renewed-frame MS", or "renewed-frame none").
+//   vantro-wayland-probe [--token-file FILE] [--click X Y] [--timeout SECONDS] [--renew COUNT]
+// With --renew, the stream is dropped and asked for afresh COUNT times once it gave a picture,
+// and each time the time to the fresh stream's first picture is reported ("renewed-frame MS", or
+// "renewed-frame none"), with how many more times the desktop itself had to renew it.
 // Lines: "stage NAME MS", "frame MS", "size WxH", "notice TEXT", "contract ok|broken",
 // "stream STATE", "stream-reconnects N", "frames-per-second N", "capture-latency MS",
 // "clicked".
@@ -42,7 +43,7 @@ int main(int argc, char** argv) {
   int clickX = -1;
   int clickY = -1;
   int timeoutSeconds = 60;
-  bool renew = false;
+  int renewals = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     if (argument == "--token-file" && i + 1 < argc) {
@@ -50,8 +51,8 @@ int main(int argc, char** argv) {
     } else if (argument == "--click" && i + 2 < argc) {
       clickX = std::atoi(argv[++i]);
       clickY = std::atoi(argv[++i]);
-    } else if (argument == "--renew") {
-      renew = true;
+    } else if (argument == "--renew" && i + 1 < argc) {
+      renewals = std::atoi(argv[++i]);
     } else if (argument == "--timeout" && i + 1 < argc) {
       timeoutSeconds = std::atoi(argv[++i]);
     } else {
@@ -124,19 +125,20 @@ int main(int argc, char** argv) {
   std::this_thread::sleep_for(std::chrono::seconds(2));
   std::printf("frames-per-second %.1f\n",
               static_cast<double>(desktop.framesReceived() - counted) / 2.0);
-  if (renew) {
+  for (int renewal = 0; renewal < renewals; ++renewal) {
     const auto renewedAt = Clock::now();
+    const int reconnects = desktop.streamReconnects();
     desktop.renewStream("Renewed by the probe");
     while (desktop.framesReceived() == 0 && Clock::now() - renewedAt < std::chrono::seconds(10)) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    const long long took =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - renewedAt).count();
+    const int more = desktop.streamReconnects() - reconnects - 1;
     if (desktop.framesReceived() == 0) {
-      std::printf("renewed-frame none\n");
+      std::printf("renewed-frame none (%d more)\n", more);
     } else {
-      std::printf("renewed-frame %lld\n",
-                  static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                             Clock::now() - renewedAt)
-                                             .count()));
+      std::printf("renewed-frame %lld (%d more)\n", took, more);
     }
     std::fflush(stdout);
   }
