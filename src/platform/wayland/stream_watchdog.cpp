@@ -9,6 +9,13 @@ void StreamWatchdog::connected(std::uint32_t now) {
   phaseSince_ = now;
   phase_ = StreamPhase::Connecting;
   delivered_ = false;
+  pressPending_ = false;
+}
+
+void StreamWatchdog::pressed(std::uint32_t now, std::uint64_t frames) {
+  pressPending_ = true;
+  pressedAt_ = now;
+  framesAtPress_ = frames;
 }
 
 std::uint32_t StreamWatchdog::scaled(std::uint32_t wait) const {
@@ -25,13 +32,16 @@ bool StreamWatchdog::shouldReconnect(std::uint32_t now, StreamPhase phase, std::
     delivered_ = true;
     attempts_ = 0;
   }
+  if (pressPending_ && frames > framesAtPress_) pressPending_ = false;
   bool reconnect = false;
   bool broken = false;
+  bool silent = false;
   if (phase == StreamPhase::Broken) {
     broken = true;
     reconnect = now - connectedAt_ >= scaled(BROKEN_RETRY_MS);
   } else if (delivered_) {
-    reconnect = false;
+    silent = pressPending_;
+    reconnect = silent && now - pressedAt_ >= SILENCE_AFTER_PRESS_MS;
   } else if (phase == StreamPhase::Streaming) {
     reconnect = now - phaseSince_ >= scaled(FIRST_FRAME_WAIT_MS);
   } else {
@@ -40,6 +50,7 @@ bool StreamWatchdog::shouldReconnect(std::uint32_t now, StreamPhase phase, std::
   if (reconnect) {
     ++attempts_;
     lastBroken_ = broken;
+    lastSilent_ = silent;
   }
   return reconnect;
 }

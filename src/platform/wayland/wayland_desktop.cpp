@@ -74,23 +74,30 @@ WaylandDesktop::~WaylandDesktop() {
 }
 
 void WaylandDesktop::watchStream() {
-  std::uint64_t watched = 0;  // the generation of the stream the watchdog knows
+  std::uint64_t watched = 0;    // the generation of the stream the watchdog knows
+  std::uint64_t pressSeen = 0;  // the serial of the last press the watchdog knows
   std::unique_lock lock(mutex_);
   while (!watchWake_.wait_for(lock, std::chrono::milliseconds(WATCH_INTERVAL_MS),
                               [this] { return stopWatching_; })) {
     std::shared_ptr<PipeWireCapture> capture = capture_;
     if (!capture || stage_ == PortalStage::Failed) continue;
     const std::uint64_t generation = generation_;
+    const Press press = lastPress_;
     lock.unlock();
     const std::uint32_t now = clock_.tickCount();
     if (generation != watched) {
       watched = generation;
       watchdog_.connected(now);
     }
+    if (press.serial != pressSeen && press.generation == generation) {
+      watchdog_.pressed(press.at, press.frames);
+    }
+    pressSeen = press.serial;
     const bool again = watchdog_.shouldReconnect(now, capture->phase(), capture->frameCount());
     if (again) {
-      renewStream(watchdog_.lastWasBroken() ? "The screen stream stopped"
-                                            : "No picture of the screen came");
+      renewStream(watchdog_.lastWasBroken()   ? "The screen stream stopped"
+                  : watchdog_.lastWasSilent() ? "No picture of the screen came after a press"
+                                              : "No picture of the screen came");
     }
     lock.lock();
   }
@@ -313,6 +320,7 @@ void WaylandDesktop::releaseButton(MouseButton button) {
   pressPatch_ = {pointer_.x - REACH, pointer_.y - REACH, pointer_.x + REACH, pointer_.y + REACH};
   pressPixels_ = capture_->crop(pressPatch_);
   pressSettled_ = false;
+  lastPress_ = {lastPress_.serial + 1, generation_, clock_.tickCount(), capture_->frameCount()};
 }
 
 bool WaylandDesktop::isButtonDown(MouseButton) {

@@ -115,6 +115,14 @@ class WaylandDesktop final : public Desktop {
   Clock& clock_;
   StreamWatchdog watchdog_;       // used by the watching thread only
   std::uint64_t generation_ = 0;  // counts the streams received from the portal
+  // The last button release of this program, for the watchdog: a stream silent after it stopped.
+  struct Press {
+    std::uint64_t serial = 0;
+    std::uint64_t generation = 0;  // of the stream then
+    std::uint32_t at = 0;
+    std::uint64_t frames = 0;  // that stream's count then
+  };
+  Press lastPress_;
   int reconnects_ = 0;
   std::string reconnectReason_;
   bool stopWatching_ = false;

@@ -64,6 +64,28 @@ TEST(StreamWatchdogTest, ReplacesOnlyStreamsThatGiveNoPictureOrBreak) {
   }
 }
 
+TEST(StreamWatchdogTest, AStreamSilentAfterAPressIsReplacedOneThatAnsweredItIsNot) {
+  constexpr std::uint32_t SILENCE = StreamWatchdog::SILENCE_AFTER_PRESS_MS;
+  for (const bool answered : {false, true}) {
+    SCOPED_TRACE(answered ? "a frame came after the press" : "no frame after the press");
+    StreamWatchdog watchdog;
+    watchdog.connected(0);
+    EXPECT_FALSE(watchdog.shouldReconnect(100, S, 4));
+    watchdog.pressed(1000, 4);
+    EXPECT_FALSE(watchdog.shouldReconnect(1000 + SILENCE - 1, S, 4));
+    const std::uint64_t frames = answered ? 5 : 4;
+    EXPECT_EQ(watchdog.shouldReconnect(1000 + SILENCE, S, frames), !answered);
+    EXPECT_EQ(watchdog.lastWasSilent(), !answered);
+  }
+  // A fresh stream forgets the press made on the old one.
+  StreamWatchdog watchdog;
+  watchdog.connected(0);
+  watchdog.pressed(10, 3);
+  watchdog.connected(20);
+  EXPECT_FALSE(watchdog.shouldReconnect(30, S, 1));
+  EXPECT_FALSE(watchdog.shouldReconnect(20 + 4 * SILENCE, S, 1));
+}
+
 TEST(StreamWatchdogTest, WaitsLongerAfterEachFruitlessAttemptAndForgetsThemOnAPicture) {
   constexpr std::uint32_t FIRST = StreamWatchdog::FIRST_FRAME_WAIT_MS;
   StreamWatchdog watchdog;
