@@ -185,6 +185,16 @@ PixelSize PipeWireCapture::frameSize() {
   return {frame_.width, frame_.height};
 }
 
+void PipeWireCapture::showMeanwhile(BgrxFrame frame) {
+  const std::lock_guard lock(mutex_);
+  if (frames_ == 0) frame_ = std::move(frame);
+}
+
+BgrxFrame PipeWireCapture::takeFrame() {
+  const std::lock_guard lock(mutex_);
+  return std::exchange(frame_, {});
+}
+
 std::uint64_t PipeWireCapture::frameCount() {
   const std::lock_guard lock(mutex_);
   return frames_;

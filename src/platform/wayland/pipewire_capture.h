@@ -34,6 +34,11 @@ class PipeWireCapture {
   PixelSize frameSize();
   // How many frames have arrived.
   std::uint64_t frameCount();
+  // Shows `frame` (the picture of a stream this one replaces) until its own first frame comes;
+  // frameCount stays as it is.
+  void showMeanwhile(BgrxFrame frame);
+  // Hands out the latest frame, leaving none.
+  BgrxFrame takeFrame();
 
   // The stream's state as PipeWire names it ("streaming", "error: ..."), for diagnostics.
   std::string state();

@@ -116,7 +116,14 @@ void WaylandDesktop::renewStream(const std::string& reason) {
   }
   std::fprintf(stderr, "vantro: %s (stream %s): connecting to it again\n", reason.c_str(),
                old->state().c_str());
+  BgrxFrame last = old->takeFrame();
   old.reset();
+  {
+    // The last picture stays on view until the fresh stream sends one: a black screen meanwhile
+    // would read as the game gone.
+    const std::lock_guard lock(mutex_);
+    meanwhile_ = std::move(last);
+  }
   portal_->reopenStream();
 }
 
@@ -141,6 +148,7 @@ void WaylandDesktop::onScreenShared(int fd, std::uint32_t node, PixelSize size) 
     detail_ = error;
     return;
   }
+  capture->showMeanwhile(std::exchange(meanwhile_, {}));
   capture_ = std::move(capture);
   ++generation_;
   portalSize_ = size;
@@ -286,7 +294,10 @@ Bitmap WaylandDesktop::captureScreen(const Rect& inclusive) {
     patch = pressPatch_;
     pixels = std::move(pressPixels_);
   }
-  if (!capture) return cropFrame({}, inclusive);
+  if (!capture) {
+    const std::lock_guard lock(mutex_);
+    return cropFrame(meanwhile_, inclusive);
+  }
   while (!settled && std::chrono::steady_clock::now() < until) {
     if (capture->crop(patch) != pixels) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(4));

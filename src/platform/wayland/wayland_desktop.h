@@ -115,6 +115,7 @@ class WaylandDesktop final : public Desktop {
   Clock& clock_;
   StreamWatchdog watchdog_;       // used by the watching thread only
   std::uint64_t generation_ = 0;  // counts the streams received from the portal
+  BgrxFrame meanwhile_;           // the last picture of a stream being replaced
   // The last button release of this program, for the watchdog: a stream silent after it stopped.
   struct Press {
     std::uint64_t serial = 0;
