@@ -217,6 +217,7 @@ void PortalSession::run() {
     grantPointer();
     // The user may end the sharing from the desktop's own controls at any time.
     std::function<void()> ended = [this] {
+      screenEnded_ = true;
       report(PortalStage::Failed, "the screen sharing was ended");
     };
     const guint subscription = g_dbus_connection_signal_subscribe(
@@ -302,10 +303,10 @@ void PortalSession::reopenStream() {
       source,
       [](gpointer data) -> gboolean {
         auto* self = static_cast<PortalSession*>(data);
-        // Queued requests still run while the thread winds down: by then there is nothing to
-        // reopen.
-        if (!self->stopping_ && self->connection_ != nullptr && !self->screenSession_.empty() &&
-            self->screenNode_ != 0) {
+        // Queued requests still run while the thread winds down, and the user may have ended
+        // the sharing meanwhile: then there is nothing to reopen.
+        if (!self->stopping_ && !self->screenEnded_ && self->connection_ != nullptr &&
+            !self->screenSession_.empty() && self->screenNode_ != 0) {
           self->openStream();
         }
         return G_SOURCE_REMOVE;

@@ -70,6 +70,7 @@ class PortalSession {
   GMainContext* context_ = nullptr;
   std::string screenSession_;
   std::uint32_t screenNode_ = 0;
+  bool screenEnded_ = false;  // the portal closed the screen's session (handshake thread only)
   PixelSize screenSize_;
   std::mutex pointerMutex_;
   std::string pointerSession_;  // empty until the pointer is granted
