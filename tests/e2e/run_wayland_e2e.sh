@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs one Wayland end-to-end file in a fresh headless session, and once more in another fresh
-# session when the first attempt fails: now and then the compositor's screen stream sends no
-# picture at all to a new cast (about one start in eight on a loaded machine), which is a fault of
-# the test session rather than of Vantro. A second failure fails the test; 77 (a missing
+# session when the first attempt fails: now and then a fresh session's screen stream sent no
+# picture at all to a new cast (about one start in eight on a loaded machine). Vantro now renews
+# such a stream itself; the second attempt stays as a guard for the session's own start-up until
+# enough runs have shown it is not needed. A second failure fails the test; 77 (a missing
 # prerequisite) is passed on at once.
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"

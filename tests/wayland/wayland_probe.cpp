@@ -1,8 +1,12 @@
 // Starts the Wayland desktop the way the program does and reports, one line each, how long the
 // user's consent and the first frame took; then optionally clicks a point through the portal.
-//   vantro-wayland-probe [--token-file FILE] [--click X Y] [--timeout SECONDS]
+//   vantro-wayland-probe [--token-file FILE] [--click X Y] [--timeout SECONDS] [--renew COUNT]
+// With --renew, the stream is dropped and asked for afresh COUNT times once it gave a picture,
+// and each time the time to the fresh stream's first picture is reported ("renewed-frame MS", or
+// "renewed-frame none"), with how many more times the desktop itself had to renew it.
 // Lines: "stage NAME MS", "frame MS", "size WxH", "notice TEXT", "contract ok|broken",
-// "frames-per-second N", "capture-latency MS", "clicked".
+// "stream STATE", "stream-reconnects N", "frames-per-second N", "capture-latency MS",
+// "clicked".
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +43,7 @@ int main(int argc, char** argv) {
   int clickX = -1;
   int clickY = -1;
   int timeoutSeconds = 60;
+  int renewals = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     if (argument == "--token-file" && i + 1 < argc) {
@@ -46,6 +51,8 @@ int main(int argc, char** argv) {
     } else if (argument == "--click" && i + 2 < argc) {
       clickX = std::atoi(argv[++i]);
       clickY = std::atoi(argv[++i]);
+    } else if (argument == "--renew" && i + 1 < argc) {
+      renewals = std::atoi(argv[++i]);
     } else if (argument == "--timeout" && i + 1 < argc) {
       timeoutSeconds = std::atoi(argv[++i]);
     } else {
@@ -61,9 +68,13 @@ int main(int argc, char** argv) {
     return static_cast<long long>(
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
   };
-  vantro::WaylandDesktop desktop(token, [tokenFile](const std::string& fresh) {
-    if (!tokenFile.empty()) std::ofstream(tokenFile) << fresh << "\n";
-  });
+  vantro::SystemClock clock;
+  vantro::WaylandDesktop desktop(
+      token,
+      [tokenFile](const std::string& fresh) {
+        if (!tokenFile.empty()) std::ofstream(tokenFile) << fresh << "\n";
+      },
+      clock);
   vantro::PortalStage shown = vantro::PortalStage::Connecting;
   bool framed = false;
   const auto deadline = start + std::chrono::seconds(timeoutSeconds);
@@ -89,6 +100,7 @@ int main(int argc, char** argv) {
   }
   std::printf("notice %s\n", desktop.accessNotice().c_str());
   std::printf("stream %s\n", desktop.streamState().c_str());
+  std::printf("stream-reconnects %d\n", desktop.streamReconnects());
   std::fflush(stdout);
   if (!framed) return 1;
   // What the Desktop interface promises that holds on a shared screen too.
@@ -113,6 +125,23 @@ int main(int argc, char** argv) {
   std::this_thread::sleep_for(std::chrono::seconds(2));
   std::printf("frames-per-second %.1f\n",
               static_cast<double>(desktop.framesReceived() - counted) / 2.0);
+  for (int renewal = 0; renewal < renewals; ++renewal) {
+    const auto renewedAt = Clock::now();
+    const int reconnects = desktop.streamReconnects();
+    desktop.renewStream("Renewed by the probe");
+    while (desktop.framesReceived() == 0 && Clock::now() - renewedAt < std::chrono::seconds(10)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    const long long took =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - renewedAt).count();
+    const int more = desktop.streamReconnects() - reconnects - 1;
+    if (desktop.framesReceived() == 0) {
+      std::printf("renewed-frame none (%d more)\n", more);
+    } else {
+      std::printf("renewed-frame %lld (%d more)\n", took, more);
+    }
+    std::fflush(stdout);
+  }
   if (!pointer) return 1;
 
   // Capture latency: from a pointer move that changes the screen to the frame that shows it.

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdio>
 #include <utility>
 
 namespace vantro {
@@ -31,9 +32,24 @@ void onParamChanged(void* data, std::uint32_t id, const spa_pod* param) {
                                                      static_cast<int>(info.size.height), redFirst);
 }
 
+StreamPhase phaseOf(pw_stream_state state) {
+  switch (state) {
+    case PW_STREAM_STATE_CONNECTING:
+      return StreamPhase::Connecting;
+    case PW_STREAM_STATE_PAUSED:
+      return StreamPhase::Paused;
+    case PW_STREAM_STATE_STREAMING:
+      return StreamPhase::Streaming;
+    case PW_STREAM_STATE_ERROR:
+    case PW_STREAM_STATE_UNCONNECTED:
+      break;
+  }
+  return StreamPhase::Broken;
+}
+
 void onStateChanged(void* data, pw_stream_state, pw_stream_state state, const char* error) {
-  static_cast<PipeWireCapture*>(data)->stateChanged(pw_stream_state_as_string(state),
-                                                    error != nullptr ? error : "");
+  static_cast<PipeWireCapture*>(data)->stateChanged(
+      phaseOf(state), pw_stream_state_as_string(state), error != nullptr ? error : "");
 }
 
 void onProcess(void* data) {
@@ -134,15 +150,24 @@ void PipeWireCapture::frameArrived() {
     if (copyIntoFrame(pixels, plane.chunk->size, width_, height_, stride, redFirst_, incoming_)) {
       const std::lock_guard lock(mutex_);
       std::swap(frame_, incoming_);
-      ++frames_;
+      if (++frames_ == 1) std::fprintf(stderr, "vantro: first picture of the screen\n");
     }
   }
   pw_stream_queue_buffer(stream_, latest);
 }
 
-void PipeWireCapture::stateChanged(const char* state, const std::string& error) {
+void PipeWireCapture::stateChanged(StreamPhase phase, const char* state, const std::string& error) {
   const std::lock_guard lock(mutex_);
   state_ = error.empty() ? state : std::string(state) + ": " + error;
+  phase_ = phase;
+  // A stream that gives no picture is diagnosed from these lines.
+  std::fprintf(stderr, "vantro: screen stream %s (%llu frames)\n", state_.c_str(),
+               static_cast<unsigned long long>(frames_));
+}
+
+StreamPhase PipeWireCapture::phase() {
+  const std::lock_guard lock(mutex_);
+  return phase_;
 }
 
 std::string PipeWireCapture::state() {
@@ -158,6 +183,16 @@ Bitmap PipeWireCapture::crop(const Rect& inclusive) {
 PixelSize PipeWireCapture::frameSize() {
   const std::lock_guard lock(mutex_);
   return {frame_.width, frame_.height};
+}
+
+void PipeWireCapture::showMeanwhile(BgrxFrame frame) {
+  const std::lock_guard lock(mutex_);
+  if (frames_ == 0) frame_ = std::move(frame);
+}
+
+BgrxFrame PipeWireCapture::takeFrame() {
+  const std::lock_guard lock(mutex_);
+  return std::exchange(frame_, {});
 }
 
 std::uint64_t PipeWireCapture::frameCount() {

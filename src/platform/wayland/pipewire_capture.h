@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/wayland/bgrx_frame.h"
+#include "platform/wayland/stream_watchdog.h"
 
 struct pw_thread_loop;
 struct pw_context;
@@ -33,12 +34,18 @@ class PipeWireCapture {
   PixelSize frameSize();
   // How many frames have arrived.
   std::uint64_t frameCount();
+  // Shows `frame` (the picture of a stream this one replaces) until its own first frame comes;
+  // frameCount stays as it is.
+  void showMeanwhile(BgrxFrame frame);
+  // Hands out the latest frame, leaving none.
+  BgrxFrame takeFrame();
 
   // The stream's state as PipeWire names it ("streaming", "error: ..."), for diagnostics.
   std::string state();
+  StreamPhase phase();
 
   // Called by PipeWire's thread.
-  void stateChanged(const char* state, const std::string& error);
+  void stateChanged(StreamPhase phase, const char* state, const std::string& error);
   void formatChanged(int width, int height, bool redFirst);
   void frameArrived();
 
@@ -53,6 +60,7 @@ class PipeWireCapture {
   BgrxFrame incoming_;  // filled on PipeWire's thread, then swapped with frame_
   std::uint64_t frames_ = 0;
   std::string state_ = "connecting";
+  StreamPhase phase_ = StreamPhase::Connecting;
   int width_ = 0;
   int height_ = 0;
   bool redFirst_ = false;

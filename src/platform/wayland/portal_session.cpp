@@ -217,6 +217,7 @@ void PortalSession::run() {
     grantPointer();
     // The user may end the sharing from the desktop's own controls at any time.
     std::function<void()> ended = [this] {
+      screenEnded_ = true;
       report(PortalStage::Failed, "the screen sharing was ended");
     };
     const guint subscription = g_dbus_connection_signal_subscribe(
@@ -234,6 +235,7 @@ void PortalSession::run() {
     }
     closeSession(connection_, screenSession_);
     g_object_unref(connection_);
+    connection_ = nullptr;
   }
   // Signals already queued for this context are dropped with it.
   while (g_main_context_iteration(context_, FALSE)) {
@@ -258,9 +260,7 @@ bool PortalSession::shareScreen() {
   report(PortalStage::AskingScreen, {});
   const Answer started = requester.start(SCREEN_CAST, screenSession_, error);
   if (stopping_) return false;
-  std::uint32_t node = 0;
-  PixelSize size;
-  if (started.code != 0 || !firstStream(started.results.get(), node, size)) {
+  if (started.code != 0 || !firstStream(started.results.get(), screenNode_, screenSize_)) {
     report(PortalStage::Failed, started.code == 1 ? "refused in the dialog" : error);
     return false;
   }
@@ -268,7 +268,10 @@ bool PortalSession::shareScreen() {
   if (!token.empty() && token != restoreToken_ && callbacks_.restoreToken) {
     callbacks_.restoreToken(token);
   }
+  return openStream();
+}
 
+bool PortalSession::openStream() {
   GVariantBuilder options;
   g_variant_builder_init(&options, G_VARIANT_TYPE_VARDICT);
   GUnixFDList* descriptors = nullptr;
@@ -290,8 +293,27 @@ bool PortalSession::shareScreen() {
     report(PortalStage::Failed, "no PipeWire connection: " + takeError(failure));
     return false;
   }
-  if (callbacks_.screenShared) callbacks_.screenShared(fd, node, size);
+  if (callbacks_.screenShared) callbacks_.screenShared(fd, screenNode_, screenSize_);
   return true;
+}
+
+void PortalSession::reopenStream() {
+  GSource* source = g_idle_source_new();
+  g_source_set_callback(
+      source,
+      [](gpointer data) -> gboolean {
+        auto* self = static_cast<PortalSession*>(data);
+        // Queued requests still run while the thread winds down, and the user may have ended
+        // the sharing meanwhile: then there is nothing to reopen.
+        if (!self->stopping_ && !self->screenEnded_ && self->connection_ != nullptr &&
+            !self->screenSession_.empty() && self->screenNode_ != 0) {
+          self->openStream();
+        }
+        return G_SOURCE_REMOVE;
+      },
+      this, nullptr);
+  g_source_attach(source, context_);
+  g_source_unref(source);
 }
 
 void PortalSession::grantPointer() {

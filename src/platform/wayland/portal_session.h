@@ -51,10 +51,15 @@ class PortalSession {
   bool movePointer(int x, int y);
   // A Linux input button code (BTN_LEFT 0x110, BTN_RIGHT 0x111, BTN_MIDDLE 0x112).
   bool setButton(int code, bool pressed);
+  // Asks the portal, on the handshake's thread, for a fresh PipeWire connection to the shared
+  // screen's stream; it comes through `screenShared` again, or the stage turns Failed. Does
+  // nothing before the screen is shared.
+  void reopenStream();
 
  private:
   void run();
   bool shareScreen();
+  bool openStream();
   void grantPointer();
   void report(PortalStage stage, const std::string& detail);
 
@@ -64,6 +69,9 @@ class PortalSession {
   GDBusConnection* connection_ = nullptr;
   GMainContext* context_ = nullptr;
   std::string screenSession_;
+  std::uint32_t screenNode_ = 0;
+  bool screenEnded_ = false;  // the portal closed the screen's session (handshake thread only)
+  PixelSize screenSize_;
   std::mutex pointerMutex_;
   std::string pointerSession_;  // empty until the pointer is granted
   std::uint32_t pointerNode_ = 0;

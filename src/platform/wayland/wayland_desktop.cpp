@@ -1,6 +1,7 @@
 #include "platform/wayland/wayland_desktop.h"
 
 #include <cstdio>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -46,7 +47,9 @@ std::string accessNoticeFor(PortalStage stage, const std::string& detail) {
 }
 
 WaylandDesktop::WaylandDesktop(std::string restoreToken,
-                               std::function<void(const std::string&)> saveRestoreToken) {
+                               std::function<void(const std::string&)> saveRestoreToken,
+                               Clock& clock)
+    : clock_(clock) {
   PortalCallbacks callbacks;
   callbacks.screenShared = [this](int fd, std::uint32_t node, PixelSize size) {
     onScreenShared(fd, node, size);
@@ -56,11 +59,72 @@ WaylandDesktop::WaylandDesktop(std::string restoreToken,
     onStage(stage, detail);
   };
   portal_ = std::make_unique<PortalSession>(std::move(restoreToken), std::move(callbacks));
+  watcher_ = std::thread([this] { watchStream(); });
 }
 
 WaylandDesktop::~WaylandDesktop() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopWatching_ = true;
+  }
+  watchWake_.notify_all();
+  watcher_.join();
   // The portal's thread ends before the capture it feeds goes.
   portal_.reset();
+}
+
+void WaylandDesktop::watchStream() {
+  std::uint64_t watched = 0;    // the generation of the stream the watchdog knows
+  std::uint64_t pressSeen = 0;  // the serial of the last press the watchdog knows
+  std::unique_lock lock(mutex_);
+  while (!watchWake_.wait_for(lock, std::chrono::milliseconds(WATCH_INTERVAL_MS),
+                              [this] { return stopWatching_; })) {
+    std::shared_ptr<PipeWireCapture> capture = capture_;
+    if (!capture || stage_ == PortalStage::Failed) continue;
+    const std::uint64_t generation = generation_;
+    const Press press = lastPress_;
+    lock.unlock();
+    const std::uint32_t now = clock_.tickCount();
+    if (generation != watched) {
+      watched = generation;
+      watchdog_.connected(now);
+    }
+    if (press.serial != pressSeen && press.generation == generation) {
+      watchdog_.pressed(press.at, press.frames);
+    }
+    pressSeen = press.serial;
+    const bool again = watchdog_.shouldReconnect(now, capture->phase(), capture->frameCount());
+    if (again) {
+      renewStream(watchdog_.lastWasBroken()   ? "The screen stream stopped"
+                  : watchdog_.lastWasSilent() ? "No picture of the screen came after a press"
+                                              : "No picture of the screen came");
+    }
+    lock.lock();
+  }
+}
+
+void WaylandDesktop::renewStream(const std::string& reason) {
+  std::shared_ptr<PipeWireCapture> old;
+  {
+    const std::lock_guard lock(mutex_);
+    if (!capture_) return;
+    // The old stream goes before the fresh one is asked for: the compositor's stream is then
+    // read by one stream of ours at a time.
+    old = std::move(capture_);
+    ++reconnects_;
+    reconnectReason_ = reason;
+  }
+  std::fprintf(stderr, "vantro: %s (stream %s): connecting to it again\n", reason.c_str(),
+               old->state().c_str());
+  BgrxFrame last = old->takeFrame();
+  old.reset();
+  {
+    // The last picture stays on view until the fresh stream sends one: a black screen meanwhile
+    // would read as the game gone.
+    const std::lock_guard lock(mutex_);
+    meanwhile_ = std::move(last);
+  }
+  portal_->reopenStream();
 }
 
 void WaylandDesktop::onStage(PortalStage stage, const std::string& detail) {
@@ -84,7 +148,9 @@ void WaylandDesktop::onScreenShared(int fd, std::uint32_t node, PixelSize size) 
     detail_ = error;
     return;
   }
+  capture->showMeanwhile(std::exchange(meanwhile_, {}));
   capture_ = std::move(capture);
+  ++generation_;
   portalSize_ = size;
 }
 
@@ -111,20 +177,36 @@ std::string WaylandDesktop::streamState() {
   return capture ? capture->state() : "";
 }
 
+int WaylandDesktop::streamReconnects() {
+  const std::lock_guard lock(mutex_);
+  return reconnects_;
+}
+
 std::string WaylandDesktop::accessNotice() {
   std::shared_ptr<PipeWireCapture> capture;
   std::string notice;
+  int reconnects = 0;
+  std::string reason;
   {
     const std::lock_guard lock(mutex_);
     capture = capture_;
     notice = accessNoticeFor(stage_, detail_);
+    reconnects = reconnects_;
+    reason = reconnectReason_;
   }
+  if (!notice.empty()) return notice;
   // The compositor sends a picture when the screen changes; until the first has come the game
   // cannot be seen, and the stream's state tells why when none ever comes.
-  if (notice.empty() && capture && capture->frameCount() == 0) {
-    notice = "Waiting for the first picture of the screen (stream " + capture->state() + ")";
-  }
-  return notice;
+  const bool waiting = capture ? capture->frameCount() == 0 : reconnects > 0;
+  if (!waiting) return {};
+  const std::string state = capture ? capture->state() : "asked for";
+  return streamNoticeFor(reconnects, reason, state);
+}
+
+std::string streamNoticeFor(int reconnects, const std::string& reason, const std::string& state) {
+  if (reconnects == 0) return "Waiting for the first picture of the screen (stream " + state + ")";
+  return reason + ": connected to it again (" + std::to_string(reconnects) +
+         (reconnects == 1 ? " time" : " times") + ", stream " + state + ")";
 }
 
 PixelSize WaylandDesktop::screenSize() {
@@ -212,7 +294,10 @@ Bitmap WaylandDesktop::captureScreen(const Rect& inclusive) {
     patch = pressPatch_;
     pixels = std::move(pressPixels_);
   }
-  if (!capture) return cropFrame({}, inclusive);
+  if (!capture) {
+    const std::lock_guard lock(mutex_);
+    return cropFrame(meanwhile_, inclusive);
+  }
   while (!settled && std::chrono::steady_clock::now() < until) {
     if (capture->crop(patch) != pixels) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(4));
@@ -246,6 +331,7 @@ void WaylandDesktop::releaseButton(MouseButton button) {
   pressPatch_ = {pointer_.x - REACH, pointer_.y - REACH, pointer_.x + REACH, pointer_.y + REACH};
   pressPixels_ = capture_->crop(pressPatch_);
   pressSettled_ = false;
+  lastPress_ = {lastPress_.serial + 1, generation_, clock_.tickCount(), capture_->frameCount()};
 }
 
 bool WaylandDesktop::isButtonDown(MouseButton) {

@@ -2,15 +2,19 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "core/platform/clock.h"
 #include "core/platform/desktop.h"
 #include "platform/wayland/pipewire_capture.h"
 #include "platform/wayland/portal_session.h"
+#include "platform/wayland/stream_watchdog.h"
 
 namespace vantro {
 
@@ -26,19 +30,29 @@ class WaylandDesktop final : public Desktop {
   // The handle of the shared monitor, the desktop's one window.
   static constexpr WindowHandle MONITOR = 0x57;
   static constexpr int FRAME_AFTER_PRESS_WAIT_MS = 600;
+  // How often the screen stream's health is looked at.
+  static constexpr std::uint32_t WATCH_INTERVAL_MS = 250;
 
   // Starts asking for the screen and the pointer and returns at once; the dialogs come up
   // meanwhile. `restoreToken` (empty the first time) skips the screen dialog when the portal
-  // still knows the choice; `saveRestoreToken` receives a new one, on another thread.
-  WaylandDesktop(std::string restoreToken,
-                 std::function<void(const std::string&)> saveRestoreToken);
+  // still knows the choice; `saveRestoreToken` receives a new one, on another thread. A stream
+  // that gives no picture, or breaks, is connected afresh (StreamWatchdog) by a thread of its
+  // own that reads `clock`, which must outlive the desktop.
+  WaylandDesktop(std::string restoreToken, std::function<void(const std::string&)> saveRestoreToken,
+                 Clock& clock);
   ~WaylandDesktop() override;
   WaylandDesktop(const WaylandDesktop&) = delete;
   WaylandDesktop& operator=(const WaylandDesktop&) = delete;
 
   PortalStage stage();
-  // How many frames of the monitor have arrived so far.
+  // How many frames of the monitor have arrived on the current stream.
   std::uint64_t framesReceived();
+  // How many times the stream was connected afresh because it gave no picture or broke.
+  int streamReconnects();
+  // Drops the screen's stream and asks the portal for a fresh one; `reason` goes to the state
+  // line until the fresh stream's first picture. The watching thread calls it when the stream
+  // fails; tests may call it to see the recovery work.
+  void renewStream(const std::string& reason);
   // The PipeWire stream's state, for diagnostics; empty before the screen is shared.
   std::string streamState();
 
@@ -84,6 +98,7 @@ class WaylandDesktop final : public Desktop {
   void onStage(PortalStage stage, const std::string& detail);
   void onScreenShared(int fd, std::uint32_t node, PixelSize size);
   bool shared();
+  void watchStream();
 
   std::mutex mutex_;
   PortalStage stage_ = PortalStage::Connecting;
@@ -97,10 +112,30 @@ class WaylandDesktop final : public Desktop {
   Rect pressPatch_{};
   Bitmap pressPixels_;
   bool pressSettled_ = true;
-  std::unique_ptr<PortalSession> portal_;  // last: its thread calls back into the members above
+  Clock& clock_;
+  StreamWatchdog watchdog_;       // used by the watching thread only
+  std::uint64_t generation_ = 0;  // counts the streams received from the portal
+  BgrxFrame meanwhile_;           // the last picture of a stream being replaced
+  // The last button release of this program, for the watchdog: a stream silent after it stopped.
+  struct Press {
+    std::uint64_t serial = 0;
+    std::uint64_t generation = 0;  // of the stream then
+    std::uint32_t at = 0;
+    std::uint64_t frames = 0;  // that stream's count then
+  };
+  Press lastPress_;
+  int reconnects_ = 0;
+  std::string reconnectReason_;
+  bool stopWatching_ = false;
+  std::condition_variable watchWake_;
+  std::unique_ptr<PortalSession> portal_;  // its thread calls back into the members above
+  std::thread watcher_;                    // last: it uses the portal
 };
 
 // The state line's words for a stage of the user's consent; empty when all is granted.
 std::string accessNoticeFor(PortalStage stage, const std::string& detail);
+// The state line's words while the screen is shared but no picture has come: `reconnects` fresh
+// streams asked for so far, why the last was, and the PipeWire state of the current one.
+std::string streamNoticeFor(int reconnects, const std::string& reason, const std::string& state);
 
 }  // namespace vantro

@@ -48,13 +48,13 @@ std::unique_ptr<X11Desktop> openDisplay(std::string& whyNot) {
 #ifdef VANTRO_HAVE_WAYLAND
 // The Wayland desktop, which starts asking the user for the screen and the pointer at once. The
 // screen's token is kept with the options, written on the user-interface thread.
-std::unique_ptr<Desktop> openWayland(const std::string& configPath) {
+std::unique_ptr<Desktop> openWayland(const std::string& configPath, Clock& clock) {
   auto save = [configPath](const std::string& token) {
     QMetaObject::invokeMethod(
         qApp, [configPath, token] { saveScreenShareToken(configPath, token); },
         Qt::QueuedConnection);
   };
-  return std::make_unique<WaylandDesktop>(loadScreenShareToken(configPath), save);
+  return std::make_unique<WaylandDesktop>(loadScreenShareToken(configPath), save, clock);
 }
 #endif
 
@@ -125,6 +125,7 @@ int CBaseTemplateApp::InitInstance(int argc, char** argv) {
   const bool wayland =
       resolveDesktop(commandLine.desktop, std::getenv("WAYLAND_DISPLAY")) == DesktopChoice::Wayland;
   std::string whyNot;
+  SystemClock clock;  // before the desktop, which may read it until it goes
   std::unique_ptr<Desktop> desktop;
   if (!wayland) {
     desktop = openDisplay(whyNot);
@@ -159,10 +160,9 @@ int CBaseTemplateApp::InitInstance(int argc, char** argv) {
   if (isControlKeyHeld()) commandLine.ticker.enabled = false;
 
 #ifdef VANTRO_HAVE_WAYLAND
-  if (wayland) desktop = openWayland(commandLine.configPath);
+  if (wayland) desktop = openWayland(commandLine.configPath, clock);
 #endif
 
-  SystemClock clock;
   CBaseTemplateDlg dialog;
   Application application(*desktop, clock, dialog, commandLine.configPath, log.get());
   // Only the X11 desktop in a Wayland session can miss a browser that runs natively there.

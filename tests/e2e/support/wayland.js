@@ -133,8 +133,8 @@ class WaylandGame {
     return this.page.evaluate(() => window.vantroPresses);
   }
 
-  probe(tokenFile) {
-    return new Probe(this, tokenFile);
+  probe(tokenFile, ...extra) {
+    return new Probe(this, tokenFile, extra);
   }
 
   startVantro(options = {}) {
@@ -249,10 +249,10 @@ class WaylandGame {
 
 // vantro-wayland-probe: the Wayland desktop started alone, its report read line by line.
 class Probe {
-  constructor(game, tokenFile) {
+  constructor(game, tokenFile, extra = []) {
     this.lines = [];
     this.exited = false;
-    this.child = spawn(PROBE, ['--token-file', tokenFile, '--timeout', '60'],
+    this.child = spawn(PROBE, ['--token-file', tokenFile, '--timeout', '60', ...extra],
       { env: game.env, stdio: ['ignore', 'pipe', 'inherit'] });
     game.children.push(this.child);
     let rest = '';

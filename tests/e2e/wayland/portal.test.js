@@ -21,7 +21,8 @@ after(async () => {
 test('the first start asks for the screen and the pointer; allowed, both are the desktop\'s', { skip, timeout: 120000 }, async () => {
   game = new WaylandGame();
   tokenFile = path.join(game.dir, 'token');
-  const probe = game.probe(tokenFile);
+  // --renew: the stream is dropped and asked for afresh, as when it gives no picture or breaks.
+  const probe = game.probe(tokenFile, '--renew', 1);
   await probe.waitFor('stage asking-screen');
   await sleep(1500);
   game.driver('click', ...DIALOG.screenMonitorRow, ...DIALOG.shareButton);
@@ -34,6 +35,7 @@ test('the first start asks for the screen and the pointer; allowed, both are the
   assert.equal(probe.value('contract'), 'ok');
   assert.equal(probe.value('notice'), '');
   assert.ok(Number(probe.value('capture-latency')) < 2000, probe.lines.join('\n'));
+  assert.match(probe.value('renewed-frame'), /^\d+ /, 'a fresh stream gives a picture at once');
   console.log(`first start: ${probe.lines.join('; ')}`);
   assert.match(fs.readFileSync(tokenFile, 'utf8'), /\S/, 'the screen\'s token was kept');
 });
