@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <regex>
@@ -216,16 +217,21 @@ std::string joined(const std::vector<std::string>& items) {
   return text;
 }
 
-TEST_F(AutoPlayEndToEndTest, PlaysWholeGamesAgainAndCountsThemAsTheHostShowedThem) {
+// Ten games in a row: each played again, counted as the host showed it, and vantro's memory
+// steady once the first games have warmed its caches.
+TEST_F(AutoPlayEndToEndTest, PlaysGamesInARowAndCountsEachAsTheHostShowedIt) {
+  const char* wanted = std::getenv("VANTRO_SOAK_GAMES");
+  const long long games = wanted ? std::max(3LL, std::atoll(wanted)) : 10;
   startPlaying("seed=7");
   if (HasFatalFailure()) return;
-  constexpr long long GAMES = 3;
   LoggedStatistics expected;
-  std::string figures;
-  for (long long n = 1; n <= GAMES; ++n) {
+  std::vector<HostGame> played;
+  std::vector<std::size_t> memory;
+  for (long long n = 1; n <= games; ++n) {
     HostGame game;
     ASSERT_TRUE(followToResult(n, game)) << "game " << n << ": " << host.title() << "\n"
                                          << vantro.logTail();
+    played.push_back(game);
     expected = {n, std::max(expected.hiscore, game.score), expected.tokens + game.tokens};
     // Vantro reads the result screen before it plays again, so its count comes while the
     // host still shows it.
@@ -238,11 +244,8 @@ TEST_F(AutoPlayEndToEndTest, PlaysWholeGamesAgainAndCountsThemAsTheHostShowedThe
               std::string::npos)
         << counted.back();
     EXPECT_EQ(vantro.lastStatistics(), expected) << vantro.logTail();
-    EXPECT_EQ(hostNumber("misses"), 0) << host.title();
-    figures += " game " + std::to_string(n) + ": score " + std::to_string(game.score) +
-               ", tokens " + std::to_string(game.tokens) + ", balloons left " +
-               std::to_string(game.balloonsLeft) + ", " +
-               std::to_string(static_cast<int>(game.seconds)) + " s;";
+    EXPECT_EQ(hostNumber("misses"), 0) << "after game " << n << ": " << host.title();
+    memory.push_back(vantro.workingSet());
   }
   // The last result screen is played again too.
   ASSERT_TRUE(waitUntil(
@@ -252,13 +255,96 @@ TEST_F(AutoPlayEndToEndTest, PlaysWholeGamesAgainAndCountsThemAsTheHostShowedThe
       },
       seconds(30)))
       << host.title();
-  std::printf("auto-play end to end:%s\n", figures.c_str());
+
+  std::string figures;
+  int left = 0, cleared = 0;
+  for (std::size_t i = 0; i < played.size(); ++i) {
+    const HostGame& g = played[i];
+    left += g.balloonsLeft;
+    cleared += g.balloonsLeft == 0 ? 1 : 0;
+    figures += "\n  game " + std::to_string(i + 1) + ": score " + std::to_string(g.score) +
+               ", tokens " + std::to_string(g.tokens) + ", balloons left " +
+               std::to_string(g.balloonsLeft) + ", " + std::to_string(static_cast<int>(g.seconds)) +
+               " s, working set " + std::to_string(memory[i] / 1024) + " kB";
+  }
+  std::printf(
+      "auto-play end to end: %lld games, %d balloons left in all, %d cleared, %zu presses, "
+      "statistics %lld games, high score %lld, %lld tokens%s\n",
+      games, left, cleared, recorder.presses().size(), expected.games, expected.hiscore,
+      expected.tokens, figures.c_str());
   EXPECT_EQ(hostNumber("misses"), 0) << "presses that popped nothing: " << host.title();
-  EXPECT_EQ(hostNumber("games"), GAMES);
+  EXPECT_EQ(hostNumber("games"), games);
   EXPECT_EQ(joined(pressesOffTheGame()), "");
   EXPECT_EQ(joined(clicksOffTheGame()), "");
-  EXPECT_GT(recorder.presses().size(), static_cast<std::size_t>(GAMES * 5))
+  EXPECT_GT(recorder.presses().size(), static_cast<std::size_t>(games * 5))
       << "the recorder saw too few presses to speak for them";
+  EXPECT_TRUE(vantro.autoPlayOn());
+  EXPECT_TRUE(vantro.running());
+  // After the first games have warmed the caches, the working set may not keep climbing. It
+  // swings by a few megabytes from one reading to the next, so it is the least of the last
+  // three readings that must stay near the reading after game 4.
+  ASSERT_GT(memory.front(), 0U) << "the working set could not be read";
+  const std::size_t settled = memory[std::min<std::size_t>(3, memory.size() - 1)];
+  const std::size_t last = *std::min_element(
+      memory.end() - std::min<std::ptrdiff_t>(3, std::ssize(memory)), memory.end());
+  EXPECT_LT(last, settled + 8 * 1024 * 1024)
+      << "the working set grew from " << settled / 1024 << " kB to " << last / 1024 << " kB";
+}
+
+// Another program's window over the board: vantro brings the game forward and plays on, and
+// nothing is pressed on that window. The game minimised: auto-play stops, nothing is pressed,
+// and the game stays minimised; restored, AutoPlay plays on.
+TEST_F(AutoPlayEndToEndTest, ACoveredHostIsBroughtForwardAndAMinimisedOneStopsAutoPlay) {
+  startPlaying("seed=21");
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(waitForPops(2)) << host.title() << "\n" << vantro.logTail();
+
+  HWND covering = nullptr;
+  {
+    readHost();
+    const DesktopPoint corner = host.onScreen(0, 0);
+    const Cover cover({corner.x + 40, corner.y + 140, corner.x + 250, corner.y + 300});
+    covering = cover.handle();
+    pump();
+    const POINT middle{corner.x + 145, corner.y + 220};
+    ASSERT_EQ(::WindowFromPoint(middle), covering) << "the cover does not lie over the board";
+    ASSERT_TRUE(waitForPops(2)) << "play to go on with the game covered: " << host.title() << "\n"
+                                << vantro.logTail();
+    ASSERT_TRUE(::IsWindow(covering)) << "the covering window went away";
+  }
+  for (const RecordedPress& press : recorder.presses()) {
+    EXPECT_NE(press.window, covering)
+        << "pressed the covering window at " << press.at.x << "," << press.at.y;
+  }
+
+  const HWND game = reinterpret_cast<HWND>(host.window());
+  ::ShowWindow(game, SW_MINIMIZE);
+  ASSERT_TRUE(waitUntil([&] { return !vantro.autoPlayOn(); }, seconds(10))) << vantro.logTail();
+  const std::size_t pressed = recorder.presses().size();
+  waitUntil([] { return false; }, seconds(3));
+  EXPECT_EQ(recorder.presses().size(), pressed) << "pressed while the game was minimised";
+  EXPECT_TRUE(::IsIconic(game)) << "the game was restored";
+
+  ::ShowWindow(game, SW_RESTORE);
+  ::SetForegroundWindow(game);
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        const auto states = vantro.logLines(std::regex(" status 0 "));
+        return !states.empty() &&
+               std::regex_search(states.back(), std::regex("status 0 (Monitoring game|Playing)"));
+      },
+      seconds(60)))
+      << vantro.logTail();
+  if (!vantro.autoPlayOn()) startAutoPlay();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(waitForPops(2)) << "play to go on once restored: " << host.title() << "\n"
+                              << vantro.logTail();
+
+  std::printf("faults: %zu presses, %s misses\n", recorder.presses().size(),
+              host.field("misses").c_str());
+  EXPECT_EQ(joined(pressesOffTheGame()), "");
+  EXPECT_EQ(joined(clicksOffTheGame()), "");
+  EXPECT_EQ(hostNumber("misses"), 0) << host.title();
   EXPECT_TRUE(vantro.running());
 }
 
