@@ -222,7 +222,8 @@ std::string joined(const std::vector<std::string>& items) {
 TEST_F(AutoPlayEndToEndTest, PlaysGamesInARowAndCountsEachAsTheHostShowedIt) {
   const char* wanted = std::getenv("VANTRO_SOAK_GAMES");
   const long long games = wanted ? std::max(3LL, std::atoll(wanted)) : 10;
-  startPlaying("seed=7");
+  const char* query = std::getenv("VANTRO_E2E_QUERY");
+  startPlaying(query ? query : "seed=7");
   if (HasFatalFailure()) return;
   LoggedStatistics expected;
   std::vector<HostGame> played;
