@@ -178,10 +178,17 @@ class AutoPlayEndToEndTest : public ::testing::Test {
     return {box(-334, -386, -8, 56), box(-3, -14, 156, 18), box(372, -42, 532, -16),
             box(8, 8, 86, 34)};
   }
+  // The game's targets where the host is now and wherever it was before it was moved.
+  std::vector<ScreenRect> allTargets() {
+    const auto now = gameTargets();
+    std::vector<ScreenRect> all = earlierTargets;
+    all.insert(all.end(), now.begin(), now.end());
+    return all;
+  }
 
-  // Presses the desktop took that were not on the host's game.
+  // Presses the desktop took that were not on the host's game, wherever it has been.
   std::vector<std::string> pressesOffTheGame() {
-    const auto targets = gameTargets();
+    const auto targets = allTargets();
     std::vector<std::string> off;
     for (const RecordedPress& press : recorder.presses()) {
       const bool onTarget = std::any_of(targets.begin(), targets.end(),
@@ -192,9 +199,9 @@ class AutoPlayEndToEndTest : public ::testing::Test {
     }
     return off;
   }
-  // Clicks vantro logged outside the host's game.
+  // Clicks vantro logged outside the host's game, wherever it has been.
   std::vector<std::string> clicksOffTheGame() {
-    const auto targets = gameTargets();
+    const auto targets = allTargets();
     std::vector<std::string> off;
     for (const POINT& click : vantro.clickPoints()) {
       if (std::none_of(targets.begin(), targets.end(),
@@ -205,6 +212,7 @@ class AutoPlayEndToEndTest : public ::testing::Test {
     return off;
   }
 
+  std::vector<ScreenRect> earlierTargets;  // where the host's game was before a move
   PressRecorder recorder;
   Win32Desktop desktop;
   PracticeHostProcess host{desktop};
@@ -292,13 +300,28 @@ TEST_F(AutoPlayEndToEndTest, PlaysGamesInARowAndCountsEachAsTheHostShowedIt) {
       << "the working set grew from " << settled / 1024 << " kB to " << last / 1024 << " kB";
 }
 
-// Another program's window over the board: vantro brings the game forward and plays on, and
-// nothing is pressed on that window. The game minimised: auto-play stops, nothing is pressed,
-// and the game stays minimised; restored, AutoPlay plays on.
-TEST_F(AutoPlayEndToEndTest, ACoveredHostIsBroughtForwardAndAMinimisedOneStopsAutoPlay) {
+// The game moved: vantro plays on where it went. Another program's window over the board:
+// vantro brings the game forward and plays on, and nothing is pressed on that window. The game
+// minimised: auto-play stops, nothing is pressed, and the game stays minimised; restored,
+// AutoPlay plays on.
+TEST_F(AutoPlayEndToEndTest, AMovedOrCoveredHostIsPlayedOnAndAMinimisedOneStopsAutoPlay) {
   startPlaying("seed=21");
   if (HasFatalFailure()) return;
   ASSERT_TRUE(waitForPops(2)) << host.title() << "\n" << vantro.logTail();
+
+  earlierTargets = gameTargets();
+  const std::string before = host.field("client");
+  ::SetWindowPos(reinterpret_cast<HWND>(host.window()), nullptr, HOST_LEFT + 90, HOST_TOP + 30, 0,
+                 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        readHost();
+        return host.field("client") != before;
+      },
+      seconds(10)))
+      << host.title();
+  ASSERT_TRUE(waitForPops(2)) << "play to go on after a move: " << host.title() << "\n"
+                              << vantro.logTail();
 
   HWND covering = nullptr;
   {
