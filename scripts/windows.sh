@@ -82,7 +82,7 @@ fi
 # The test programs and the tools they run, nothing else.
 cmake --build build-windows -j "$(nproc)" \
   --target vantro_unit_tests vantro_win32_tests vantro_win32_ui_tests vantro_practice_host_tests \
-  vantro vantro-solve vantro-read vantro-practice
+  vantro_win32_e2e_tests vantro vantro-solve vantro-read vantro-practice
 
 echo "== Windows tests under Wine"
 display="${VANTRO_WINE_DISPLAY:-:191}"
