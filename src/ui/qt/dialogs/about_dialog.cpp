@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/app/about_texts.h"
 #include "core/app/program_identity.h"
-#include "ui/qt/dialogs/about_texts.h"
 #include "ui/qt/dialogs/link_area.h"
 
 namespace vantro {

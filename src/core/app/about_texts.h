@@ -1,6 +1,6 @@
 #pragma once
 
-// The texts of the About box.
+// The texts of the About box, the same in every front end.
 namespace vantro::about {
 
 inline constexpr char CAPTION[] = "About Vantro";
