@@ -25,16 +25,6 @@
 namespace vantro::testing {
 namespace {
 
-// What the carried templates make of one rendering of the page.
-struct CarriedRead {
-  bool located = false;
-  ScreenPoint anchor{};
-  BoardSnapshot text = BLANK_SNAPSHOT;
-  std::string board;
-  int tokens = 0;
-  int score = 0;
-};
-
 // What the game screen reads from one rendering, with the given templates and digit patterns.
 struct PageRead {
   bool located = false;
@@ -83,31 +73,9 @@ PageRead readPage(const PracticeRender& render, const TaughtArtwork& taught) {
   return read;
 }
 
-CarriedRead readWithCarriedTemplates(const PracticeRender& render) {
-  FakeDesktop desktop;
-  FakeWindow w;
-  w.title = render.title;
-  w.className = "Chromium";
-  w.rect = {0, 0, PRACTICE_WIDTH, PRACTICE_HEIGHT};
-  w.picture = render.picture;
-  const WindowHandle window = desktop.addWindow(w);
-  desktop.setFocusedWindow(window);
-  FixedRandom random{{7, 3, 11}};
-  GameScreenRecords records;
-  SnapshotRecords snapshot;
-  GameScreen screen{desktop, desktop.clock(), random, records, snapshot};
-  CarriedRead read;
-  for (int call = 0; call < 7 && !screen.isGameReady(); ++call) read.text = screen.readSnapshot();
-  read.located = screen.isGameReady();
-  read.anchor = screen.anchor();
-  for (const balloon& cell : snapshot.screenBoard) {
-    read.board += cell.isObject ? 'o' : static_cast<char>('0' + cell.colour);
-  }
-  if (read.text[POS_PLAY_AGAIN] == MARK_SET) {
-    read.tokens = screen.readTokensWon();
-    read.score = screen.readScore();
-  }
-  return read;
+// What the templates and digit patterns Vantro carries make of one rendering: nothing taught.
+PageRead readWithCarriedTemplates(const PracticeRender& render) {
+  return readPage(render, TaughtArtwork{});
 }
 
 class PracticeAltArtTest : public ::testing::Test {
@@ -120,7 +88,7 @@ TEST_F(PracticeAltArtTest, CarriedTemplatesReadTheOrdinaryArtButNotTheOther) {
   for (const std::string seed : {"41", "42"}) {
     SCOPED_TRACE("seed " + seed);
     const PracticeRender ordinary = page.render("seed=" + seed + "&items=1");
-    const CarriedRead good = readWithCarriedTemplates(ordinary);
+    const PageRead good = readWithCarriedTemplates(ordinary);
     ASSERT_TRUE(good.located);
     EXPECT_EQ(good.board, ordinary.state.board);
 
@@ -131,10 +99,10 @@ TEST_F(PracticeAltArtTest, CarriedTemplatesReadTheOrdinaryArtButNotTheOther) {
 
     // The result screen is found by its uniform edge, but its digits are not read.
     const std::string result = "seed=" + seed + "&screen=result&score=4071&tokens=40";
-    const CarriedRead goodResult = readWithCarriedTemplates(page.render(result));
+    const PageRead goodResult = readWithCarriedTemplates(page.render(result));
     EXPECT_EQ(goodResult.score, 4071);
     EXPECT_EQ(goodResult.tokens, 40);
-    const CarriedRead altResult =
+    const PageRead altResult =
         readWithCarriedTemplates(page.render(result + "&art=alt", "alt-result-" + seed));
     ASSERT_TRUE(altResult.located);
     EXPECT_EQ(altResult.anchor, PRACTICE_ANCHOR);
