@@ -10,46 +10,10 @@ namespace {
 
 constexpr char CRATE_MARK = 'o';
 
-bool occupied(const balloon& cell) {
-  return cell.isObject || cell.colour != COLOUR_NONE;
-}
-
 bool validBoardText(const std::string& text) {
   return text.size() == BOARD_CELLS && std::all_of(text.begin(), text.end(), [](char c) {
            return (c >= '0' && c <= '5') || c == CRATE_MARK;
          });
-}
-
-// The page's pop: the doomed cells empty, each column's remaining cells rise, and the columns
-// whose top cell is then empty are dropped, the others closing up to the left.
-void removeDoomed(Board& board) {
-  for (auto& cell : board) {
-    if (cell.doomed) cell = balloon{};
-    cell.visited = false;
-  }
-  for (int column = 0; column < BOARD_COLUMNS; ++column) {
-    std::vector<balloon> kept;
-    for (int row = 0; row < BOARD_ROWS; ++row) {
-      if (occupied(board[row * BOARD_COLUMNS + column]))
-        kept.push_back(board[row * BOARD_COLUMNS + column]);
-    }
-    for (int row = 0; row < BOARD_ROWS; ++row) {
-      board[row * BOARD_COLUMNS + column] =
-          row < static_cast<int>(kept.size()) ? kept[row] : balloon{};
-    }
-  }
-  std::vector<int> columns;
-  for (int column = 0; column < BOARD_COLUMNS; ++column) {
-    if (occupied(board[column])) columns.push_back(column);
-  }
-  const Board before = board;
-  for (int row = 0; row < BOARD_ROWS; ++row) {
-    for (int column = 0; column < BOARD_COLUMNS; ++column) {
-      board[row * BOARD_COLUMNS + column] = column < static_cast<int>(columns.size())
-                                                ? before[row * BOARD_COLUMNS + columns[column]]
-                                                : balloon{};
-    }
-  }
 }
 
 }  // namespace
@@ -160,8 +124,7 @@ PressResult PracticeGame::press(int x, int y) {
     ++misses_;
     return PressResult::NOTHING;
   }
-  groupSize(board_, cell, true);
-  removeDoomed(board_);
+  popGroup(board_, cell);
   score_ += size * (size - 1) * 5;
   if (countGroups(board_) == 0) finishGame();
   for (auto& c : board_) c.visited = false;

@@ -38,6 +38,8 @@ TEST(PracticeHostGameTest, PopsGroupsAsThePageDoes) {
        Screen::PLAY},
       {"an emptied column closes to the left", rows({"3113000", "3000000"}), 1,
        rows({"3300000", "3000000"}), 10, 0, Screen::PLAY},
+      {"an emptied column stays open with only crates topping the columns to its right",
+       rows({"11o0000", "0020000"}), 0, rows({"00o0000", "0020000"}), 10, 0, Screen::RESULT},
       {"a crate rises and the game ends with no group", rows({"1130000", "o200000", "2000000"}), 1,
        rows({"o230000", "2000000"}), 10, 0, Screen::RESULT},
       {"a clear board scores 500 and five tokens", rows({"2200000"}), 0, rows({}), 510, 10,
