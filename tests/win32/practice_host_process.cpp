@@ -6,11 +6,26 @@
 namespace vantro::testing {
 
 PracticeHostProcess::~PracticeHostProcess() {
+  release();
+}
+
+void PracticeHostProcess::release() {
   if (!process_.hProcess) return;
   TerminateProcess(process_.hProcess, 0);
   WaitForSingleObject(process_.hProcess, 5000);
   CloseHandle(process_.hProcess);
   CloseHandle(process_.hThread);
+  process_ = {};
+  window_ = 0;
+  title_.clear();
+}
+
+bool PracticeHostProcess::close() {
+  if (!process_.hProcess) return true;
+  PostMessageW(reinterpret_cast<HWND>(window_), WM_CLOSE, 0, 0);
+  const bool ended = WaitForSingleObject(process_.hProcess, 5000) == WAIT_OBJECT_0;
+  release();
+  return ended;
 }
 
 std::wstring PracticeHostProcess::program() {
@@ -20,6 +35,7 @@ std::wstring PracticeHostProcess::program() {
 }
 
 bool PracticeHostProcess::start(const std::string& query, int left, int top) {
+  release();
   const std::string placed =
       query + "&left=" + std::to_string(left) + "&top=" + std::to_string(top);
   std::wstring line =

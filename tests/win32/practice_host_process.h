@@ -26,6 +26,9 @@ class PracticeHostProcess {
   // Starts the host with its window's corner at (left, top) and waits for the window; false
   // when it cannot start or never shows.
   bool start(const std::string& query, int left = 60, int top = 50);
+  // Closes the window as its user would and waits for the program to end; false when it does
+  // not end within a few seconds (it is then ended by force).
+  bool close();
 
   // Polls the title until `done` holds for it, for at most `limit`.
   bool waitForTitle(const std::function<bool(const std::string&)>& done,
@@ -43,6 +46,8 @@ class PracticeHostProcess {
  private:
   Desktop& desktop_;
   PROCESS_INFORMATION process_{};
+  void release();
+
   WindowHandle window_ = 0;
   std::string title_;
 };

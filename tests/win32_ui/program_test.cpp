@@ -10,6 +10,7 @@
 
 #include "ui/win32/resource_ids.h"
 #include "ui/win32/win32_text.h"
+#include "win32/support/vantro_main_window.h"
 #include "window_test_support.h"
 
 namespace vantro {
@@ -49,22 +50,7 @@ class Program {
   // The process's visible main window, waited for up to ten seconds.
   HWND mainWindow() const {
     for (int attempt = 0; attempt < 200; ++attempt) {
-      struct Search {
-        DWORD process;
-        HWND found;
-      } search{process_.dwProcessId, nullptr};
-      ::EnumWindows(
-          [](HWND window, LPARAM data) -> BOOL {
-            auto* wanted = reinterpret_cast<Search*>(data);
-            DWORD owner = 0;
-            ::GetWindowThreadProcessId(window, &owner);
-            if (owner != wanted->process || !::IsWindowVisible(window)) return TRUE;
-            if (::GetDlgItem(window, IDC_AUTO_PLAY) == nullptr) return TRUE;
-            wanted->found = window;
-            return FALSE;
-          },
-          reinterpret_cast<LPARAM>(&search));
-      if (search.found != nullptr) return search.found;
+      if (const HWND found = testing::vantroMainWindow(process_.dwProcessId)) return found;
       ::Sleep(50);
     }
     return nullptr;

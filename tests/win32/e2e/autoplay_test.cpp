@@ -73,19 +73,20 @@ struct ScreenRect {
   bool holds(POINT p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
 };
 
-// A borderless grey window of this thread over part of the screen, as a user's other window.
+// A borderless grey window of this thread over part of the screen, as a user's other window;
+// one kept above stays over every window that is not kept above too.
 class Cover {
  public:
-  explicit Cover(const ScreenRect& r) {
+  explicit Cover(const ScreenRect& r, bool keptAbove = false) {
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = ::DefWindowProcW;
     windowClass.hInstance = ::GetModuleHandleW(nullptr);
     windowClass.hbrBackground = static_cast<HBRUSH>(::GetStockObject(GRAY_BRUSH));
     windowClass.lpszClassName = L"VantroTestCover";
     ::RegisterClassW(&windowClass);
-    window_ = ::CreateWindowExW(0, windowClass.lpszClassName, L"Another program", WS_POPUP, r.left,
-                                r.top, r.right - r.left, r.bottom - r.top, nullptr, nullptr,
-                                windowClass.hInstance, nullptr);
+    window_ = ::CreateWindowExW(keptAbove ? WS_EX_TOPMOST : 0, windowClass.lpszClassName,
+                                L"Another program", WS_POPUP, r.left, r.top, r.right - r.left,
+                                r.bottom - r.top, nullptr, nullptr, windowClass.hInstance, nullptr);
     ::ShowWindow(window_, SW_SHOW);
     ::SetForegroundWindow(window_);
     ::UpdateWindow(window_);
@@ -112,6 +113,7 @@ class AutoPlayEndToEndTest : public ::testing::Test {
   // Starts the host and vantro beside it, waits until vantro sees the game, and starts
   // auto-play as its AutoPlay button does.
   void startPlaying(const std::string& query, int playAgain = 1) {
+    facebook = query.find("layout=facebook") != std::string::npos;
     ASSERT_TRUE(host.start(query, HOST_LEFT, HOST_TOP)) << host.title();
     ASSERT_TRUE(vantro.start(optionsText(playAgain), VANTRO_LEFT, VANTRO_TOP));
     ASSERT_TRUE(vantro.waitForLog(std::regex("status 0 Monitoring game\\.\\.\\."), seconds(60)))
@@ -175,6 +177,7 @@ class AutoPlayEndToEndTest : public ::testing::Test {
     const auto box = [&](int l, int t, int r, int b) {
       return ScreenRect{anchor.x + l, anchor.y + t, anchor.x + r + 1, anchor.y + b + 1};
     };
+    if (facebook) return {box(-334, -386, -8, 56), box(340, -46, 560, -11)};
     return {box(-334, -386, -8, 56), box(-3, -14, 156, 18), box(372, -42, 532, -16),
             box(8, 8, 86, 34)};
   }
@@ -186,14 +189,21 @@ class AutoPlayEndToEndTest : public ::testing::Test {
     return all;
   }
 
-  // Presses the desktop took that were not on the host's game, wherever it has been.
+  // Presses the desktop took that were not on the host's game, wherever it has been; the
+  // test's own presses on its own windows aside.
   std::vector<std::string> pressesOffTheGame() {
     const auto targets = allTargets();
     std::vector<std::string> off;
     for (const RecordedPress& press : recorder.presses()) {
+      if (std::find(ownWindows.begin(), ownWindows.end(), press.window) != ownWindows.end()) {
+        continue;
+      }
       const bool onTarget = std::any_of(targets.begin(), targets.end(),
                                         [&](const ScreenRect& r) { return r.holds(press.at); });
-      if (!onTarget || press.window != reinterpret_cast<HWND>(host.window())) {
+      const bool onAHost =
+          press.window == reinterpret_cast<HWND>(host.window()) ||
+          std::find(earlierHosts.begin(), earlierHosts.end(), press.window) != earlierHosts.end();
+      if (!onTarget || !onAHost) {
         off.push_back(std::to_string(press.at.x) + "," + std::to_string(press.at.y));
       }
     }
@@ -212,7 +222,29 @@ class AutoPlayEndToEndTest : public ::testing::Test {
     return off;
   }
 
+  // Presses vantro made, the test's own presses on its own windows aside.
+  std::size_t vantroPresses() {
+    const std::vector<RecordedPress> presses = recorder.presses();
+    return static_cast<std::size_t>(std::count_if(presses.begin(), presses.end(), [&](auto& p) {
+      return std::find(ownWindows.begin(), ownWindows.end(), p.window) == ownWindows.end();
+    }));
+  }
+
+  // Waits until vantro's last word on its state names the game as seen again.
+  bool waitForTheGameSeen(Clock::duration limit) {
+    return waitUntil(
+        [&] {
+          const auto states = vantro.logLines(std::regex(" status 0 "));
+          return !states.empty() &&
+                 std::regex_search(states.back(), std::regex("status 0 (Monitoring game|Playing)"));
+        },
+        limit);
+  }
+
+  bool facebook = false;
+  std::vector<HWND> ownWindows;            // windows the test itself presses
   std::vector<ScreenRect> earlierTargets;  // where the host's game was before a move
+  std::vector<HWND> earlierHosts;          // the host's windows before it was reopened
   PressRecorder recorder;
   Win32Desktop desktop;
   PracticeHostProcess host{desktop};
@@ -351,14 +383,7 @@ TEST_F(AutoPlayEndToEndTest, AMovedOrCoveredHostIsPlayedOnAndAMinimisedOneStopsA
 
   ::ShowWindow(game, SW_RESTORE);
   ::SetForegroundWindow(game);
-  ASSERT_TRUE(waitUntil(
-      [&] {
-        const auto states = vantro.logLines(std::regex(" status 0 "));
-        return !states.empty() &&
-               std::regex_search(states.back(), std::regex("status 0 (Monitoring game|Playing)"));
-      },
-      seconds(60)))
-      << vantro.logTail();
+  ASSERT_TRUE(waitForTheGameSeen(seconds(60))) << vantro.logTail();
   if (!vantro.autoPlayOn()) startAutoPlay();
   if (HasFatalFailure()) return;
   ASSERT_TRUE(waitForPops(2)) << "play to go on once restored: " << host.title() << "\n"
@@ -371,6 +396,135 @@ TEST_F(AutoPlayEndToEndTest, AMovedOrCoveredHostIsPlayedOnAndAMinimisedOneStopsA
   EXPECT_EQ(hostNumber("misses"), 0) << host.title();
   EXPECT_TRUE(vantro.running());
 }
+
+// The user holds the mouse button down elsewhere for a few seconds: auto-play stops and nothing
+// more is pressed. The host closed mid-game: auto-play stops and vantro stays; opened again,
+// it is found and played on.
+TEST_F(AutoPlayEndToEndTest, AHeldButtonOrAClosedHostStopsAutoPlayAndAReopenedHostIsPlayedOn) {
+  startPlaying("seed=23");
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(waitForPops(2)) << host.title() << "\n" << vantro.logTail();
+
+  {
+    const Cover pad({1150, 700, 1450, 900});
+    ownWindows.push_back(pad.handle());
+    pump();
+    ::SetCursorPos(1300, 800);
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    ::SendInput(1, &input, sizeof(input));
+    const bool stopped = waitUntil([&] { return !vantro.autoPlayOn(); }, seconds(8));
+    input.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    ::SendInput(1, &input, sizeof(input));
+    pump();
+    ASSERT_TRUE(stopped) << "auto-play went on under a held button\n" << vantro.logTail();
+  }
+  EXPECT_EQ(vantro.logLines(std::regex(" held button stops auto-play$")).size(), 1U)
+      << vantro.logTail();
+  const std::size_t afterHold = vantroPresses();
+  waitUntil([] { return false; }, seconds(3));
+  EXPECT_EQ(vantroPresses(), afterHold) << "pressed after auto-play stopped";
+  startAutoPlay();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(waitForPops(2)) << "play to go on after the hold: " << host.title() << "\n"
+                              << vantro.logTail();
+
+  earlierHosts.push_back(reinterpret_cast<HWND>(host.window()));
+  ASSERT_TRUE(host.close()) << "the host did not end when closed";
+  ASSERT_TRUE(waitUntil([&] { return !vantro.autoPlayOn(); }, seconds(10))) << vantro.logTail();
+  waitUntil([] { return false; }, seconds(3));
+  ASSERT_TRUE(vantro.running()) << "vantro ended with the game";
+
+  ASSERT_TRUE(host.start("seed=24", HOST_LEFT, HOST_TOP)) << host.title();
+  ASSERT_TRUE(waitForTheGameSeen(seconds(60))) << vantro.logTail();
+  startAutoPlay();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(waitForPops(2)) << "play to go on once reopened: " << host.title() << "\n"
+                              << vantro.logTail();
+
+  std::printf("held button, closed and reopened: %zu presses by vantro, %s misses\n",
+              vantroPresses(), host.field("misses").c_str());
+  EXPECT_EQ(joined(pressesOffTheGame()), "");
+  EXPECT_EQ(joined(clicksOffTheGame()), "");
+  EXPECT_EQ(hostNumber("misses"), 0) << host.title();
+}
+
+// Another program's window kept above the board: vantro cannot bring the game over it, so it
+// presses nothing on it and stops auto-play; once the window goes, AutoPlay plays on.
+TEST_F(AutoPlayEndToEndTest, AWindowKeptAboveTheBoardIsNeverPressedAndStopsAutoPlay) {
+  startPlaying("seed=25");
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(waitForPops(1)) << host.title() << "\n" << vantro.logTail();
+
+  HWND covering = nullptr;
+  {
+    readHost();
+    const DesktopPoint corner = host.onScreen(0, 0);
+    const Cover cover({corner.x + 40, corner.y + 140, corner.x + 250, corner.y + 300}, true);
+    covering = cover.handle();
+    pump();
+    ASSERT_EQ(::WindowFromPoint({corner.x + 145, corner.y + 220}), covering)
+        << "the cover does not lie over the board";
+    ASSERT_TRUE(vantro.waitForLog(std::regex(" auto-play stopped: Game covered by another window$"),
+                                  seconds(20)))
+        << vantro.logTail();
+    ASSERT_TRUE(::IsWindow(covering)) << "the covering window went away";
+    const std::size_t stopped = vantroPresses();
+    waitUntil([] { return false; }, seconds(2));
+    EXPECT_EQ(vantroPresses(), stopped) << "pressed after auto-play stopped";
+  }
+  for (const RecordedPress& press : recorder.presses()) {
+    EXPECT_NE(press.window, covering)
+        << "pressed the covering window at " << press.at.x << "," << press.at.y;
+  }
+  pump();
+  startAutoPlay();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(waitForPops(2)) << "play to go on once the window went: " << host.title() << "\n"
+                              << vantro.logTail();
+  EXPECT_EQ(joined(pressesOffTheGame()), "");
+  EXPECT_EQ(joined(clicksOffTheGame()), "");
+  EXPECT_EQ(hostNumber("misses"), 0) << host.title();
+}
+
+// The other layout and the other balloon size each play a whole game and play again, counted
+// as the host showed it.
+struct Variant {
+  const char* name;
+  const char* query;
+};
+
+class VariantEndToEndTest : public AutoPlayEndToEndTest,
+                            public ::testing::WithParamInterface<Variant> {};
+
+TEST_P(VariantEndToEndTest, PlaysAWholeGameAndPlaysAgain) {
+  startPlaying(GetParam().query);
+  if (HasFatalFailure()) return;
+  HostGame game;
+  ASSERT_TRUE(followToResult(1, game)) << host.title() << "\n" << vantro.logTail();
+  ASSERT_TRUE(vantro.waitForLog(std::regex(" statistics games="), seconds(30))) << vantro.logTail();
+  EXPECT_EQ(vantro.lastStatistics(), (LoggedStatistics{1, game.score, game.tokens}))
+      << vantro.logTail();
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        readHost();
+        return host.field("screen") == "play" && hostNumber("games") == 1;
+      },
+      seconds(30)))
+      << "play again: " << host.title();
+  std::printf("%s: score %lld, tokens %lld, balloons left %d, %d s, %zu presses\n", GetParam().name,
+              game.score, game.tokens, game.balloonsLeft, static_cast<int>(game.seconds),
+              vantroPresses());
+  EXPECT_EQ(hostNumber("misses"), 0) << host.title();
+  EXPECT_EQ(joined(pressesOffTheGame()), "");
+  EXPECT_EQ(joined(clicksOffTheGame()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, VariantEndToEndTest,
+                         ::testing::Values(Variant{"FacebookLayout", "seed=5&layout=facebook"},
+                                           Variant{"SmallBalloons", "seed=8&size=small"}),
+                         [](const auto& variant) { return std::string(variant.param.name); });
 
 }  // namespace
 }  // namespace vantro::testing

@@ -7,32 +7,9 @@
 #include <sstream>
 #include <thread>
 
-#include "ui/win32/resource_ids.h"
+#include "win32/support/vantro_main_window.h"
 
 namespace vantro::testing {
-namespace {
-
-// The process's visible main window: the one holding the AutoPlay button.
-HWND mainWindowOf(DWORD processId) {
-  struct Search {
-    DWORD process;
-    HWND found;
-  } search{processId, nullptr};
-  ::EnumWindows(
-      [](HWND window, LPARAM data) -> BOOL {
-        auto* wanted = reinterpret_cast<Search*>(data);
-        DWORD owner = 0;
-        ::GetWindowThreadProcessId(window, &owner);
-        if (owner != wanted->process || !::IsWindowVisible(window)) return TRUE;
-        if (::GetDlgItem(window, IDC_AUTO_PLAY) == nullptr) return TRUE;
-        wanted->found = window;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
-}  // namespace
 
 VantroProgram::~VantroProgram() {
   if (process_.hProcess) {
@@ -74,7 +51,7 @@ bool VantroProgram::start(const std::string& options, int left, int top) {
     return false;
   }
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!(window_ = mainWindowOf(process_.dwProcessId))) {
+  while (!(window_ = vantroMainWindow(process_.dwProcessId))) {
     if (std::chrono::steady_clock::now() > end || !running()) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
