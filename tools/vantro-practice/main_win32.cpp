@@ -27,7 +27,6 @@ struct Host {
   Bitmap frame;
   bool tracking = false;
 };
-Host* host = nullptr;
 
 // A plate is linked in as a resource named after its file: "play-ordinary" -> PLAY_ORDINARY.
 std::vector<std::uint8_t> readPlate(const std::string& name) {
@@ -42,36 +41,36 @@ std::vector<std::uint8_t> readPlate(const std::string& name) {
   return {bytes, bytes + SizeofResource(nullptr, found)};
 }
 
-void showState(HWND window) {
+void showState(HWND window, const Host& host) {
   POINT corner{0, 0};
   ClientToScreen(window, &corner);
-  const char* base = host->game->options().layout == Layout::FACEBOOK
+  const char* base = host.game->options().layout == Layout::FACEBOOK
                          ? "Balloon Pop - Pogo Games on Facebook (Vantro practice)"
                          : "Balloon Pop - Vantro practice game";
-  const std::string title = std::string(base) + " |" + host->game->stateText() +
+  const std::string title = std::string(base) + " |" + host.game->stateText() +
                             ";client=" + std::to_string(corner.x) + "," + std::to_string(corner.y);
   SetWindowTextA(window, title.c_str());
 }
 
-void redraw(HWND window) {
-  host->frame = drawFrame(*host->game, host->art);
+void redraw(HWND window, Host& host) {
+  host.frame = drawFrame(*host.game, host.art);
   InvalidateRect(window, nullptr, FALSE);
-  showState(window);
+  showState(window, host);
 }
 
-void paint(HWND window) {
+void paint(HWND window, const Host& host) {
   PAINTSTRUCT paint{};
   HDC dc = BeginPaint(window, &paint);
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = host->frame.width();
-  info.bmiHeader.biHeight = -host->frame.height();  // top row first
+  info.bmiHeader.biWidth = host.frame.width();
+  info.bmiHeader.biHeight = -host.frame.height();  // top row first
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 24;
   info.bmiHeader.biCompression = BI_RGB;
   SetDIBitsToDevice(
-      dc, 0, 0, static_cast<DWORD>(host->frame.width()), static_cast<DWORD>(host->frame.height()),
-      0, 0, 0, static_cast<UINT>(host->frame.height()), host->frame.row(0), &info, DIB_RGB_COLORS);
+      dc, 0, 0, static_cast<DWORD>(host.frame.width()), static_cast<DWORD>(host.frame.height()), 0,
+      0, 0, static_cast<UINT>(host.frame.height()), host.frame.row(0), &info, DIB_RGB_COLORS);
   EndPaint(window, &paint);
 }
 
@@ -82,29 +81,37 @@ int pointY(LPARAM l) {
   return static_cast<short>(HIWORD(l));
 }
 
+// The window's game is handed over at its creation and kept in its user data.
 LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM w, LPARAM l) {
+  if (message == WM_NCCREATE) {
+    const auto* create = reinterpret_cast<const CREATESTRUCTA*>(l);
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  auto* hostOf = reinterpret_cast<Host*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  if (!hostOf) return DefWindowProcA(window, message, w, l);
+  Host& host = *hostOf;
   switch (message) {
     case WM_PAINT:
-      paint(window);
+      paint(window, host);
       return 0;
     case WM_LBUTTONDOWN:
-      host->game->press(pointX(l), pointY(l));
-      host->game->hover(pointX(l), pointY(l));
-      redraw(window);
+      host.game->press(pointX(l), pointY(l));
+      host.game->hover(pointX(l), pointY(l));
+      redraw(window, host);
       return 0;
     case WM_MOUSEMOVE:
-      if (!host->tracking) {
+      if (!host.tracking) {
         TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, window, 0};
-        host->tracking = TrackMouseEvent(&track) != FALSE;
+        host.tracking = TrackMouseEvent(&track) != FALSE;
       }
-      if (host->game->hover(pointX(l), pointY(l))) redraw(window);
+      if (host.game->hover(pointX(l), pointY(l))) redraw(window, host);
       return 0;
     case WM_MOUSELEAVE:
-      host->tracking = false;
-      if (host->game->hover(-1, -1)) redraw(window);
+      host.tracking = false;
+      if (host.game->hover(-1, -1)) redraw(window, host);
       return 0;
     case WM_MOVE:
-      showState(window);
+      showState(window, host);
       return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
@@ -116,7 +123,6 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM w, LPARAM l) {
 
 int run(const std::string& query) {
   Host state;
-  host = &state;
   state.art = cutArtwork(readPlate);
   const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
   const PracticeOptions options = parseOptions(query, static_cast<std::uint32_t>(now % 1000000000));
@@ -136,10 +142,10 @@ int run(const std::string& query) {
       CreateWindowA(WINDOW_CLASS, "Balloon Pop - Vantro practice game", style,
                     options.left.value_or(CW_USEDEFAULT), options.top.value_or(CW_USEDEFAULT),
                     outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
-                    windowClass.hInstance, nullptr);
+                    windowClass.hInstance, &state);
   if (!window) return 1;
   ShowWindow(window, SW_SHOWNORMAL);
-  redraw(window);
+  redraw(window, state);
   MSG message;
   while (GetMessageA(&message, nullptr, 0, 0) > 0) {
     TranslateMessage(&message);

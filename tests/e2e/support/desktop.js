@@ -6,6 +6,8 @@ const { spawn, execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
+const { sleep, waitUntil } = require('./wait');
+const { vantroLog } = require('./vantro_log');
 
 const SOURCE_DIR = path.resolve(__dirname, '..', '..', '..');
 const BINARY_DIR = process.env.VANTRO_BINARY_DIR || path.join(SOURCE_DIR, 'build');
@@ -51,18 +53,6 @@ function skipReason() {
   const why = missingPrerequisite();
   if (why && process.env.CI === 'true') throw new Error(`prerequisite missing under CI: ${why}`);
   return why || false;
-}
-
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-async function waitUntil(check, timeoutMs, what) {
-  const end = Date.now() + timeoutMs;
-  for (;;) {
-    const value = await check();
-    if (value) return value;
-    if (Date.now() > end) throw new Error(`timed out after ${timeoutMs} ms waiting for ${what}`);
-    await sleep(100);
-  }
 }
 
 function freeDisplay() {
@@ -290,42 +280,6 @@ class Desktop {
     return this.vantro;
   }
 
-  log() {
-    try {
-      return fs.readFileSync(this.logPath, 'utf8');
-    } catch {
-      return '';
-    }
-  }
-
-  logLines(pattern) {
-    return this.log().split('\n').filter((line) => pattern.test(line));
-  }
-
-  // A log line that does not come fails with the end of vantro's event log and of its output,
-  // so that a failure on a CI machine can be understood from the test's output alone.
-  async waitForLog(pattern, timeoutMs, from = 0) {
-    try {
-      return await waitUntil(() => this.logLines(pattern).length > from, timeoutMs, `log line ${pattern}`);
-    } catch (error) {
-      error.message += `\n${this.diagnostics()}`;
-      throw error;
-    }
-  }
-
-  diagnostics() {
-    const tail = (file, lines) => {
-      try {
-        return fs.readFileSync(path.join(this.dir, file), 'utf8').trimEnd().split('\n').slice(-lines).join('\n');
-      } catch {
-        return '(none)';
-      }
-    };
-    const exit = this.vantroExit ? `vantro ended: ${JSON.stringify(this.vantroExit)}` : 'vantro is running';
-    return `${exit}\n--- vantro's event log, last lines:\n${tail('vantro-events.log', 15)}` +
-      `\n--- vantro's output:\n${tail('vantro.log', 15)}`;
-  }
-
   // Clicks one of vantro's buttons by its place in the client area; the skin hangs from the
   // bottom edge, so the point is given from there (the menu bar's height does not matter).
   clickVantro(button) {
@@ -419,5 +373,6 @@ class Desktop {
     else fs.rmSync(this.dir, { recursive: true, force: true });
   }
 }
+Object.assign(Desktop.prototype, vantroLog);
 
 module.exports = { Desktop, skipReason, sleep, waitUntil, configText };

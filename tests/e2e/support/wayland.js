@@ -10,6 +10,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { sleep, waitUntil, configText } = require('./desktop');
+const { vantroLog } = require('./vantro_log');
 
 const SOURCE_DIR = path.resolve(__dirname, '..', '..', '..');
 const BINARY_DIR = process.env.VANTRO_BINARY_DIR || path.join(SOURCE_DIR, 'build');
@@ -150,38 +151,6 @@ class WaylandGame {
     this.vantro.on('exit', (code, signal) => { this.vantroExit = { code, signal }; });
   }
 
-  log() {
-    try {
-      return fs.readFileSync(this.logPath, 'utf8');
-    } catch {
-      return '';
-    }
-  }
-
-  logLines(pattern) {
-    return this.log().split('\n').filter((line) => pattern.test(line));
-  }
-
-  async waitForLog(pattern, timeoutMs) {
-    try {
-      return await waitUntil(() => this.logLines(pattern).length > 0, timeoutMs, `log line ${pattern}`);
-    } catch (error) {
-      error.message += `\n${this.diagnostics()}`;
-      throw error;
-    }
-  }
-
-  diagnostics() {
-    const tail = (file) => {
-      try {
-        return fs.readFileSync(path.join(this.dir, file), 'utf8').trimEnd().split('\n').slice(-15).join('\n');
-      } catch {
-        return '(none)';
-      }
-    };
-    return `--- vantro's event log:\n${tail('vantro-events.log')}\n--- vantro's output:\n${tail('vantro.log')}`;
-  }
-
   // Answers both of the portal's dialogs as a user who allows everything: the screen (the
   // monitor chosen, "Remember this selection" left on) and remote interaction switched on.
   async approvePortalDialogs() {
@@ -246,6 +215,7 @@ class WaylandGame {
     else fs.rmSync(this.dir, { recursive: true, force: true });
   }
 }
+Object.assign(WaylandGame.prototype, vantroLog);
 
 // vantro-wayland-probe: the Wayland desktop started alone, its report read line by line.
 class Probe {
