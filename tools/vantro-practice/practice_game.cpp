@@ -1,6 +1,7 @@
 #include "practice_game.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/solver/board_rules.h"
 #include "practice_geometry.h"
@@ -14,6 +15,23 @@ bool validBoardText(const std::string& text) {
   return text.size() == BOARD_CELLS && std::all_of(text.begin(), text.end(), [](char c) {
            return (c >= '0' && c <= '5') || c == CRATE_MARK;
          });
+}
+
+// The page's pop: the doomed cells empty and each column's remaining cells rise, closing any
+// gap a given board had too; then the emptied columns close by the solver's rule.
+void popDoomed(Board& board) {
+  for (int column = 0; column < BOARD_COLUMNS; ++column) {
+    std::vector<balloon> kept;
+    for (int row = 0; row < BOARD_ROWS; ++row) {
+      const balloon& cell = board[row * BOARD_COLUMNS + column];
+      if (!cell.doomed && (cell.isObject || cell.colour != COLOUR_NONE)) kept.push_back(cell);
+    }
+    for (int row = 0; row < BOARD_ROWS; ++row) {
+      board[row * BOARD_COLUMNS + column] =
+          row < static_cast<int>(kept.size()) ? kept[row] : balloon{};
+    }
+  }
+  collapse(board);
 }
 
 }  // namespace
@@ -124,7 +142,8 @@ PressResult PracticeGame::press(int x, int y) {
     ++misses_;
     return PressResult::NOTHING;
   }
-  popGroup(board_, cell);
+  groupSize(board_, cell, true);
+  popDoomed(board_);
   score_ += size * (size - 1) * 5;
   if (countGroups(board_) == 0) finishGame();
   for (auto& c : board_) c.visited = false;

@@ -38,6 +38,8 @@ TEST(PracticeHostGameTest, PopsGroupsAsThePageDoes) {
        Screen::PLAY},
       {"an emptied column closes to the left", rows({"3113000", "3000000"}), 1,
        rows({"3300000", "3000000"}), 10, 0, Screen::PLAY},
+      {"a gap in a given board closes as the cells below rise",
+       rows({"1100000", "0000000", "1100000"}), 0, rows({"1100000"}), 10, 0, Screen::PLAY},
       {"an emptied column stays open with only crates topping the columns to its right",
        rows({"11o0000", "0020000"}), 0, rows({"00o0000", "0020000"}), 10, 0, Screen::RESULT},
       {"a crate rises and the game ends with no group", rows({"1130000", "o200000", "2000000"}), 1,
