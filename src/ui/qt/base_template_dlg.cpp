@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include "core/app/program_identity.h"
+#include "core/app/view_changes.h"
 #include "ui/qt/qt_geometry.h"
 #include "ui/qt/support/support_commands.h"
 #include "ui/qt/ui_images.h"
@@ -123,18 +124,16 @@ void CBaseTemplateDlg::OnCollapse() {
 }
 
 void CBaseTemplateDlg::showView(const WindowView& view) {
-  const bool first = !shown_.has_value();
+  const ViewChanges changes = viewChanges(shown_, view);
   showButtons(view);
-  if (first || view.expanded != shown_->expanded) showExpanded(view.expanded);
+  if (changes.expanded) showExpanded(view.expanded);
   for (int slot = 0; slot < STATUS_SLOT_COUNT; ++slot) {
-    const std::string& text = view.status[static_cast<std::size_t>(slot)];
-    if (first || text != shown_->status[static_cast<std::size_t>(slot)]) {
-      setStatusText(slot, QString::fromStdString(text), true);
-    }
+    const auto at = static_cast<std::size_t>(slot);
+    if (changes.status[at]) setStatusText(slot, QString::fromStdString(view.status[at]), true);
   }
   display_->showFrame(view.board);
-  if (first || view.topmost != shown_->topmost) showTopmost(view.topmost);
-  if (first ? view.hiddenToTray : view.hiddenToTray != shown_->hiddenToTray) {
+  if (changes.topmost) showTopmost(view.topmost);
+  if (changes.hiddenToTray) {
     if (view.hiddenToTray) {
       hideToTray();
     } else {

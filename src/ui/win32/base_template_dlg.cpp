@@ -7,6 +7,7 @@
 #include "core/app/help_file_location.h"
 #include "core/app/practice_game_page.h"
 #include "core/app/program_identity.h"
+#include "core/app/view_changes.h"
 #include "ui/win32/resource_ids.h"
 #include "ui/win32/win32_text.h"
 
@@ -316,24 +317,20 @@ void CBaseTemplateDlg::OnTrayNotify(WPARAM iconId, LPARAM mouseMessage) {
 }
 
 void CBaseTemplateDlg::showView(const WindowView& view) {
-  const bool first = !shown_.has_value();
-  if (first || view.autoPlay.face != shown_->autoPlay.face) {
-    setAutoPlayLook(view.autoPlay.face == ButtonFace::Stop);
-  }
+  const ViewChanges changes = viewChanges(shown_, view);
+  if (changes.autoPlayFace) setAutoPlayLook(view.autoPlay.face == ButtonFace::Stop);
   showButton(autoPlayButton(), view.autoPlay);
   showButton(showHintButton(), view.showHint);
   showButton(playHintButton(), view.playHint);
-  if (first || view.expanded != shown_->expanded) showExpanded(view.expanded);
+  if (changes.expanded) showExpanded(view.expanded);
   showButton(collapseButton(), view.collapse);
   for (int slot = 0; slot < STATUS_SLOT_COUNT; ++slot) {
-    const std::string& text = view.status[static_cast<std::size_t>(slot)];
-    if (first || text != shown_->status[static_cast<std::size_t>(slot)]) {
-      setStatusText(slot, text, true);
-    }
+    const auto at = static_cast<std::size_t>(slot);
+    if (changes.status[at]) setStatusText(slot, view.status[at], true);
   }
   display_.showFrame(view.board);
-  if (first || view.topmost != shown_->topmost) showTopmost(view.topmost);
-  if (first ? view.hiddenToTray : view.hiddenToTray != shown_->hiddenToTray) {
+  if (changes.topmost) showTopmost(view.topmost);
+  if (changes.hiddenToTray) {
     if (view.hiddenToTray) {
       hideToTray();
     } else {
