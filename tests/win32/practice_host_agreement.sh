@@ -23,25 +23,10 @@ cases=(
   "seed=26&layout=facebook&size=small&screen=result&score=55"
 )
 
-# Chromium's screenshots, made meanwhile, all in one: each start of the browser takes seconds, so
-# one page stacks the cases in frames of the canvas's size, and its screenshot is cut apart.
-{
-  echo '<!DOCTYPE html><html><body style="margin:0">'
-  for n in "${!cases[@]}"; do
-    echo "<iframe src=\"file://$root/practice/index.html?${cases[$n]//&/&amp;}\" width=920 height=520" \
-      "style=\"position:absolute;left:0;top:$((n * 520))px;border:0\" scrolling=no></iframe>"
-  done
-  echo '</body></html>'
-} >"$work/cases.html"
-(
-  chromium --headless --no-sandbox --disable-gpu --no-first-run --force-device-scale-factor=1 \
-    --force-color-profile=srgb --hide-scrollbars --user-data-dir="$work/profile" \
-    --allow-file-access-from-files --window-size=920,$((520 * ${#cases[@]})) \
-    --screenshot="$work/pages.png" "file://$work/cases.html" >/dev/null 2>&1 || true
-  for n in "${!cases[@]}"; do
-    [[ -s "$work/pages.png" ]] && convert "$work/pages.png" -crop "920x520+0+$((n * 520))" +repage "$work/page-$n.png"
-  done
-) &
+# Chromium's screenshots of the page, made meanwhile. A case without one fails below.
+shots=()
+for n in "${!cases[@]}"; do shots+=("$work/page-$n.png" "${cases[$n]}"); done
+bash "$root/tools/practice/shoot-pages.sh" "${shots[@]}" &
 pages_pid=$!
 
 # Each host's X window and canvas corner: "window x y" per line.
@@ -96,7 +81,7 @@ kill "${host_pids[@]}" 2>/dev/null || true
 host_pids=()
 wait_until_no_host
 captured=$(date +%s%N)
-wait "$pages_pid"
+wait "$pages_pid" || true
 screenshot=$(date +%s%N)
 
 # Both pictures of a case read by the Windows reader, the cases side by side.

@@ -13,12 +13,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 out=${1:-$root/resources/practice-host}
 pages=${2:-$root/tests/unit/practice_host/pages}
-page="file://$root/practice/index.html"
 for tool in chromium convert; do
   command -v "$tool" >/dev/null || { echo "render-host-plates: $tool is missing (scripts/deps.sh browser)" >&2; exit 1; }
 done
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 
 empty=$(printf '0%.0s' $(seq 49))
@@ -26,36 +23,10 @@ full=$(printf '1%.0s' $(seq 49))
 # Every balloon colour and a crate on the top row, nothing under them: no string crosses a cut.
 sprites="12345o0$(printf '0%.0s' $(seq 42))"
 
-# Every screen is listed first, then all are shot in one start of the browser (each start takes
-# seconds): one page stacks them in frames of the canvas's size, and its screenshot is cut apart.
-names=()
-queries=()
-targets=()
+# Every screen is listed first, then all are shot in one start of the browser.
+shots=()
 render() {  # name query
-  names+=("$1")
-  queries+=("$2")
-  targets+=("$out")
-}
-shoot() {
-  local n
-  {
-    echo '<!DOCTYPE html><html><body style="margin:0">'
-    for n in "${!names[@]}"; do
-      echo "<iframe src=\"$page?${queries[$n]//&/&amp;}\" width=920 height=520" \
-        "style=\"position:absolute;left:0;top:$((n * 520))px;border:0\" scrolling=no></iframe>"
-    done
-    echo '</body></html>'
-  } >"$work/all.html"
-  chromium --headless --no-sandbox --disable-gpu --no-first-run --force-device-scale-factor=1 \
-    --force-color-profile=srgb --hide-scrollbars --user-data-dir="$work/profile" \
-    --allow-file-access-from-files --window-size=920,$((520 * ${#names[@]})) \
-    --screenshot="$work/all.png" "file://$work/all.html" >/dev/null 2>&1
-  [[ -s "$work/all.png" ]] || { echo "render-host-plates: no screenshot" >&2; exit 1; }
-  # No time stamps or colour chunks: the same page gives the same bytes.
-  for n in "${!names[@]}"; do
-    convert "$work/all.png" -crop "920x520+0+$((n * 520))" +repage -alpha off -strip \
-      -define png:color-type=2 "PNG24:${targets[$n]}/${names[$n]}.png"
-  done
+  shots+=("$out/$1.png" "$2")
 }
 for layout in ordinary facebook; do
   render "play-$layout" "layout=$layout&board=$empty&seed=1"
@@ -77,4 +48,4 @@ while read -r name query; do
   [[ -z "$name" || "$name" == \#* ]] && continue
   render "$name" "$query"
 done <"$root/tests/unit/practice_host/pages/cases.txt"
-shoot
+bash "$root/tools/practice/shoot-pages.sh" "${shots[@]}"

@@ -58,6 +58,17 @@ class ReadToolTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
 
+  // A result screen with the play-again button at (400, 300), saved as result.bmp.
+  void saveResultScreen() {
+    TemplateStore templates = syntheticTemplates();
+    SyntheticGame game(900, 600, templates);
+    game.putPlayAgainButton({400, 300});
+    CxImage image;
+    ASSERT_TRUE(image.createFromBitmap(game.picture()));
+    ASSERT_TRUE(image.saveBmpFile(resultScreen()));
+  }
+  std::filesystem::path resultScreen() const { return dir / "result.bmp"; }
+
   const std::string TOOL = toolPath("vantro-read");
   const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) /
                                     ("vantro_read_tool_" + std::to_string(processId()));
@@ -153,14 +164,9 @@ TEST_F(ReadToolTest, HelpDescribesEveryArgumentWhileAWrongOptionGetsTheUsage) {
 // The play-again button is made of the program's own uniform templates, so the real reader
 // finds it in a composed screenshot.
 TEST_F(ReadToolTest, ReadsAResultScreenFromABmpFile) {
-  TemplateStore templates = syntheticTemplates();
-  SyntheticGame game(900, 600, templates);
-  game.putPlayAgainButton({400, 300});
-  CxImage image;
-  ASSERT_TRUE(image.createFromBitmap(game.picture()));
-  ASSERT_TRUE(image.saveBmpFile(dir / "result.bmp"));
+  ASSERT_NO_FATAL_FAILURE(saveResultScreen());
 
-  const ToolRun run = runTool(TOOL, (dir / "result.bmp").string());
+  const ToolRun run = runTool(TOOL, resultScreen().string());
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("anchor=400,300\n"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("layout=button\n"), std::string::npos) << run.output;
@@ -172,16 +178,11 @@ TEST_F(ReadToolTest, ReadsAResultScreenFromABmpFile) {
 // For a bug report: which template matched where, and that nothing taught was used when the
 // configuration folder holds no taught artwork.
 TEST_F(ReadToolTest, ExplainNamesEachMatchAndWhereItsTemplateCameFrom) {
-  TemplateStore templates = syntheticTemplates();
-  SyntheticGame game(900, 600, templates);
-  game.putPlayAgainButton({400, 300});
-  CxImage image;
-  ASSERT_TRUE(image.createFromBitmap(game.picture()));
-  ASSERT_TRUE(image.saveBmpFile(dir / "result.bmp"));
+  ASSERT_NO_FATAL_FAILURE(saveResultScreen());
   std::filesystem::create_directories(dir / "config");
 
-  const ToolRun run = runTool(
-      TOOL, (dir / "result.bmp").string() + " --explain --config " + (dir / "config").string());
+  const ToolRun run =
+      runTool(TOOL, resultScreen().string() + " --explain --config " + (dir / "config").string());
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find(" built-in at=400,300\n"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find(" taught "), std::string::npos) << run.output;
