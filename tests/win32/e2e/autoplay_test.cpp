@@ -68,6 +68,25 @@ bool waitUntil(const std::function<bool()>& done, Clock::duration limit) {
   }
 }
 
+// Marks the presses the test itself sends, so that they are told from vantro's.
+constexpr ULONG_PTR TEST_PRESS = 0x56544553;
+
+// The left button pressed or released by the test at a screen point; the point travels with
+// the event, so the desktop takes it where the test says whatever the pointer did meanwhile.
+void sendTestButton(DWORD button, POINT at) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = ::MulDiv(at.x, 65535, ::GetSystemMetrics(SM_CXSCREEN) - 1);
+  input.mi.dy = ::MulDiv(at.y, 65535, ::GetSystemMetrics(SM_CYSCREEN) - 1);
+  input.mi.dwFlags = button | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  input.mi.dwExtraInfo = TEST_PRESS;
+  ::SendInput(1, &input, sizeof(input));
+}
+
+bool testsOwn(const RecordedPress& press) {
+  return press.extraInfo == TEST_PRESS;
+}
+
 struct ScreenRect {
   int left, top, right, bottom;  // right and bottom exclusive
   bool holds(POINT p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
@@ -190,14 +209,12 @@ class AutoPlayEndToEndTest : public ::testing::Test {
   }
 
   // Presses the desktop took that were not on the host's game, wherever it has been; the
-  // test's own presses on its own windows aside.
+  // test's own presses aside.
   std::vector<std::string> pressesOffTheGame() {
     const auto targets = allTargets();
     std::vector<std::string> off;
     for (const RecordedPress& press : recorder.presses()) {
-      if (std::find(ownWindows.begin(), ownWindows.end(), press.window) != ownWindows.end()) {
-        continue;
-      }
+      if (testsOwn(press)) continue;
       const bool onTarget = std::any_of(targets.begin(), targets.end(),
                                         [&](const ScreenRect& r) { return r.holds(press.at); });
       const bool onAHost =
@@ -222,12 +239,11 @@ class AutoPlayEndToEndTest : public ::testing::Test {
     return off;
   }
 
-  // Presses vantro made, the test's own presses on its own windows aside.
+  // Presses vantro made, the test's own presses aside.
   std::size_t vantroPresses() {
     const std::vector<RecordedPress> presses = recorder.presses();
-    return static_cast<std::size_t>(std::count_if(presses.begin(), presses.end(), [&](auto& p) {
-      return std::find(ownWindows.begin(), ownWindows.end(), p.window) == ownWindows.end();
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        presses.begin(), presses.end(), [](const RecordedPress& p) { return !testsOwn(p); }));
   }
 
   // Waits until vantro's last word on its state names the game as seen again.
@@ -242,7 +258,6 @@ class AutoPlayEndToEndTest : public ::testing::Test {
   }
 
   bool facebook = false;
-  std::vector<HWND> ownWindows;            // windows the test itself presses
   std::vector<ScreenRect> earlierTargets;  // where the host's game was before a move
   std::vector<HWND> earlierHosts;          // the host's windows before it was reopened
   PressRecorder recorder;
@@ -406,18 +421,19 @@ TEST_F(AutoPlayEndToEndTest, AHeldButtonOrAClosedHostStopsAutoPlayAndAReopenedHo
   ASSERT_TRUE(waitForPops(2)) << host.title() << "\n" << vantro.logTail();
 
   {
-    const Cover pad({1150, 700, 1450, 900});
-    ownWindows.push_back(pad.handle());
+    const ScreenRect padArea{1150, 700, 1450, 900};
+    const Cover pad(padArea);
     pump();
-    ::SetCursorPos(1300, 800);
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    ::SendInput(1, &input, sizeof(input));
+    const POINT middle{1300, 800};
+    sendTestButton(MOUSEEVENTF_LEFTDOWN, middle);
     const bool stopped = waitUntil([&] { return !vantro.autoPlayOn(); }, seconds(8));
-    input.mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    ::SendInput(1, &input, sizeof(input));
+    sendTestButton(MOUSEEVENTF_LEFTUP, middle);
     pump();
+    std::vector<RecordedPress> held = recorder.presses();
+    std::erase_if(held, [](const RecordedPress& p) { return !testsOwn(p); });
+    ASSERT_EQ(held.size(), 1U) << "the test's own press was not seen as one";
+    EXPECT_TRUE(padArea.holds(held.front().at) && held.front().window == pad.handle())
+        << "the test's own press went to " << held.front().at.x << "," << held.front().at.y;
     ASSERT_TRUE(stopped) << "auto-play went on under a held button\n" << vantro.logTail();
   }
   EXPECT_EQ(vantro.logLines(std::regex(" held button stops auto-play$")).size(), 1U)

@@ -9,10 +9,11 @@
 namespace vantro::testing {
 
 // A left-button press the desktop received, from whatever program, with the top-level window
-// that lay under it.
+// that lay under it and the extra information its sender attached.
 struct RecordedPress {
   POINT at;
   HWND window;
+  ULONG_PTR extraInfo;
 };
 
 // Records every left-button press on the desktop through a low-level mouse hook, held by a
