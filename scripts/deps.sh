@@ -5,7 +5,7 @@
 set -euo pipefail
 
 declare -A GROUPS_PACKAGES=(
-  [build]="cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev clang-format zlib1g-dev libstb-dev"
+  [build]="cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev clang-format zlib1g-dev libstb-dev"
   [x11]="libx11-dev libxtst-dev libxext-dev"
   # The Wayland layer: frames through PipeWire, the desktop portals through GDBus (in GLib); Qt's
   # plugin draws vantro's window in a Wayland session without XWayland.

@@ -9,7 +9,7 @@
 # every process it started.
 #
 #   scripts/run.sh [--headless] [--games N] [--seed S] [--minutes M] [--display :N]
-# --display picks the private desktop's display number (default: the first free one from :140).
+# --display picks the private desktop's display number (default: a free one that Xvfb picks).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -43,19 +43,20 @@ vantro=$root/build/bin/vantro
 page="file://$root/practice/index.html?seed=$seed&hooks=1"
 
 work=$(mktemp -d /tmp/vantro-run.XXXXXX)
-# Every program is started as the leader of a process group of its own, so that ending the group
-# also ends what it started (Chromium's renderers and helpers).
+# Chromium and Vantro are started as leaders of process groups of their own, so that ending the
+# group also ends what they started (Chromium's renderers and helpers).
 pids=()
 cleanup() {
   local pid
   for pid in "${pids[@]}"; do kill -- "-$pid" 2>/dev/null || kill "$pid" 2>/dev/null || true; done
   for _ in $(seq 20); do
     local alive=0
-    for pid in "${pids[@]}"; do kill -0 -- "-$pid" 2>/dev/null && alive=1; done
+    for pid in "${pids[@]}"; do { kill -0 -- "-$pid" || kill -0 "$pid"; } 2>/dev/null && alive=1; done
     [[ $alive -eq 0 ]] && break
     sleep 0.1
   done
-  for pid in "${pids[@]}"; do kill -9 -- "-$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do kill -9 -- "-$pid" 2>/dev/null || kill -9 "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -90,24 +91,20 @@ fi
 
 # --- Headless: a private desktop -------------------------------------------------------------
 bash scripts/deps.sh browser >/dev/null
-if [[ -z "$display" ]]; then
-  for n in $(seq 140 199); do
-    if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then display=":$n"; break; fi
-  done
-  [[ -n "$display" ]] || { echo "run.sh: no free X display number" >&2; exit 1; }
-elif [[ -e /tmp/.X${display#:}-lock ]]; then
+# shellcheck source=lib/desktop.sh
+source scripts/lib/desktop.sh
+DISPLAY_WANTED=$display
+if [[ -n "$display" && -e /tmp/.X${display#:}-lock ]]; then
   echo "run.sh: display $display is taken" >&2
   exit 1
 fi
-export DISPLAY=$display
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-setsid Xvfb "$display" -screen 0 1400x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-setsid openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-sleep 1
+start_x_server 1400x900 "$work/xvfb.log"
+pids+=("$x_server_pid")
+display=$DISPLAY
+start_window_manager "$work/openbox.log"
+pids+=("$window_manager_pid")
 
 shots=$root/build/run
 mkdir -p "$shots"

@@ -28,9 +28,13 @@ export WAYLAND_DISPLAY=vantro-wayland-0 XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TY
 unset DISPLAY
 logs="${VANTRO_WAYLAND_SESSION_LOGS:-$XDG_RUNTIME_DIR}"
 children=()
+# shellcheck source=lib/desktop.sh
+source "$(dirname "$0")/lib/desktop.sh"
 cleanup() {
-  for child in "${children[@]}"; do kill "$child" 2>/dev/null || true; done
-  wait 2>/dev/null || true
+  # Last started first; each is waited for (within a bound), so the next session starts clean.
+  local reversed=() i
+  for ((i = ${#children[@]} - 1; i >= 0; i--)); do reversed+=("${children[i]}"); done
+  [[ ${#reversed[@]} -gt 0 ]] && end_processes "${reversed[@]}"
   # The document portal mounts its file system there.
   fusermount3 -u "$XDG_RUNTIME_DIR/doc" 2>/dev/null || fusermount -u "$XDG_RUNTIME_DIR/doc" 2>/dev/null || true
   rm -rf "$XDG_RUNTIME_DIR" 2>/dev/null || true

@@ -6,7 +6,7 @@
 # what it needs with apt-get, only what is missing. Ends non-zero when anything fails.
 #   scripts/windows.sh            build what the tests need, and test
 #   scripts/windows.sh --build    build everything and the packages, no tests
-# Environment: VANTRO_WINE_DISPLAY (default :191), VANTRO_WINE_PREFIX (default
+# Environment: VANTRO_WINE_DISPLAY (":N"; by default Xvfb picks a free one), VANTRO_WINE_PREFIX (default
 # ~/.cache/vantro/wine-prefix; made once, ~700 MB, in about ten seconds).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -85,30 +85,31 @@ cmake --build build-windows -j "$(nproc)" \
   vantro_win32_e2e_tests vantro vantro-solve vantro-read vantro-practice
 
 echo "== Windows tests under Wine"
-display="${VANTRO_WINE_DISPLAY:-:191}"
 export WINEPREFIX="${VANTRO_WINE_PREFIX:-$HOME/.cache/vantro/wine-prefix}"
 export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-export DISPLAY="$display"
+# shellcheck source=lib/desktop.sh
+source scripts/lib/desktop.sh
+DISPLAY_WANTED="${VANTRO_WINE_DISPLAY:-}"
+desktop_logs=$(mktemp -d)
 
-xvfb_pid=""
-wm_pid=""
+x_server_pid=""
+window_manager_pid=""
 cleanup() {
+  # The server ends its programs; waiting for it means nothing of this run is left running.
   wineserver -k 2>/dev/null || true
-  [[ -n "$wm_pid" ]] && kill "$wm_pid" 2>/dev/null || true
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
+  local pids=()
+  [[ -n "$window_manager_pid" ]] && pids+=("$window_manager_pid")
+  [[ -n "$x_server_pid" ]] && pids+=("$x_server_pid")
+  [[ ${#pids[@]} -gt 0 ]] && end_processes "${pids[@]}"
+  rm -rf "$desktop_logs"
 }
 trap cleanup EXIT
 # The screen size the Desktop contract suite expects.
-Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do
-  xdpyinfo -display "$display" >/dev/null 2>&1 && break
-  sleep 0.1
-done
+start_x_server 1600x1000 "$desktop_logs/xvfb.log"
 # Each time it hides or destroys a window, Wine waits for the window manager to take note, until
 # a timeout when there is none: without one the Win32 tests took 36 s instead of 2.5 s.
-openbox >/dev/null 2>&1 &
-wm_pid=$!
+start_window_manager "$desktop_logs/openbox.log"
 
 mkdir -p "$(dirname "$WINEPREFIX")"
 if [[ ! -f "$WINEPREFIX/system.reg" ]]; then

@@ -8,23 +8,12 @@ const os = require('node:os');
 const path = require('node:path');
 const { sleep, waitUntil } = require('./wait');
 const { vantroLog } = require('./vantro_log');
+const { endChildren, onPath, running, startXServer, tail } = require('./processes');
 
 const SOURCE_DIR = path.resolve(__dirname, '..', '..', '..');
 const BINARY_DIR = process.env.VANTRO_BINARY_DIR || path.join(SOURCE_DIR, 'build');
 const VANTRO = path.join(BINARY_DIR, 'bin', 'vantro');
 const CHROMIUM = process.env.VANTRO_CHROMIUM || '/usr/bin/chromium';
-// The display numbers these tests may take; each file takes the first free one.
-const FIRST_DISPLAY = Number(process.env.VANTRO_E2E_FIRST_DISPLAY || 121);
-const LAST_DISPLAY = Number(process.env.VANTRO_E2E_LAST_DISPLAY || 139);
-
-function onPath(program) {
-  try {
-    execFileSync('sh', ['-c', 'command -v "$1"', 'sh', program], { stdio: 'ignore' });
-    return true;
-  } catch {
-    return false;
-  }
-}
 
 function loadPlaywright() {
   try {
@@ -53,13 +42,6 @@ function skipReason() {
   const why = missingPrerequisite();
   if (why && process.env.CI === 'true') throw new Error(`prerequisite missing under CI: ${why}`);
   return why || false;
-}
-
-function freeDisplay() {
-  for (let n = FIRST_DISPLAY; n <= LAST_DISPLAY; n++) {
-    if (!fs.existsSync(`/tmp/.X11-unix/X${n}`) && !fs.existsSync(`/tmp/.X${n}-lock`)) return n;
-  }
-  throw new Error(`no free X display between :${FIRST_DISPLAY} and :${LAST_DISPLAY}`);
 }
 
 // Options file contents for vantro: the keys it reads, each in its section.
@@ -124,14 +106,35 @@ class Desktop {
   }
 
   async start({ screen = '1400x900' } = {}) {
-    const number = freeDisplay();
-    this.display = `:${number}`;
     this.runtime = path.join(this.dir, 'runtime');
     fs.mkdirSync(this.runtime, { mode: 0o700 });
-    this.spawnLogged('xvfb', 'Xvfb', [this.display, '-screen', '0', `${screen}x24`, '-nolisten', 'tcp']);
-    await waitUntil(() => this.xOk('xdpyinfo'), 30000, `Xvfb on ${this.display}`);
-    this.spawnLogged('openbox', 'openbox', ['--sm-disable']);
-    await waitUntil(() => this.windowManagerReady(), 30000, 'openbox');
+    const server = await startXServer({ screen, logPath: path.join(this.dir, 'xvfb.log'), env: process.env });
+    this.xServer = server.child;
+    this.children.push(server.child);
+    this.display = server.display;
+    await waitUntil(() => this.xOk('xdpyinfo') || this.serverGone(), 30000, `Xvfb on ${this.display}`);
+    if (this.serverGone()) throw new Error(`Xvfb on ${this.display} ended:\n${tail(path.join(this.dir, 'xvfb.log'))}`);
+    await this.startWindowManager();
+  }
+
+  serverGone() {
+    return !running(this.xServer);
+  }
+
+  // openbox, started once more should it end before it announced itself; why it ended is
+  // reported either way.
+  async startWindowManager() {
+    for (let attempt = 1; ; attempt++) {
+      const logName = attempt === 1 ? 'openbox' : `openbox-${attempt}`;
+      const openbox = this.spawnLogged(logName, 'openbox', ['--sm-disable']);
+      const ready = await waitUntil(() => (this.windowManagerReady() && 'ready') || (!running(openbox) && 'ended')
+        || (this.serverGone() && 'no server'), 30000, 'openbox');
+      if (ready === 'ready') return;
+      const why = `openbox ended before it was ready (${ready === 'no server' ? 'the X server ended' :
+        `${openbox.signalCode || `exit ${openbox.exitCode}`}`}):\n${tail(path.join(this.dir, `${logName}.log`))}`;
+      if (attempt === 2 || this.serverGone()) throw new Error(why);
+      console.log(`${why}\nstarting openbox once more`);
+    }
   }
 
   // The window manager has announced itself and what it supports (window activation included).
@@ -360,15 +363,13 @@ class Desktop {
     return Number(/VmRSS:\s+(\d+)/.exec(status)[1]);
   }
 
+  // Ends everything started here and waits until it is gone, so that the next desktop starts
+  // on a machine where nothing of this one is left.
   async stop() {
     await this.closeGame();
-    for (const child of this.children.reverse()) {
-      if (child.exitCode === null && child.signalCode === null) child.kill('SIGTERM');
-    }
-    await sleep(300);
-    for (const child of this.children) {
-      if (child.exitCode === null && child.signalCode === null) child.kill('SIGKILL');
-    }
+    const stubborn = await endChildren(this.children);
+    this.children = [];
+    if (stubborn.length) console.log(`still running after SIGKILL: ${stubborn.join(', ')}`);
     if (process.env.VANTRO_E2E_KEEP) console.log(`kept ${this.dir}`);
     else fs.rmSync(this.dir, { recursive: true, force: true });
   }

@@ -11,6 +11,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { sleep, waitUntil, configText } = require('./desktop');
 const { vantroLog } = require('./vantro_log');
+const { endChildren } = require('./processes');
 
 const SOURCE_DIR = path.resolve(__dirname, '..', '..', '..');
 const BINARY_DIR = process.env.VANTRO_BINARY_DIR || path.join(SOURCE_DIR, 'build');
@@ -207,10 +208,9 @@ class WaylandGame {
 
   async stop() {
     if (this.context) await this.context.close().catch(() => {});
-    for (const child of this.children.reverse()) {
-      if (child.exitCode === null && child.signalCode === null) child.kill('SIGTERM');
-    }
-    await sleep(300);
+    const stubborn = await endChildren(this.children);
+    this.children = [];
+    if (stubborn.length) console.log(`still running after SIGKILL: ${stubborn.join(', ')}`);
     if (process.env.VANTRO_E2E_KEEP) console.log(`kept ${this.dir}`);
     else fs.rmSync(this.dir, { recursive: true, force: true });
   }

@@ -22,42 +22,26 @@ done
 mkdir -p "$out"
 work=$(mktemp -d)
 pids=()
+# shellcheck source=../../../../scripts/lib/desktop.sh
+source "$(dirname "$0")/../../../../scripts/lib/desktop.sh"
 cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
+  local reversed=() i
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do reversed+=("${pids[i]}"); done
+  [[ ${#reversed[@]} -gt 0 ]] && end_processes "${reversed[@]}"
   rm -rf "$work"
 }
 trap cleanup EXIT
-
-wait_for() {  # wait_for SECONDS COMMAND...
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.1
-  done
-}
+wait_for() { wait_until "$@"; }
 
 # The server picks a free display itself, so runs side by side never collide; VANTRO_REVIEW_DISPLAY
 # (":N") names one instead.
-if [[ -n "${VANTRO_REVIEW_DISPLAY:-}" ]]; then
-  Xvfb "$VANTRO_REVIEW_DISPLAY" -screen 0 1280x900x24 -nolisten tcp 2>"$work/xvfb.log" &
-  pids+=($!)
-  export DISPLAY="$VANTRO_REVIEW_DISPLAY"
-  wait_for 30 bash -c 'xprop -root >/dev/null 2>&1' || { echo "Xvfb did not start"; exit 1; }
-else
-  Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  pids+=($!)
-  wait_for 30 test -s "$work/display" || { echo "Xvfb did not start"; exit 1; }
-  export DISPLAY=":$(head -n1 "$work/display")"
-fi
+DISPLAY_WANTED=${VANTRO_REVIEW_DISPLAY:-}
+start_x_server 1280x900 "$work/xvfb.log" || { echo "Xvfb did not start"; exit 1; }
+pids+=("$x_server_pid")
 mkdir -m 0700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
-
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wait_for 30 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-  { echo "openbox did not start"; exit 1; }
+start_window_manager "$work/openbox.log" || { echo "openbox did not start"; exit 1; }
+pids+=("$window_manager_pid")
 
 QT_QPA_PLATFORM=xcb "$program" "$out" 20000 >"$work/program.log" 2>"$work/program.err" &
 pids+=($!)

@@ -1,0 +1,105 @@
+// Starting and ending the programs of a test desktop so that one desktop never meets another's:
+// an X server that picks its own free display and is checked to be the one answering, and
+// children that are waited for until they are gone.
+'use strict';
+
+const { spawn, execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const { sleep } = require('./wait');
+
+function running(child) {
+  return child.exitCode === null && child.signalCode === null;
+}
+
+// Resolves true once the child has exited, false when it is still there after `ms`.
+function exited(child, ms) {
+  if (!running(child)) return Promise.resolve(true);
+  return new Promise((resolve) => {
+    const timer = setTimeout(() => { child.off('exit', done); resolve(false); }, ms);
+    function done() { clearTimeout(timer); resolve(true); }
+    child.once('exit', done);
+  });
+}
+
+// Ends the children, last started first: SIGTERM, then SIGKILL for any still there after
+// `graceMs`, and waits (within `killMs`) until each is gone. Returns the names of those that
+// did not go, for the caller to report.
+async function endChildren(children, { graceMs = 3000, killMs = 5000 } = {}) {
+  const live = children.filter(running);
+  for (const child of [...live].reverse()) child.kill('SIGTERM');
+  const stubborn = [];
+  for (const child of live) {
+    if (await exited(child, graceMs)) continue;
+    child.kill('SIGKILL');
+    if (!(await exited(child, killMs))) stubborn.push(child.spawnfile);
+  }
+  return stubborn;
+}
+
+function tail(file, lines = 20) {
+  try {
+    return fs.readFileSync(file, 'utf8').trimEnd().split('\n').slice(-lines).join('\n');
+  } catch {
+    return '(no log)';
+  }
+}
+
+// Starts Xvfb on a display it chooses itself (-displayfd), so that two desktops started at
+// once, or one started while another's server is still going away, cannot take the same
+// number. Resolves with the child and its display once the server is ready and is the process
+// that holds the display's lock.
+async function startXServer({ screen, logPath, env, timeoutMs = 30000 }) {
+  const log = fs.openSync(logPath, 'w');
+  const child = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', `${screen}x24`, '-nolisten', 'tcp'],
+    { env, stdio: ['ignore', log, log, 'pipe'] });
+  fs.closeSync(log);
+  let text = '';
+  const number = await new Promise((resolve, reject) => {
+    const timer = setTimeout(() => finish(new Error(`Xvfb gave no display within ${timeoutMs} ms`)), timeoutMs);
+    function finish(error, value) {
+      clearTimeout(timer);
+      child.stdio[3].removeAllListeners('data');
+      child.off('exit', onExit);
+      if (error) reject(error);
+      else resolve(value);
+    }
+    function onExit(code, signal) {
+      finish(new Error(`Xvfb ended before it was ready (${signal || `exit ${code}`}):\n${tail(logPath)}`));
+    }
+    child.stdio[3].on('data', (chunk) => {
+      text += chunk.toString();
+      if (text.includes('\n')) finish(null, Number(text.trim()));
+    });
+    child.once('exit', onExit);
+  }).catch(async (error) => {
+    await endChildren([child]);
+    throw error;
+  });
+  const owner = lockOwner(number);
+  if (owner !== child.pid || !running(child)) {
+    await endChildren([child]);
+    throw new Error(`display :${number} answers for process ${owner}, not for the Xvfb started (${child.pid})`);
+  }
+  return { child, display: `:${number}` };
+}
+
+// The process that holds an X display's lock file, or null.
+function lockOwner(number) {
+  try {
+    return Number(fs.readFileSync(`/tmp/.X${number}-lock`, 'utf8').trim());
+  } catch {
+    return null;
+  }
+}
+
+// Whether a program can be found on the PATH.
+function onPath(program) {
+  try {
+    execFileSync('sh', ['-c', 'command -v "$1"', 'sh', program], { stdio: 'ignore' });
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+module.exports = { running, exited, endChildren, startXServer, tail, onPath, sleep };
