@@ -51,8 +51,10 @@ run_ctest() {
 
 if [[ $quick -eq 0 ]]; then
   stage "AddressSanitizer + UndefinedBehaviorSanitizer: build"
-  bash scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug "-DVANTRO_SANITIZE=address;undefined" \
-    -DVANTRO_BUILD_BENCHMARKS=OFF
+  # Only what the unit label runs is built here: its test programs and the programs they start.
+  cmake -S . -B build-asan -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Debug \
+    "-DVANTRO_SANITIZE=address;undefined" -DVANTRO_BUILD_BENCHMARKS=OFF >/dev/null
+  cmake --build build-asan -j "$jobs" --target vantro_unit_programs
   stage "AddressSanitizer + UndefinedBehaviorSanitizer: unit tests"
   run_ctest --test-dir build-asan -L unit -j "$jobs"
 

@@ -43,17 +43,19 @@ display_belongs_to() {
 # start_x_server SCREEN LOG: starts Xvfb with the screen WIDTHxHEIGHT on a display it picks
 # (-displayfd: it binds the first display whose sockets are free, which no other server can then
 # take), checks that the display is this server's, and exports DISPLAY once it answers. Sets
-# x_server_pid. DISPLAY_WANTED=":N" asks for that display instead.
+# x_server_pid. DISPLAY_WANTED=":N" asks for that display instead. -noreset: an X server resets
+# when its last client leaves and refuses connections meanwhile, so the program started right after
+# the readiness check (which is such a client) could not open the display.
 start_x_server() {
   local screen=$1 log=$2 number_file number
   number_file=$(mktemp)
   if [[ -n "${DISPLAY_WANTED:-}" ]]; then
-    Xvfb "$DISPLAY_WANTED" -screen 0 "${screen}x24" -nolisten tcp >"$log" 2>&1 &
+    Xvfb "$DISPLAY_WANTED" -noreset -screen 0 "${screen}x24" -nolisten tcp >"$log" 2>&1 &
     x_server_pid=$!
     echo "${DISPLAY_WANTED#:}" >"$number_file"
     wait_until 30 display_belongs_to "${DISPLAY_WANTED#:}" "$x_server_pid" || true
   else
-    Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$number_file" >"$log" 2>&1 &
+    Xvfb -displayfd 3 -noreset -screen 0 "${screen}x24" -nolisten tcp 3>"$number_file" >"$log" 2>&1 &
     x_server_pid=$!
     wait_until 30 test -s "$number_file" || true
   fi

@@ -125,6 +125,7 @@ class Desktop {
   // reported either way.
   async startWindowManager() {
     for (let attempt = 1; ; attempt++) {
+      this.windowManagerAttempts = attempt;
       const logName = attempt === 1 ? 'openbox' : `openbox-${attempt}`;
       const openbox = this.spawnLogged(logName, 'openbox', ['--sm-disable']);
       const ready = await waitUntil(() => (this.windowManagerReady() && 'ready') || (!running(openbox) && 'ended')

@@ -46,12 +46,14 @@ function tail(file, lines = 20) {
 
 // Starts Xvfb on a display it chooses itself (-displayfd: it binds the first display whose
 // sockets are free, which no other server can then take), so that two desktops started at once,
-// or one started while another's server is still going away, cannot share a number. Resolves
-// with the child and its display once the server is ready and is the process that listens on
-// the display's sockets.
+// or one started while another's server is still going away, cannot share a number. -noreset:
+// an X server resets when its last client leaves, and refuses connections meanwhile; the readiness
+// check is such a client, and the window manager that came right after it was refused ("Failed to
+// open the display"). Resolves with the child and its display once the server is ready and is
+// the process that listens on the display's sockets.
 async function startXServer({ screen, logPath, env, timeoutMs = 30000 }) {
   const log = fs.openSync(logPath, 'w');
-  const child = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', `${screen}x24`, '-nolisten', 'tcp'],
+  const child = spawn('Xvfb', ['-displayfd', '3', '-noreset', '-screen', '0', `${screen}x24`, '-nolisten', 'tcp'],
     { env, stdio: ['ignore', log, log, 'pipe'] });
   fs.closeSync(log);
   let text = '';
