@@ -190,8 +190,10 @@ test('a window showing a still picture of the game, opened over it and closed ag
   }
   const pressed = desktop.xPresses().slice(fromX);
   assertOnTheGame(pressed);
-  // Every press the X server took reached the game's page.
-  assert.equal((await desktop.presses()).length - fromPage, pressed.length);
+  // Every press the X server took reached the game's page. Auto-play goes on meanwhile, so a
+  // press the server has just taken may still be on its way to the page: it is waited for.
+  await waitUntil(async () => (await desktop.presses()).length - fromPage >= pressed.length, 5000,
+    `the page to take the ${pressed.length} presses the X server took`);
 });
 
 for (const width of [800, 1100, 1600]) {
