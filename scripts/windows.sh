@@ -15,13 +15,16 @@ build_only=0
 [[ "${1:-}" == "--build" ]] && build_only=1
 
 bash scripts/deps.sh build windows
+# Its stages join the table of scripts/test.sh when that runs it.
+# shellcheck source=lib/stages.sh
+source scripts/lib/stages.sh
 
 # The portable zip and the installer, from one staged tree laid out as an installed Vantro:
 # bin\ with the programs, share\vantro\ with the help page and the practice game.
 make_packages() {
   local packages=build-windows/packages stage
   stage="$packages/vantro-5.1.0-win64"
-  echo "== Windows packages"
+  stage "Windows: packages"
   rm -rf "$packages"
   mkdir -p "$stage/bin" "$stage/share/vantro/help" "$stage/share/vantro/practice"
   cp build-windows/bin/vantro.exe build-windows/bin/vantro-solve.exe \
@@ -39,7 +42,7 @@ make_packages() {
 # The installer under Wine: a silent per-user install into a temporary folder, the installed
 # program answers --version, and the uninstaller takes away what the installer put there.
 test_installer() {
-  echo "== Windows installer under Wine"
+  stage "Windows: installer under Wine"
   local folder windows_folder version
   folder=$(mktemp -d)
   windows_folder=$(winepath -w "$folder/Vantro")
@@ -70,7 +73,7 @@ test_installer() {
   echo "installed silently, vantro.exe --version: $version, uninstalled"
 }
 
-echo "== Windows cross-build"
+stage "Windows: cross-build"
 cmake -S . -B build-windows -G Ninja -Wno-dev \
   --toolchain "$PWD/cmake/toolchains/mingw-w64-x86_64.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DVANTRO_BUILD_X11=OFF -DVANTRO_BUILD_BENCHMARKS=OFF >/dev/null
@@ -84,7 +87,7 @@ cmake --build build-windows -j "$(nproc)" \
   --target vantro_unit_tests vantro_win32_tests vantro_win32_ui_tests vantro_practice_host_tests \
   vantro_win32_e2e_tests vantro vantro-solve vantro-read vantro-practice
 
-echo "== Windows tests under Wine"
+stage "Windows: tests under Wine"
 export WINEPREFIX="${VANTRO_WINE_PREFIX:-$HOME/.cache/vantro/wine-prefix}"
 export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # shellcheck source=lib/desktop.sh
@@ -163,7 +166,7 @@ test_installer
 
 # The practice host shows what the practice page shows: the same pixels, read alike.
 if command -v chromium >/dev/null && command -v xdotool >/dev/null && command -v compare >/dev/null; then
-  echo "== Practice host against the practice page"
+  stage "Windows: practice host against the practice page"
   bash tests/win32/practice_host_agreement.sh build-windows
 else
   echo "== Practice host against the practice page: skipped (scripts/deps.sh browser)"
@@ -174,7 +177,7 @@ if [[ ! -x build/bin/vantro-solve || ! -x build/bin/vantro-read ]]; then
   echo "== Windows tools against the Linux tools: skipped (build/ has no vantro-solve and vantro-read)"
   exit 0
 fi
-echo "== Windows tools against the Linux tools"
+stage "Windows: tools against the Linux tools"
 differing=0
 same() {  # name arguments...
   local name=$1 linux windows
