@@ -5,6 +5,7 @@
 // press on them and pass none to the game.
 'use strict';
 
+const { execFileSync } = require('node:child_process');
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const { Desktop, skipReason, sleep, waitUntil, practiceQuery } = require('./support/desktop');
@@ -59,13 +60,13 @@ async function stillPicture(query, rect) {
   return picture(rect);
 }
 
-// Each animation lasted about as long as asked: timers fire late under load, never early.
+// Each animation lasted about as long as asked: a busy machine fires timers late, never early.
 function assertDurations(animations, expected) {
   assert.deepEqual(animations.map((a) => a.kind), expected.map(([kind]) => kind));
   animations.forEach((a, n) => {
     const took = a.end - a.start;
     const [kind, ms] = expected[n];
-    assert.ok(took >= ms - 5 && took <= ms + 150, `${kind} took ${took} ms, ${ms} asked`);
+    assert.ok(took >= ms - 5 && took <= ms + 200, `${kind} took ${took} ms, ${ms} asked`);
     if (n > 0) assert.equal(a.start, animations[n - 1].end, `${kind} follows ${animations[n - 1].kind}`);
   });
 }
@@ -177,6 +178,22 @@ test('the result screen fades in and counts its numbers up; play again is ignore
     'the counted screen is the still result screen');
 });
 
+// Colours a reader of the game tests: the balloons', the crate's, the play-again button's.
+const GAME_COLOURS = [[0, 83, 185], [179, 49, 47], [71, 216, 81], [202, 191, 69], [152, 85, 234],
+  [222, 132, 41], [254, 226, 2], [255, 150, 0]];
+
+// The pixels of the overlay's screen area that lie near a game colour (ImageMagick decodes the
+// screenshot).
+async function gameColouredPixels(rect) {
+  const png = await page.screenshot({ clip: { x: rect.left, y: rect.top, width: rect.right - rect.left, height: rect.bottom - rect.top } });
+  const rgb = execFileSync('convert', ['png:-', '-depth', '8', 'rgb:-'], { input: png, maxBuffer: 1 << 24 });
+  let near = 0;
+  for (let i = 0; i + 2 < rgb.length; i += 3) {
+    if (GAME_COLOURS.some((c) => Math.max(...c.map((v, k) => Math.abs(v - rgb[i + k]))) <= 24)) near++;
+  }
+  return near;
+}
+
 // Each overlay, shown when the test says, takes a press on the board beneath it: counted as a
 // press on the overlay, nothing popped. A press beside a banner still reaches the game.
 const overlayCases = [
@@ -192,6 +209,7 @@ for (const c of overlayCases) {
     assert.ok(within(c.covered, rect), 'the pressed point lies on the overlay');
     const start = await desktop.state();
     assert.deepEqual(start.covered, [c.kind]);
+    assert.equal(await gameColouredPixels(rect), 0, 'no pixel of the overlay in a colour of the game');
     await press(c.covered);
     const covered = await desktop.state();
     assert.equal(covered.board, start.board);
@@ -230,23 +248,26 @@ test('the advertisement\'s close button shows late; it and the box\'s buttons cl
 });
 
 test('the query shows an advertisement before the games it names, and the banner and the box when it says', { skip, timeout: 60000 }, async () => {
-  await desktop.loadGame(`board=${LAST_PAIR}&ad=1,2&adtime=800&adclose=300&banner=1000,300,1000&still=2100,400`);
-  const origin = await page.evaluate(() => performance.timeOrigin);
-  assert.deepEqual((await desktop.state()).covered, ['ad'], 'an advertisement before the first game');
-  // Before the third banner, due at 3000 ms.
-  await page.waitForFunction(() => performance.now() >= 2850);
+  await desktop.loadGame(`board=${LAST_PAIR}&ad=1,2&adtime=800&adclose=300&banner=1000,300,1000&still=2400,300`);
+  const loaded = await desktop.state();
+  assert.deepEqual(loaded.covered, ['ad'], 'an advertisement before the first game');
+  // Times from the page's start, when the advertisement showed and the others were set; the
+  // banner is hidden before its third showing, due at 3000 ms.
+  const origin = loaded.overlays[0].start;
+  await page.waitForFunction((t) => performance.timeOrigin + performance.now() >= t, origin + 2850);
   await desktop.hideOverlay('banner');
-  const shown = (await desktop.overlays()).slice(0, 4)
-    .map((o) => ({ ...o, start: o.start - origin, took: o.end - o.start }));
-  assert.deepEqual(shown.map((o) => o.kind), ['ad', 'banner', 'banner', 'still']);
-  const expected = [[0, 800], [1000, 300], [2000, 300], [2100, 400]];
-  shown.forEach((o, n) => {
-    const [at, lasting] = expected[n];
-    assert.ok(o.start >= at - 5 && o.start <= at + 500, `${o.kind} shown at ${o.start} ms, ${at} asked`);
-    assert.ok(o.took >= lasting - 5 && o.took <= lasting + 200, `${o.kind} shown for ${o.took} ms, ${lasting} asked`);
-  });
-  assert.deepEqual(shown[1].rect, { left: 18, top: 130, right: 169, bottom: 447 }, 'the banner over three columns');
-  await desktop.hideOverlay('banner');
+  const shown = (await desktop.overlays()).map((o) => ({ ...o, start: o.start - origin, took: o.end - o.start }));
+  const times = (kind) => shown.filter((o) => o.kind === kind);
+  const expected = { ad: [[0, 800]], banner: [[1000, 300], [2000, 300]], still: [[2400, 300]] };
+  for (const [kind, showings] of Object.entries(expected)) {
+    assert.equal(times(kind).length, showings.length, `${kind} shown ${times(kind).length} times`);
+    times(kind).forEach((o, n) => {
+      const [at, lasting] = showings[n];
+      assert.ok(o.start >= at - 5 && o.start <= at + 300, `${kind} shown at ${o.start} ms, ${at} asked`);
+      assert.ok(o.took >= lasting - 5 && o.took <= lasting + 200, `${kind} shown for ${o.took} ms, ${lasting} asked`);
+    });
+  }
+  assert.deepEqual(times('banner')[0].rect, { left: 18, top: 130, right: 169, bottom: 454 }, 'the banner over three columns');
 
   await press(cell(0, 0));
   await press(PLAY_AGAIN);

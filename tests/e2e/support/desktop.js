@@ -31,7 +31,7 @@ function missingPrerequisite() {
   for (const helper of ['vantro_press_recorder', 'vantro_cover_window']) {
     if (!fs.existsSync(path.join(BINARY_DIR, 'bin', helper))) return `${helper} is not built`;
   }
-  for (const program of ['Xvfb', 'openbox', 'xdotool', 'xdpyinfo']) {
+  for (const program of ['Xvfb', 'openbox', 'xdotool', 'xdpyinfo', 'convert']) {
     if (!onPath(program)) return `${program} is not installed`;
   }
   if (!loadPlaywright()) return 'playwright-core is not installed (npm install in tests/e2e)';
