@@ -31,7 +31,7 @@ function missingPrerequisite() {
   for (const helper of ['vantro_press_recorder', 'vantro_cover_window']) {
     if (!fs.existsSync(path.join(BINARY_DIR, 'bin', helper))) return `${helper} is not built`;
   }
-  for (const program of ['Xvfb', 'openbox', 'xdotool', 'xdpyinfo']) {
+  for (const program of ['Xvfb', 'openbox', 'xdotool', 'xdpyinfo', 'convert']) {
     if (!onPath(program)) return `${program} is not installed`;
   }
   if (!loadPlaywright()) return 'playwright-core is not installed (npm install in tests/e2e)';
@@ -75,6 +75,19 @@ function recordPresses() {
     const last = window.vantroPresses[window.vantroPresses.length - 1];
     if (last) last.after = snapshot();
   }, false);
+}
+
+// The page's query with more options appended: practiceQuery('seed=7', { motion: 1, burst: 200 }).
+function practiceQuery(query, options = {}) {
+  const more = Object.entries(options).filter(([, v]) => v !== undefined)
+    .map(([k, v]) => `${encodeURIComponent(k)}=${encodeURIComponent(String(v))}`);
+  return [query, ...more].filter(Boolean).join('&');
+}
+
+// A rectangle of the page's canvas ({ left, top, right, bottom }) on the screen, given the page's
+// screen origin (Desktop.pageOrigin()).
+function screenRect(rect, origin) {
+  return { left: rect.left + origin.x, top: rect.top + origin.y, right: rect.right + origin.x, bottom: rect.bottom + origin.y };
 }
 
 class Desktop {
@@ -182,6 +195,68 @@ class Desktop {
     await this.page.goto(`file://${SOURCE_DIR}/practice/index.html?hooks=1&${query}`);
     this.browserWindow = await waitUntil(() => this.windowNamed('Balloon Pop'), 20000, 'the browser window');
     return this.page;
+  }
+
+  // Opens the practice page moving as a browser game does: `motion` holds the animations'
+  // durations in milliseconds ({ burst, rise, slide, fade, count }, the page's defaults for those
+  // left out) and may name overlays as the page's query does ({ ad: 'all', banner: '0,8000,14000' }).
+  openMovingGame(query, motion = {}, geometry = undefined) {
+    return this.openGame(practiceQuery(query, { motion: 1, ...motion }), geometry);
+  }
+
+  // Loads the page anew, with another query, in the browser already open.
+  async loadGame(query) {
+    await this.page.goto(`file://${SOURCE_DIR}/practice/index.html?hooks=1&${query}`);
+    return this.page;
+  }
+
+  // Shows one of the page's overlays, 'ad' (full size), 'banner' (over the board's left columns)
+  // or 'still' (the "Still there?" box): now, or `after` ms from now; for `for` ms (0: until
+  // hidden; an advertisement lasts as the page's adtime says), again every `every` ms; `columns`
+  // for a banner, `closeAfter` (ms) for an advertisement's close button. Resolves with the
+  // overlay's canvas rectangle when shown at once.
+  showOverlay(kind, options = {}) {
+    return this.page.evaluate(([k, o]) => window.vantroPracticeControl.show(k, o), [kind, options]);
+  }
+
+  // Hides an overlay and ends its schedule; resolves with whether it was shown.
+  hideOverlay(kind) {
+    return this.page.evaluate((k) => window.vantroPracticeControl.hide(k), kind);
+  }
+
+  // The games (1 is the first) before which the page shows an advertisement, or 'all'.
+  adBeforeGames(games) {
+    return this.page.evaluate((g) => window.vantroPracticeControl.adBeforeGames(g), games);
+  }
+
+  // Presses the page took on its overlays: { count, presses: [{ kind, part, at, x, y, button }] }.
+  async overlayPresses() {
+    const s = await this.state();
+    return { count: s.overlayPresses, presses: s.overlayPressLog };
+  }
+
+  // Presses the page ignored because something moved: { count, presses: [{ kind, at, x, y }] }.
+  async motionPresses() {
+    const s = await this.state();
+    return { count: s.motionPresses, presses: s.motionPressLog };
+  }
+
+  // Every animation so far: [{ kind, start, end, pressed, presses }], times in epoch ms.
+  async animations() {
+    return (await this.state()).animations;
+  }
+
+  // Every overlay shown so far: [{ kind, start, end, rect, presses }]; rect in canvas pixels.
+  async overlays() {
+    return (await this.state()).overlays;
+  }
+
+  // Waits until no animation runs on the page, and returns its state.
+  waitUntilStill(timeoutMs = 10000) {
+    return waitUntil(async () => {
+      const s = await this.state();
+      return s.moving ? null : s;
+    }, timeoutMs, 'the page to stop moving');
   }
 
   async closeGame() {
@@ -377,4 +452,4 @@ class Desktop {
 }
 Object.assign(Desktop.prototype, vantroLog);
 
-module.exports = { Desktop, skipReason, sleep, waitUntil, configText };
+module.exports = { Desktop, skipReason, sleep, waitUntil, configText, practiceQuery, screenRect };
