@@ -20,7 +20,6 @@
 #include "ui/qt/dialogs/teach_dialog.h"
 #include "ui/qt/support/support_commands.h"
 #include "ui/qt/ticker/qt_ticker_downloader.h"
-#include "ui/qt/ticker/ticker_command_line.h"
 #include "ui/qt/ticker/ticker_strip.h"
 #include "ui/qt/trans_bmp.h"
 
@@ -33,6 +32,10 @@
 namespace vantro {
 
 namespace {
+
+bool isControlKeyHeld() {
+  return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
+}
 
 // The X display the program will use, or a one-line reason why there is none (for example a
 // Wayland session without XWayland).
@@ -107,7 +110,7 @@ DialogOpeners dialogOpeners(CBaseTemplateDlg& dialog, Application& application, 
 }  // namespace
 
 int CBaseTemplateApp::InitInstance(int argc, char** argv) {
-  CommandLine commandLine = parseCommandLine(std::vector<std::string>(argv, argv + argc));
+  QtCommandLine commandLine = parseQtCommandLine(std::vector<std::string>(argv, argv + argc));
   switch (commandLine.action) {
     case CommandLine::Action::ShowHelp:
     case CommandLine::Action::ShowVersion:
@@ -156,8 +159,7 @@ int CBaseTemplateApp::InitInstance(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("vantro"));
   if (commandLine.action == CommandLine::Action::OpenPractice) return PracticeGameFromCommandLine();
-  // Holding Control down at start-up turns the news ticker off for this run.
-  if (isControlKeyHeld()) commandLine.ticker.enabled = false;
+  commandLine.ticker = tickerOptionsAtStartup(commandLine.ticker, isControlKeyHeld());
 
 #ifdef VANTRO_HAVE_WAYLAND
   if (wayland) desktop = openWayland(commandLine.configPath, clock);
