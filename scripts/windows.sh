@@ -34,7 +34,7 @@ make_packages() {
   x86_64-w64-mingw32-strip "$stage"/bin/*.exe
   cp -r resources/help/. "$stage/share/vantro/help/"
   cp practice/index.html "$stage/share/vantro/practice/"
-  cp README.md resources/package/windows/LICENSES.txt "$stage/"
+  cp README.md LICENSE resources/package/windows/LICENSES.txt "$stage/"
   (cd "$packages" &&
     cmake -E tar cf "vantro-$full_version-win64.zip" --format=zip "vantro-$full_version-win64")
   makensis -V2 -DSTAGE="$PWD/$stage" -DOUTFILE="$PWD/$packages/vantro-$full_version-win64-setup.exe" \
