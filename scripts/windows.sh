@@ -19,11 +19,16 @@ bash scripts/deps.sh build windows
 # shellcheck source=lib/stages.sh
 source scripts/lib/stages.sh
 
+# The version as project(VERSION) in CMakeLists.txt writes it ("5.1.0"), and as --version says it.
+full_version=$(sed -n 's/^project(Vantro VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+short_version=${full_version%.*}
+[[ -n "$full_version" ]] || { echo "no version in CMakeLists.txt" >&2; exit 1; }
+
 # The portable zip and the installer, from one staged tree laid out as an installed Vantro:
 # bin\ with the programs, share\vantro\ with the help page and the practice game.
 make_packages() {
   local packages=build-windows/packages stage
-  stage="$packages/vantro-5.1.0-win64"
+  stage="$packages/vantro-$full_version-win64"
   stage "Windows: packages"
   rm -rf "$packages"
   mkdir -p "$stage/bin" "$stage/share/vantro/help" "$stage/share/vantro/practice"
@@ -32,10 +37,11 @@ make_packages() {
   x86_64-w64-mingw32-strip "$stage"/bin/*.exe
   cp -r resources/help/. "$stage/share/vantro/help/"
   cp practice/index.html "$stage/share/vantro/practice/"
-  cp README.md resources/package/windows/LICENSES.txt "$stage/"
-  (cd "$packages" && cmake -E tar cf vantro-5.1.0-win64.zip --format=zip vantro-5.1.0-win64)
-  makensis -V2 -DSTAGE="$PWD/$stage" -DOUTFILE="$PWD/$packages/vantro-5.1.0-win64-setup.exe" \
-    resources/package/windows/vantro.nsi
+  cp README.md LICENSE resources/package/windows/LICENSES.txt "$stage/"
+  (cd "$packages" &&
+    cmake -E tar cf "vantro-$full_version-win64.zip" --format=zip "vantro-$full_version-win64")
+  makensis -V2 -DSTAGE="$PWD/$stage" -DOUTFILE="$PWD/$packages/vantro-$full_version-win64-setup.exe" \
+    -DVERSION="$full_version" resources/package/windows/vantro.nsi
   ls -l "$packages"/*.zip "$packages"/*.exe
 }
 
@@ -46,7 +52,7 @@ test_installer() {
   local folder windows_folder version
   folder=$(mktemp -d)
   windows_folder=$(winepath -w "$folder/Vantro")
-  wine build-windows/packages/vantro-5.1.0-win64-setup.exe /S "/D=$windows_folder" </dev/null
+  wine "build-windows/packages/vantro-$full_version-win64-setup.exe" /S "/D=$windows_folder" </dev/null
   [[ -f "$folder/Vantro/bin/vantro.exe" && -f "$folder/Vantro/uninstall.exe" ]] ||
     { echo "the installer did not install vantro.exe and its uninstaller" >&2; return 1; }
   [[ -f "$folder/Vantro/share/vantro/help/index.html" ]] ||
@@ -54,7 +60,7 @@ test_installer() {
   [[ -n "$(find "$WINEPREFIX/drive_c/users" -name Vantro.lnk)" ]] ||
     { echo "the installer made no Start-menu entry" >&2; return 1; }
   version=$(wine "$folder/Vantro/bin/vantro.exe" --version </dev/null 2>&1 | tr -d '\r')
-  [[ "$version" == "vantro 5.1" ]] ||
+  [[ "$version" == "vantro $short_version" ]] ||
     { echo "the installed vantro.exe --version said: $version" >&2; return 1; }
   wine "$folder/Vantro/uninstall.exe" /S </dev/null
   # The uninstaller copies itself away and returns at once: wait for the copy to finish.

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/app/application.h"
+#include "core/app/command_line.h"
 #include "core/app/event_log.h"
 #include "core/app/practice_game_page.h"
 #include "core/app/program_identity.h"
@@ -17,7 +18,6 @@
 #include "ui/win32/about_dialog.h"
 #include "ui/win32/base_template_dlg.h"
 #include "ui/win32/bug_report_dlg.h"
-#include "ui/win32/command_line.h"
 #include "ui/win32/console_text.h"
 #include "ui/win32/program_options.h"
 #include "ui/win32/single_instance.h"
@@ -86,8 +86,8 @@ int CBaseTemplateApp::InitInstance(const std::vector<std::string>& arguments) {
   INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
                                 ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
   ::InitCommonControlsEx(&controls);
-  // Holding Control down at start-up turns the news ticker off for this run.
-  if ((::GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0) commandLine.ticker.enabled = false;
+  commandLine.ticker =
+      tickerOptionsAtStartup(commandLine.ticker, (::GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0);
 
   Win32Desktop desktop;
   SystemClock clock;

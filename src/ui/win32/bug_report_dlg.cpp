@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "core/app/bug_report_text.h"
-#include "core/app/controller.h"
+#include "core/app/bug_report_window.h"
 #include "core/app/program_identity.h"
 #include "ui/win32/win32_text.h"
 

@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/app/program_version.h"
 #include "ui/win32/win32_text.h"
 
 namespace vantro {
@@ -56,7 +57,8 @@ TickerDownload downloadTickerFile(const std::string& url,
   path.append(parts.lpszExtraInfo, parts.dwExtraInfoLength);
   if (path.empty()) path = L"/";
 
-  const InternetHandle session(::WinHttpOpen(L"Vantro/5.1", WINHTTP_ACCESS_TYPE_DEFAULT_PROXY,
+  const InternetHandle session(::WinHttpOpen(L"Vantro/" VANTRO_VERSION,
+                                             WINHTTP_ACCESS_TYPE_DEFAULT_PROXY,
                                              WINHTTP_NO_PROXY_NAME, WINHTTP_NO_PROXY_BYPASS, 0));
   if (session.get() == nullptr) return failed();
   const int step = static_cast<int>(limits.stepTimeoutMs);
