@@ -117,5 +117,39 @@ TEST_F(ProgramTest, ASecondStartWithTheSameFileBringsTheFirstForward) {
   EXPECT_EQ(first.exitWithin(10000), 0);
 }
 
+TEST_F(ProgramTest, OpensWhereItWasLeftOnAMonitorThatIsThere) {
+  const auto outerOf = [](HWND window) {
+    RECT outer{};
+    ::GetWindowRect(window, &outer);
+    return outer;
+  };
+  const auto runAndLeaveAt = [&](int x, int y) {
+    const Program vantro(arguments());
+    const HWND window = vantro.mainWindow();
+    EXPECT_NE(window, nullptr);
+    if (window == nullptr) return RECT{};
+    const RECT opened = outerOf(window);
+    ::SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    pumpFor(200);
+    ::PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(vantro.exitWithin(10000), 0);
+    return opened;
+  };
+  // A file without a remembered place: where it always opened.
+  const RECT first = runAndLeaveAt(300, 200);
+  EXPECT_EQ(first.left, 0);
+  EXPECT_EQ(first.top, 0);
+  // Left at (300, 200): it comes back there.
+  const RECT second = runAndLeaveAt(6000, 5000);
+  EXPECT_EQ(second.left, 300);
+  EXPECT_EQ(second.top, 200);
+  // Left where no monitor is any longer: it opens wholly on the screen, as close as it can.
+  const RECT third = runAndLeaveAt(0, 0);
+  RECT usable{};
+  ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &usable, 0);
+  EXPECT_EQ(third.right, usable.right);
+  EXPECT_EQ(third.bottom, usable.bottom);
+}
+
 }  // namespace
 }  // namespace vantro

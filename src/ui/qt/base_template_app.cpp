@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "ui/qt/ticker/ticker_command_line.h"
 #include "ui/qt/ticker/ticker_strip.h"
 #include "ui/qt/trans_bmp.h"
+#include "ui/qt/window_placement.h"
 
 #ifdef VANTRO_HAVE_WAYLAND
 #include "platform/wayland/wayland_desktop.h"
@@ -177,7 +179,14 @@ int CBaseTemplateApp::InitInstance(int argc, char** argv) {
   // loaded before it is mapped. No timer ticks before the event loop runs, so arming them before
   // the ticker starts below is not seen.
   dialog.OnInitDialog();
+  // Where it was when the program last ended, if that is known, and on a screen still there.
+  const PixelBounds opened = restoredWindowBounds(dialog);
+  if (const std::optional<PixelBounds> place =
+          application.openingWindowPlace({opened.width(), opened.height()}, screenWorkAreas())) {
+    dialog.move(place->left, place->top);
+  }
   dialog.show();
+  keepWindowOnScreens(dialog);
 
   StatusBarTicker ticker;
   QtTickerDownloader downloader;
@@ -189,6 +198,9 @@ int CBaseTemplateApp::InitInstance(int argc, char** argv) {
   }
 
   const int status = QApplication::exec();
+  const PixelBounds closed = restoredWindowBounds(dialog);
+  // A desktop that does not tell programs where their windows are (Wayland) has nothing to keep.
+  if (!wayland) application.rememberWindowPlace({closed.left, closed.top});
   // No tick or strip outlives what it reaches.
   dialog.setController(nullptr);
   dialog.setTickerStrip(nullptr);
