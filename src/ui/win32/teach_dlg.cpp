@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "core/teach/teach_screens.h"
 #include "ui/win32/win32_text.h"
 
 namespace vantro {
