@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <objbase.h>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "recording_controller.h"
 #include "ui/win32/about_dialog.h"
 #include "ui/win32/base_template_dlg.h"
+#include "ui/win32/com_apartment.h"
 #include "ui/win32/resource_ids.h"
 #include "ui/win32/win32_text.h"
 #include "ui/win32/win32_timer_service.h"
@@ -355,6 +357,13 @@ TEST_F(MainWindowTest, ComesBackOnScreenWhenTheMonitorsChange) {
   ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &usable, 0);
   EXPECT_EQ(outer.right, usable.right);
   EXPECT_EQ(outer.top, 300);
+}
+
+TEST(ComApartmentTest, PutsTheThreadInASingleThreadedApartment) {
+  const ComApartment apartment;
+  EXPECT_TRUE(apartment.entered());
+  // The shell and the file dialogs need this kind; the other one is now refused.
+  EXPECT_EQ(::CoInitializeEx(nullptr, COINIT_MULTITHREADED), RPC_E_CHANGED_MODE);
 }
 
 TEST(TimerServiceTest, ATimerTheSystemRefusesIsNotArmed) {

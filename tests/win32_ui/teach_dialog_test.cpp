@@ -87,6 +87,7 @@ TEST_F(TeachWindowTest, DrawsThePresentersViewAndPassesTheCommandsOn) {
   EXPECT_EQ(captures, 1);
   EXPECT_FALSE(shownWhileLooking);
   EXPECT_NE(controlText(window, CTeachDlg::MESSAGE).find("not showing"), std::string::npos);
+  pumpFor(300);  // painted again after coming back
   saveForReview(window, "teach-window");
 
   // Another screen chosen in the list.
