@@ -33,7 +33,7 @@ make_packages() {
   rm -rf "$packages"
   mkdir -p "$stage/bin" "$stage/share/vantro/help" "$stage/share/vantro/practice"
   cp build-windows/bin/vantro.exe build-windows/bin/vantro-solve.exe \
-    build-windows/bin/vantro-read.exe "$stage/bin/"
+    build-windows/bin/vantro-read.exe build-windows/bin/vantro-teach.exe "$stage/bin/"
   x86_64-w64-mingw32-strip "$stage"/bin/*.exe
   cp -r resources/help/. "$stage/share/vantro/help/"
   cp practice/index.html "$stage/share/vantro/practice/"
@@ -55,6 +55,8 @@ test_installer() {
   wine "build-windows/packages/vantro-$full_version-win64-setup.exe" /S "/D=$windows_folder" </dev/null
   [[ -f "$folder/Vantro/bin/vantro.exe" && -f "$folder/Vantro/uninstall.exe" ]] ||
     { echo "the installer did not install vantro.exe and its uninstaller" >&2; return 1; }
+  [[ -f "$folder/Vantro/bin/vantro-teach.exe" ]] ||
+    { echo "the installer did not install vantro-teach.exe" >&2; return 1; }
   [[ -f "$folder/Vantro/share/vantro/help/index.html" ]] ||
     { echo "the installer did not install the help page" >&2; return 1; }
   [[ -n "$(find "$WINEPREFIX/drive_c/users" -name Vantro.lnk)" ]] ||
@@ -91,7 +93,7 @@ fi
 # The test programs and the tools they run, nothing else.
 cmake --build build-windows -j "$(nproc)" \
   --target vantro_unit_tests vantro_win32_tests vantro_win32_ui_tests vantro_practice_host_tests \
-  vantro_win32_e2e_tests vantro vantro-solve vantro-read vantro-practice
+  vantro_win32_e2e_tests vantro vantro-solve vantro-read vantro-teach vantro-practice
 
 stage "Windows: tests under Wine"
 export WINEPREFIX="${VANTRO_WINE_PREFIX:-$HOME/.cache/vantro/wine-prefix}"

@@ -23,6 +23,7 @@
 #include "ui/qt/ticker/qt_ticker_downloader.h"
 #include "ui/qt/ticker/ticker_strip.h"
 #include "ui/qt/trans_bmp.h"
+#include "ui/qt/window_placement.h"
 
 #ifdef VANTRO_HAVE_WAYLAND
 #include "platform/wayland/wayland_desktop.h"
@@ -173,7 +174,14 @@ int runMainWindow(Desktop& desktop, Clock& clock, bool wayland, const CommandLin
   // loaded before it is mapped. No timer ticks before the event loop runs, so arming them before
   // the ticker starts below is not seen.
   dialog.OnInitDialog();
+  // Where it was when the program last ended, if that is known, and on a screen still there.
+  const PixelBounds opened = restoredWindowBounds(dialog);
+  if (const std::optional<PixelBounds> place =
+          application.openingWindowPlace({opened.width(), opened.height()}, screenWorkAreas())) {
+    dialog.move(place->left, place->top);
+  }
   dialog.show();
+  keepWindowOnScreens(dialog);
 
   StatusBarTicker ticker;
   QtTickerDownloader downloader;
@@ -185,6 +193,9 @@ int runMainWindow(Desktop& desktop, Clock& clock, bool wayland, const CommandLin
   }
 
   const int status = QApplication::exec();
+  const PixelBounds closed = restoredWindowBounds(dialog);
+  // A desktop that does not tell programs where their windows are (Wayland) has nothing to keep.
+  if (!wayland) application.rememberWindowPlace({closed.left, closed.top});
   // No tick or strip outlives what it reaches.
   dialog.setController(nullptr);
   dialog.setTickerStrip(nullptr);
