@@ -63,8 +63,8 @@ test('a zoom of the page style draws what the browser\'s page zoom draws', { ski
   let largest = 0;
   for (let y = 0; y < height; y++) {
     for (let x = 0; x < width; x++) {
-      const a = ((browser.canvas.top + y) * browser.pixels.width + x) * 3;
-      const b = ((style.canvas.top + y) * style.pixels.width + x) * 3;
+      const a = ((browser.canvas.top + y) * browser.pixels.width + browser.canvas.left + x) * 3;
+      const b = ((style.canvas.top + y) * style.pixels.width + style.canvas.left + x) * 3;
       let d = 0;
       for (let ch = 0; ch < 3; ch++) d = Math.max(d, Math.abs(browser.pixels.rgb[a + ch] - style.pixels.rgb[b + ch]));
       if (d > 0) differ++;

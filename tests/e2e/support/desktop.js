@@ -233,13 +233,21 @@ class Desktop {
       return Math.abs(rgb[i] - 0xf4) <= 6 && Math.abs(rgb[i + 1] - 0xea) <= 6 && Math.abs(rgb[i + 2] - 0xd6) <= 6;
     };
     const firstRow = (x, from) => { for (let y = from; y < height; y++) if (pageColour(x, y)) return y; return -1; };
-    const firstColumn = (y) => { for (let x = 0; x < width; x++) if (pageColour(x, y)) return x; return -1; };
-    const top = firstRow(width - 4, 0);
-    if (top < 0) throw new Error('no page background beside the canvas: the window is too narrow');
-    const right = firstColumn(top + 8);
-    const bottom = firstRow(4, top + 1);
-    if (right < 0 || bottom < 0) throw new Error('no page background around the canvas: the window is too small');
-    return { left: 0, top, width: right, height: bottom - top };
+    const firstColumn = (y, from) => { for (let x = from; x < width; x++) if (pageColour(x, y)) return x; return -1; };
+    // The browser's own frame lies around the page: the page's sides show on a row near the
+    // window's bottom, below the canvas and beside the help text.
+    const low = height - 12;
+    const pageLeft = firstColumn(low, 0);
+    let pageRight = -1;
+    for (let x = width - 1; x >= 0 && pageRight < 0; x--) if (pageColour(x, low)) pageRight = x;
+    if (pageLeft < 0) throw new Error('no page background at the window\'s bottom: the window is too small');
+    const top = firstRow(pageRight - 2, 0);
+    const right = firstColumn(top + 8, pageLeft);
+    const bottom = firstRow(pageLeft + 2, top + 1);
+    if (top < 0 || right < 0 || bottom < 0 || pageRight - right < 4) {
+      throw new Error('no page background around the canvas: the window is too small');
+    }
+    return { left: pageLeft, top, width: right - pageLeft, height: bottom - top };
   }
 
   async closeGame() {
