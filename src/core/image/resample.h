@@ -18,14 +18,14 @@ struct ImageRegion {
   int height = 0;
 };
 
-// The side a side of `length` pixels has at `factor`: rounded to the nearest pixel, never below
-// one; zero for a length or factor that is not positive.
+// How long a side of `length` pixels is at `factor`: rounded to the nearest pixel, never below
+// one; zero for a length or factor that is not positive and finite.
 int resampledLength(int length, double factor);
 
 // The region of `source` scaled by `factor` (0.5 halves, 2 doubles) as a 24-bit picture of
 // resampledLength(width) x resampledLength(height). The region is clipped to the picture; an
 // empty region, a factor that is not positive and finite or a result larger than an image may be
-// give an empty answer. Colours are mixed as stored, without a gamma curve, which is how a
+// gives an empty answer. Colours are mixed as stored, without a gamma curve, which is how a
 // browser smooths a scaled canvas.
 Bitmap resampleRegion(const Bitmap& source, ImageRegion region, double factor,
                       ResampleFilter filter = ResampleFilter::Box);
