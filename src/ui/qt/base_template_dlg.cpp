@@ -42,11 +42,11 @@ CBaseTemplateDlg::CBaseTemplateDlg(QWidget* parent)
   connect(&playHintButton(), &QAbstractButton::clicked, this,
           [this] { send(WindowCommand::PlayHint); });
   connect(&collapseButton(), &QAbstractButton::clicked, this, &CBaseTemplateDlg::OnCollapse);
-  // Show Hint is the window's default button: Enter asks for a hint.
+  // Show Hint is the window's default button: Enter asks for a hint, and the core ignores it
+  // while Show Hint is disabled.
   for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
-    connect(new QShortcut(key, this), &QShortcut::activated, this, [this] {
-      if (showHintButton().isEnabled()) showHintButton().click();
-    });
+    connect(new QShortcut(key, this), &QShortcut::activated, this,
+            [this] { send(WindowCommand::ShowHint); });
   }
 }
 
@@ -91,11 +91,17 @@ void CBaseTemplateDlg::buildTrayMenu() {
 }
 
 void CBaseTemplateDlg::placeControls() {
-  showHintButton().setGeometry(toQRect(SHOW_HINT_BUTTON_RECT));
-  playHintButton().setGeometry(toQRect(PLAY_HINT_BUTTON_RECT));
-  autoPlayButton().setGeometry(toQRect(AUTO_PLAY_BUTTON_RECT));
-  collapseButton().setGeometry(toQRect(COLLAPSE_BUTTON_RECT));
+  const WindowLayout layout =
+      windowLayout({clientSize().width(), clientSize().height()}, isExpanded(), isExpanded());
+  placeButtons(layout);
   display_->setGeometry(toQRect(DISPLAY_RECT));
+}
+
+void CBaseTemplateDlg::placeButtons(const WindowLayout& layout) {
+  showHintButton().setGeometry(toQRect(layout.showHint));
+  playHintButton().setGeometry(toQRect(layout.playHint));
+  autoPlayButton().setGeometry(toQRect(layout.autoPlay));
+  collapseButton().setGeometry(toQRect(layout.collapse));
 }
 
 void CBaseTemplateDlg::setTickerStrip(TickerStrip* strip) {
@@ -146,13 +152,11 @@ void CBaseTemplateDlg::showView(const WindowView& view) {
 void CBaseTemplateDlg::showExpanded(bool expanded) {
   if (expanded == isExpanded()) return;
   setCollapseHeight(COLLAPSE_HEIGHT);
-  const int dy = expanded ? COLLAPSE_HEIGHT : -COLLAPSE_HEIGHT;
-  display_->setVisible(expanded);
-  for (CBitmapBtn* button :
-       {&autoPlayButton(), &showHintButton(), &playHintButton(), &collapseButton()}) {
-    button->move(button->x(), button->y() + dy);
-  }
-  client()->setFixedSize(clientSize().width(), clientSize().height() + dy);
+  const WindowLayout layout =
+      windowLayout({clientSize().width(), clientSize().height()}, isExpanded(), expanded);
+  display_->setVisible(layout.displayShown);
+  placeButtons(layout);
+  client()->setFixedSize(layout.client.width, layout.client.height);
   if (tickerStrip_) tickerStrip_->placeIn(clientSize());
   setExpanded(expanded);
   client()->update();

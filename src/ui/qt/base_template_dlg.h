@@ -7,6 +7,7 @@
 
 #include "core/app/controller_commands.h"
 #include "core/app/front_end.h"
+#include "core/app/window_layout.h"
 #include "ui/qt/dialogs/sound_player.h"
 #include "ui/qt/qt_timer_service.h"
 #include "ui/qt/skin_dialog.h"
@@ -85,6 +86,7 @@ class CBaseTemplateDlg final : public CSkinDialog, public FrontEnd {
   void buildMenus();
   void buildTrayMenu();
   void placeControls();
+  void placeButtons(const WindowLayout& layout);
   void applyResolution();
   void showExpanded(bool expanded);
   void showTopmost(bool topmost);

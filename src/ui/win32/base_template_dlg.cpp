@@ -153,19 +153,31 @@ void CBaseTemplateDlg::initialise(HWND window) {
 void CBaseTemplateDlg::layOut() {
   RECT client{};
   ::GetClientRect(handle(), &client);
-  ::MoveWindow(tickerHost(), client.right - 75, client.bottom - 17, 71, 14, FALSE);
-  const auto place = [this](CBitmapBtn& button, const PixelBounds& box) {
-    ::MoveWindow(button.handle(), box.left, box.top, box.right - box.left, box.bottom - box.top,
-                 TRUE);
-  };
-  place(showHintButton(), SHOW_HINT_BUTTON_RECT);
-  place(playHintButton(), PLAY_HINT_BUTTON_RECT);
-  place(autoPlayButton(), AUTO_PLAY_BUTTON_RECT);
-  place(collapseButton(), COLLAPSE_BUTTON_RECT);
+  const WindowLayout layout =
+      windowLayout({client.right, client.bottom}, isExpanded(), isExpanded());
+  ::MoveWindow(tickerHost(), layout.tickerStrip.left, layout.tickerStrip.top,
+               layout.tickerStrip.width(), layout.tickerStrip.height(), FALSE);
+  placeButtons(layout);
   ::MoveWindow(display_.handle(), DISPLAY_RECT.left, DISPLAY_RECT.top,
                DISPLAY_RECT.right - DISPLAY_RECT.left, DISPLAY_RECT.bottom - DISPLAY_RECT.top,
                TRUE);
   OnSize(client.right, client.bottom);
+}
+
+void CBaseTemplateDlg::placeButtons(const WindowLayout& layout) {
+  const auto place = [](CBitmapBtn& button, const PixelBounds& box) {
+    ::MoveWindow(button.handle(), box.left, box.top, box.width(), box.height(), TRUE);
+  };
+  place(showHintButton(), layout.showHint);
+  place(playHintButton(), layout.playHint);
+  place(autoPlayButton(), layout.autoPlay);
+  place(collapseButton(), layout.collapse);
+}
+
+void CBaseTemplateDlg::placeTicker(const WindowLayout& layout) {
+  const PixelBounds& strip = layout.tickerStrip;
+  ::MoveWindow(tickerHost(), strip.left, strip.top, strip.width(), strip.height(), FALSE);
+  if (tickerStrip_ != nullptr) tickerStrip_->placeIn(layout.client.width, layout.client.height);
 }
 
 void CBaseTemplateDlg::applyResolution() {
@@ -208,7 +220,6 @@ void CBaseTemplateDlg::send(WindowCommand command) {
 }
 
 bool CBaseTemplateDlg::OnCommand(int id) {
-  if (id == IDC_SHOW_HINT && !::IsWindowEnabled(showHintButton().handle())) return true;
   if (!isWindowCommand(id)) return false;
   send(static_cast<WindowCommand>(id));
   return true;
@@ -359,24 +370,18 @@ void CBaseTemplateDlg::showButton(CBitmapBtn& button, const ButtonView& view) {
 void CBaseTemplateDlg::showExpanded(bool expanded) {
   if (expanded == isExpanded()) return;
   setCollapseHeight(COLLAPSE_HEIGHT);
-  const int dy = expanded ? COLLAPSE_HEIGHT : -COLLAPSE_HEIGHT;
-  ::ShowWindow(display_.handle(), expanded ? SW_SHOW : SW_HIDE);
-  for (CBitmapBtn* button :
-       {&autoPlayButton(), &showHintButton(), &playHintButton(), &collapseButton()}) {
-    RECT place{};
-    ::GetWindowRect(button->handle(), &place);
-    ::MapWindowPoints(nullptr, handle(), reinterpret_cast<POINT*>(&place), 2);
-    ::MoveWindow(button->handle(), place.left, place.top + dy, place.right - place.left,
-                 place.bottom - place.top, TRUE);
-  }
-  RECT outer{};
-  ::GetWindowRect(handle(), &outer);
-  ::SetWindowPos(handle(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top + dy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   RECT client{};
   ::GetClientRect(handle(), &client);
-  ::MoveWindow(tickerHost(), client.right - 75, client.bottom - 17, 71, 14, FALSE);
-  if (tickerStrip_ != nullptr) tickerStrip_->placeIn(client.right, client.bottom);
+  const WindowLayout layout = windowLayout({client.right, client.bottom}, isExpanded(), expanded);
+  ::ShowWindow(display_.handle(), layout.displayShown ? SW_SHOW : SW_HIDE);
+  placeButtons(layout);
+  // The client area changes by as much as the outer window does.
+  RECT outer{};
+  ::GetWindowRect(handle(), &outer);
+  ::SetWindowPos(handle(), nullptr, 0, 0, outer.right - outer.left,
+                 outer.bottom - outer.top + layout.client.height - client.bottom,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  placeTicker(layout);
   setExpandedLook(expanded);
 }
 
