@@ -10,7 +10,7 @@ namespace {
 TEST(WindowViewTest, ADisabledButtonAcceptsNoCommandAndMenusAreNeverRefused) {
   struct Button {
     WindowCommand command;
-    ButtonView WindowView::* view;
+    ButtonView WindowView::*view;
   };
   const std::vector<Button> buttons = {
       {WindowCommand::AutoPlay, &WindowView::autoPlay},
