@@ -2,6 +2,8 @@
 
 #include <mmsystem.h>
 
+#include <array>
+#include <optional>
 #include <thread>
 
 #include "core/app/help_file_location.h"
@@ -17,30 +19,36 @@ namespace vantro {
 
 namespace {
 
-// The menu and tray commands the core answers, by their numbers.
-bool isWindowCommand(int id) {
-  switch (id) {
-    case IDC_AUTO_PLAY:
-    case IDC_SHOW_HINT:
-    case IDC_PLAY_HINT:
-    case IDC_COLLAPSE:
-    case ID_OPTIONS_PROGRAMOPTIONS:
-    case ID_OPTIONS_TEACHGAME:
-    case ID_OPTIONS_BUILTINARTWORK:
-    case ID_OPTIONS_REQUESTAFEATURE:
-    case ID_HELP_ABOUT:
-    case ID_HELP_WEBSITE:
-    case ID_HELP_SUBMITABUGREPORT:
-    case ID_ROOMS_POGO:
-    case ID_HELP_INSTRUCTIONS:
-    case ID_HELP_PRACTICEGAME:
-    case ID_TRAY_RESTORE:
-    case ID_TRAY_OPTIONS:
-    case ID_APP_EXIT:
-      return true;
-    default:
-      return false;
+// The controls, menu items and tray items whose commands the core answers.
+struct CommandId {
+  int id;
+  WindowCommand command;
+};
+constexpr std::array COMMAND_IDS{
+    CommandId{IDC_AUTO_PLAY, WindowCommand::AutoPlay},
+    CommandId{IDC_SHOW_HINT, WindowCommand::ShowHint},
+    CommandId{IDC_PLAY_HINT, WindowCommand::PlayHint},
+    CommandId{IDC_COLLAPSE, WindowCommand::Collapse},
+    CommandId{ID_OPTIONS_PROGRAMOPTIONS, WindowCommand::ProgramOptions},
+    CommandId{ID_OPTIONS_TEACHGAME, WindowCommand::TeachGame},
+    CommandId{ID_OPTIONS_BUILTINARTWORK, WindowCommand::UseBuiltInArtwork},
+    CommandId{ID_OPTIONS_REQUESTAFEATURE, WindowCommand::RequestFeature},
+    CommandId{ID_HELP_ABOUT, WindowCommand::About},
+    CommandId{ID_HELP_WEBSITE, WindowCommand::Website},
+    CommandId{ID_HELP_SUBMITABUGREPORT, WindowCommand::BugReport},
+    CommandId{ID_ROOMS_POGO, WindowCommand::PogoRoom},
+    CommandId{ID_HELP_INSTRUCTIONS, WindowCommand::Instructions},
+    CommandId{ID_HELP_PRACTICEGAME, WindowCommand::PracticeGame},
+    CommandId{ID_TRAY_RESTORE, WindowCommand::TrayRestore},
+    CommandId{ID_TRAY_OPTIONS, WindowCommand::TrayOptions},
+    CommandId{ID_APP_EXIT, WindowCommand::Exit},
+};
+
+std::optional<WindowCommand> commandFor(int id) {
+  for (const CommandId& entry : COMMAND_IDS) {
+    if (entry.id == id) return entry.command;
   }
+  return std::nullopt;
 }
 
 void showMessage(HWND owner, const std::string& title, const std::string& text) {
@@ -220,8 +228,9 @@ void CBaseTemplateDlg::send(WindowCommand command) {
 }
 
 bool CBaseTemplateDlg::OnCommand(int id) {
-  if (!isWindowCommand(id)) return false;
-  send(static_cast<WindowCommand>(id));
+  const std::optional<WindowCommand> command = commandFor(id);
+  if (!command) return false;
+  send(*command);
   return true;
 }
 
@@ -339,7 +348,6 @@ void CBaseTemplateDlg::OnTrayNotify(WPARAM iconId, LPARAM mouseMessage) {
 
 void CBaseTemplateDlg::showView(const WindowView& view) {
   const ViewChanges changes = viewChanges(shown_, view);
-  if (changes.autoPlayFace) setAutoPlayLook(view.autoPlay.face == ButtonFace::Stop);
   showButton(autoPlayButton(), view.autoPlay);
   showButton(showHintButton(), view.showHint);
   showButton(playHintButton(), view.playHint);
@@ -382,7 +390,7 @@ void CBaseTemplateDlg::showExpanded(bool expanded) {
                  outer.bottom - outer.top + layout.client.height - client.bottom,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   placeTicker(layout);
-  setExpandedLook(expanded);
+  setExpandedSkin(expanded);
 }
 
 void CBaseTemplateDlg::showTopmost(bool topmost) {

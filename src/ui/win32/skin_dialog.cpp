@@ -110,14 +110,8 @@ void CSkinDialog::createTextFont(const wchar_t* face, int size, bool bold, bool 
   stateLineFont_ = font(size - STATE_LINE_POINTS_LESS);
 }
 
-void CSkinDialog::setAutoPlayLook(bool on) {
-  showFace(autoPlayButton_, on ? ButtonFace::Stop : ButtonFace::AutoPlay);
-  refreshLooks();
-}
-
-void CSkinDialog::setExpandedLook(bool expanded) {
+void CSkinDialog::setExpandedSkin(bool expanded) {
   expanded_ = expanded;
-  showFace(collapseButton_, expanded ? ButtonFace::Collapse : ButtonFace::Expand);
   refreshLooks();
 }
 
