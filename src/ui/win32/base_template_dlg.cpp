@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "core/app/help_file_location.h"
+#include "core/app/local_page_texts.h"
 #include "core/app/practice_game_page.h"
 #include "core/app/program_identity.h"
 #include "core/app/view_changes.h"
@@ -458,11 +459,9 @@ void CBaseTemplateDlg::openUrl(const std::string& url) {
 void CBaseTemplateDlg::openInstructions() {
   const HelpFilePlace help = locateHelpFile();
   if (help.page.empty()) {
-    showMessage(handle(), "Instructions",
-                "Vantro's instructions were not found. They belong in\n" + help.expected);
+    showMessage(handle(), INSTRUCTIONS_TITLE, instructionsMissingText(help.expected));
   } else if (!openWithShell(help.page)) {
-    showMessage(handle(), "Instructions",
-                "No web browser could be started to show " + help.page + ".");
+    showMessage(handle(), INSTRUCTIONS_TITLE, noBrowserText(help.page));
   }
 }
 
@@ -471,8 +470,7 @@ void CBaseTemplateDlg::openPracticeGame() {
   if (practice.page.empty()) {
     showMessage(handle(), PRACTICE_GAME_TITLE, practice.missingText);
   } else if (!openWithShell(practice.page)) {
-    showMessage(handle(), PRACTICE_GAME_TITLE,
-                "No web browser could be started to show " + practice.page + ".");
+    showMessage(handle(), PRACTICE_GAME_TITLE, noBrowserText(practice.page));
   }
 }
 
