@@ -11,6 +11,7 @@
 #include "core/app/practice_game_page.h"
 #include "core/app/program_identity.h"
 #include "core/app/view_changes.h"
+#include "core/app/window_menus.h"
 #include "ui/win32/dialog_keyboard.h"
 #include "ui/win32/resource_ids.h"
 #include "ui/win32/win32_text.h"
@@ -54,6 +55,29 @@ std::optional<WindowCommand> commandFor(int id) {
 
 void showMessage(HWND owner, const std::string& title, const std::string& text) {
   ::MessageBoxW(owner, toWide(text).c_str(), toWide(title).c_str(), MB_OK | MB_ICONWARNING);
+}
+
+// A popup menu of the core's items; each item's id is its command's number.
+HMENU popupMenu(const MenuItem* items, std::size_t count) {
+  const HMENU popup = ::CreatePopupMenu();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (items[i].isSeparator()) {
+      ::AppendMenuW(popup, MF_SEPARATOR, 0, nullptr);
+    } else {
+      ::AppendMenuW(popup, MF_STRING, static_cast<UINT_PTR>(items[i].command),
+                    toWide(items[i].text).c_str());
+    }
+  }
+  return popup;
+}
+
+HMENU mainMenuBar() {
+  const HMENU bar = ::CreateMenu();
+  for (const Menu& menu : MAIN_MENUS) {
+    ::AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popupMenu(menu.items, menu.count)),
+                  toWide(menu.title).c_str());
+  }
+  return bar;
 }
 
 bool openWithShell(const std::string& target) {
@@ -139,6 +163,7 @@ void CBaseTemplateDlg::initialise(HWND window) {
   tray_.hIcon = smallIcon_;
   ::lstrcpynW(tray_.szTip, toWide(PROGRAM_NAME).c_str(), ARRAYSIZE(tray_.szTip));
 
+  ::SetMenu(window, mainMenuBar());
   // The client area is the skin's size, whatever the dialog font made of the template.
   RECT frame{0, 0, SKIN_SIZE.width, SKIN_SIZE.height};
   ::AdjustWindowRectEx(&frame, static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_STYLE)), TRUE,
@@ -322,8 +347,7 @@ void CBaseTemplateDlg::OnTrayNotify(WPARAM iconId, LPARAM mouseMessage) {
     POINT cursor{};
     ::GetCursorPos(&cursor);
     ::SetForegroundWindow(handle());
-    const HMENU menu = ::LoadMenuW(::GetModuleHandleW(nullptr), resourceName(IDR_TRAY_MENU));
-    const HMENU popup = ::GetSubMenu(menu, 0);
+    const HMENU popup = popupMenu(TRAY_MENU_ITEMS.data(), TRAY_MENU_ITEMS.size());
     if (whileTrayMenuOpen) {
       // The menu's own loop runs until it closes: the hook runs from a timer inside it.
       static CBaseTemplateDlg* openFor = nullptr;
@@ -338,7 +362,7 @@ void CBaseTemplateDlg::OnTrayNotify(WPARAM iconId, LPARAM mouseMessage) {
     ::TrackPopupMenu(popup, TPM_RIGHTBUTTON | TPM_RIGHTALIGN | TPM_BOTTOMALIGN, cursor.x, cursor.y,
                      0, handle(), nullptr);
     ::PostMessageW(handle(), WM_NULL, 0, 0);
-    ::DestroyMenu(menu);
+    ::DestroyMenu(popup);
     return;
   }
   if (mouse == WM_LBUTTONDBLCLK || mouse == WM_LBUTTONUP) {
