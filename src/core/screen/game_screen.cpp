@@ -31,7 +31,8 @@ Reading GameScreen::readSnapshot() {
   }
   if (!records_.storedText) records_.storedText = BLANK_SNAPSHOT;
   BoardSnapshot& stored = *records_.storedText;
-  if (vantro::isPrimaryButtonDown(desktop_)) return reading(false);
+  // Nothing is looked at while the user holds the button: the reading is the previous one.
+  if (vantro::isPrimaryButtonDown(desktop_)) return reading(frames_.lastReadObstructed());
   if (isRegionCovered(desktop_, game_.gameWindow, layout::GAME_REGION.at(game_.anchor))) {
     // The picture holds another window over the game; the records keep the last true read.
     frames_.noteRead({{}, false, clock_.tickCount(), desktop_.foregroundWindow()});

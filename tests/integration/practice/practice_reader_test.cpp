@@ -226,7 +226,8 @@ TEST_F(PracticeReaderTest, StaysLocatedFromPlayToResultAndBack) {
     SCOPED_TRACE(step.query);
     const PracticeRender render = page.render(step.query);
     show(render);
-    const BoardSnapshot text = screen.readSnapshot().snapshot;
+    snapshot = screen.readSnapshot();
+    const BoardSnapshot text = snapshot.snapshot;
     EXPECT_EQ(records.locate.searchPhase, 7);
     ASSERT_TRUE(screen.isGameReady());
     EXPECT_EQ(screen.anchor(), PRACTICE_ANCHOR);

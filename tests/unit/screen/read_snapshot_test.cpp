@@ -182,6 +182,33 @@ TEST_F(ReadSnapshotTest, HeldPrimaryButtonReturnsPreviousText) {
   EXPECT_EQ(setPositions(after), "49 ");
 }
 
+TEST_F(ReadSnapshotTest, AReadingIsAValueThatLaterReadsLeaveAlone) {
+  game.putBoardAnchor(ANCHOR);
+  game.putBoard(ORIGIN, someBoard(), false);
+  show();
+  locate();
+  const Reading first = screen.readSnapshot();
+  EXPECT_TRUE(first.located);
+  EXPECT_FALSE(first.obstructed);
+  EXPECT_EQ(first.positionRects, screen.located().positionRects);
+  ASSERT_EQ(first.screenBoard.size(), 49u);
+  const Board board = first.screenBoard;
+  const Bitmap picture = first.pictures->boardPicture;
+
+  CellGrid other = someBoard();
+  for (auto& cell : other) cell.colour = cell.colour % 5 + 1;
+  game.clear();
+  game.putBoardAnchor(ANCHOR);
+  game.putBoard(ORIGIN, other, false);
+  show();
+  const Reading second = screen.readSnapshot();
+  ASSERT_EQ(second.screenBoard.size(), 49u);
+  EXPECT_NE(second.screenBoard[0].colour, board[0].colour);
+  EXPECT_NE(second.pictures->boardPicture, picture);
+  for (std::size_t i = 0; i < 49; ++i) EXPECT_EQ(first.screenBoard[i].colour, board[i].colour);
+  EXPECT_EQ(first.pictures->boardPicture, picture);
+}
+
 TEST_F(ReadSnapshotTest, FramedLayoutSuppressesTheBoard) {
   game.putBoardAnchor(ANCHOR, 215);
   game.putBoard(ORIGIN, someBoard(), false);
