@@ -64,22 +64,53 @@ TEST(EngineDecisionTest, ReadingsToDecisions) {
     std::function<Decision(const Rig&)> expected;
   };
   const std::vector<Case> cases = {
-      {"a new board: a search starts", boardWithGroups(), {}, {}, {},
+      {"a new board: a search starts",
+       boardWithGroups(),
+       {},
+       {},
+       {},
        [](const Rig&) { return Decision::nothing(true); }},
-      {"the search still runs", boardWithGroups(), {}, {}, searchStarted,
+      {"the search still runs",
+       boardWithGroups(),
+       {},
+       {},
+       searchStarted,
        [](const Rig&) { return Decision::nothing(true); }},
-      {"the green button", boardWithGroups(), {POS_GREEN_BUTTON}, {}, {},
+      {"the green button",
+       boardWithGroups(),
+       {POS_GREEN_BUTTON},
+       {},
+       {},
        [](const Rig&) { return Decision::pressButton(POS_GREEN_BUTTON); }},
-      {"play again while a search runs", boardWithGroups(), {POS_PLAY_AGAIN}, {},
+      {"play again while a search runs",
+       boardWithGroups(),
+       {POS_PLAY_AGAIN},
+       {},
        searchStarted,
        [](const Rig&) { return Decision::pressButton(POS_PLAY_AGAIN, true); }},
-      {"items on the board", boardWithGroups(), {}, {{10, 10}, {20, 20}, {30, 30}}, {},
+      {"items on the board",
+       boardWithGroups(),
+       {},
+       {{10, 10}, {20, 20}, {30, 30}},
+       {},
        [itemPick](const Rig&) { return Decision::useItem(itemPick); }},
-      {"a found move on the same board", boardWithGroups(), {}, {}, searchAndFinish,
+      {"a found move on the same board",
+       boardWithGroups(),
+       {},
+       {},
+       searchAndFinish,
        [](const Rig& rig) { return Decision::popCell(rig.foundCell()); }},
-      {"no move found, the lower button shown", boardWithoutGroups(), {POS_LOWER_BUTTON}, {},
-       searchAndFinish, [](const Rig&) { return Decision::pressButton(POS_LOWER_BUTTON); }},
-      {"no move found, nothing shown", boardWithoutGroups(), {}, {}, searchAndFinish,
+      {"no move found, the lower button shown",
+       boardWithoutGroups(),
+       {POS_LOWER_BUTTON},
+       {},
+       searchAndFinish,
+       [](const Rig&) { return Decision::pressButton(POS_LOWER_BUTTON); }},
+      {"no move found, nothing shown",
+       boardWithoutGroups(),
+       {},
+       {},
+       searchAndFinish,
        [](const Rig&) { return Decision::nothing(); }},
   };
   for (const Case& c : cases) {
@@ -118,8 +149,7 @@ TEST(EngineDecisionTest, AFoundMoveFitsOnlyTheBoardItWasSearchedOn) {
     rig.runHeldSearches();
     const FoundMove found = rig.answer(c.shown);
     EXPECT_EQ(found.stale, !c.fits);
-    EXPECT_EQ(found.decision,
-              c.fits ? Decision::popCell(rig.foundCell()) : Decision::nothing());
+    EXPECT_EQ(found.decision, c.fits ? Decision::popCell(rig.foundCell()) : Decision::nothing());
   }
 }
 
