@@ -36,6 +36,7 @@ declare -A allowed=(
   [tools/vantro-read]="$values core/ocr core/config core/platform core/solver core/screen core/teach platform/fake platform/x11 platform/win32"
   [tools/vantro-teach]="$values core/ocr core/config core/screen core/teach"
   [tools/vantro-describe-glyphs]="$values core/ocr"
+  [tools/vantro-scale-probe]="$values"
   [tools/vantro-make-templates]="$values core/screen"
   [tools/vantro-make-artwork]="$values core/app qt"
   [tools/vantro-practice]="$values core/solver win32"

@@ -16,6 +16,12 @@ cd "$(dirname "$0")/.."
 quick=0
 [[ "${1:-}" == "--quick" ]] && quick=1
 
+# shellcheck source=lib/stages.sh
+source scripts/lib/stages.sh
+VANTRO_STAGE_LOG=$(mktemp /tmp/vantro-stages.XXXXXX)
+trap 'rm -f "$VANTRO_STAGE_LOG"' EXIT
+
+stage "Packages"
 bash scripts/deps.sh build x11 browser
 # The Qt front end and its widget tests.
 bash scripts/deps.sh ui
@@ -25,7 +31,7 @@ bash scripts/deps.sh wayland wayland-session
 bash scripts/deps.sh e2e package
 command -v npm >/dev/null || bash scripts/deps.sh npm
 
-echo "== Module layering and formatting"
+stage "Module layering and formatting"
 bash scripts/check-layers.sh
 bash scripts/check-format.sh
 
@@ -44,23 +50,27 @@ run_ctest() {
 }
 
 if [[ $quick -eq 0 ]]; then
-  echo "== AddressSanitizer + UndefinedBehaviorSanitizer"
-  bash scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug "-DVANTRO_SANITIZE=address;undefined" \
-    -DVANTRO_BUILD_BENCHMARKS=OFF
+  stage "AddressSanitizer + UndefinedBehaviorSanitizer: build"
+  # Only what the unit label runs is built here: its test programs and the programs they start.
+  cmake -S . -B build-asan -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Debug \
+    "-DVANTRO_SANITIZE=address;undefined" -DVANTRO_BUILD_BENCHMARKS=OFF >/dev/null
+  cmake --build build-asan -j "$jobs" --target vantro_unit_programs
+  stage "AddressSanitizer + UndefinedBehaviorSanitizer: unit tests"
   run_ctest --test-dir build-asan -L unit -j "$jobs"
 
-  echo "== ThreadSanitizer (concurrency tests)"
+  stage "ThreadSanitizer: build"
   # Only the unit test program holds concurrency tests, so only it is built here.
   cmake -S . -B build-tsan -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DVANTRO_SANITIZE=thread -DVANTRO_BUILD_BENCHMARKS=OFF >/dev/null
   cmake --build build-tsan -j "$jobs" --target vantro_unit_tests
+  stage "ThreadSanitizer: concurrency tests"
   TSAN_OPTIONS="halt_on_error=1" run_ctest --test-dir build-tsan -R ConcurrencyTest -j "$jobs"
 fi
 
-echo "== Build"
+stage "Build (Release, with tests and benchmarks)"
 bash scripts/build.sh build -DCMAKE_BUILD_TYPE=Release -DVANTRO_BUILD_TESTS=ON -DVANTRO_BUILD_BENCHMARKS=ON -DVANTRO_BUILD_X11=ON
 
-echo "== Debian package"
+stage "Debian package"
 bash scripts/package.sh build
 
 # The Windows cross-build and its tests under Wine: always under CI (scripts/windows.sh installs
@@ -76,11 +86,23 @@ if [[ -z "$windows" ]]; then
   fi
 fi
 if [[ "$windows" == 1 ]]; then
-  echo "== Windows (cross-built, tested under Wine)"
   bash scripts/windows.sh
 else
   echo "== Windows: left out (VANTRO_TEST_WINDOWS=1 asks for it; scripts/windows.sh installs Wine)"
 fi
 
-echo "== All tests"
-ctest --test-dir build -j "$jobs" --output-on-failure --no-label-summary
+stage "All tests"
+# The whole suite's log is kept so that its summary can close the output after the stage table.
+suite_log=$(mktemp /tmp/vantro-suite.XXXXXX)
+trap 'rm -f "$VANTRO_STAGE_LOG" "$suite_log"' EXIT
+status=0
+ctest --test-dir build -j "$jobs" --output-on-failure --no-label-summary 2>&1 | tee "$suite_log" ||
+  status=$?
+
+echo
+echo "Stage times:"
+stage_table
+# CTest's summary line (and the failed tests it lists) last.
+echo
+sed -n '/tests passed, .* tests failed out of/,$p' "$suite_log"
+exit "$status"

@@ -15,43 +15,54 @@ build_only=0
 [[ "${1:-}" == "--build" ]] && build_only=1
 
 bash scripts/deps.sh build windows
+# Its stages join the table of scripts/test.sh when that runs it.
+# shellcheck source=lib/stages.sh
+source scripts/lib/stages.sh
+
+# The version as project(VERSION) in CMakeLists.txt writes it ("5.1.0"), and as --version says it.
+full_version=$(sed -n 's/^project(Vantro VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+short_version=${full_version%.*}
+[[ -n "$full_version" ]] || { echo "no version in CMakeLists.txt" >&2; exit 1; }
 
 # The portable zip and the installer, from one staged tree laid out as an installed Vantro:
 # bin\ with the programs, share\vantro\ with the help page and the practice game.
 make_packages() {
   local packages=build-windows/packages stage
-  stage="$packages/vantro-5.1.0-win64"
-  echo "== Windows packages"
+  stage="$packages/vantro-$full_version-win64"
+  stage "Windows: packages"
   rm -rf "$packages"
   mkdir -p "$stage/bin" "$stage/share/vantro/help" "$stage/share/vantro/practice"
   cp build-windows/bin/vantro.exe build-windows/bin/vantro-solve.exe \
-    build-windows/bin/vantro-read.exe "$stage/bin/"
+    build-windows/bin/vantro-read.exe build-windows/bin/vantro-teach.exe "$stage/bin/"
   x86_64-w64-mingw32-strip "$stage"/bin/*.exe
   cp -r resources/help/. "$stage/share/vantro/help/"
   cp practice/index.html "$stage/share/vantro/practice/"
-  cp README.md resources/package/windows/LICENSES.txt "$stage/"
-  (cd "$packages" && cmake -E tar cf vantro-5.1.0-win64.zip --format=zip vantro-5.1.0-win64)
-  makensis -V2 -DSTAGE="$PWD/$stage" -DOUTFILE="$PWD/$packages/vantro-5.1.0-win64-setup.exe" \
-    resources/package/windows/vantro.nsi
+  cp README.md LICENSE resources/package/windows/LICENSES.txt "$stage/"
+  (cd "$packages" &&
+    cmake -E tar cf "vantro-$full_version-win64.zip" --format=zip "vantro-$full_version-win64")
+  makensis -V2 -DSTAGE="$PWD/$stage" -DOUTFILE="$PWD/$packages/vantro-$full_version-win64-setup.exe" \
+    -DVERSION="$full_version" resources/package/windows/vantro.nsi
   ls -l "$packages"/*.zip "$packages"/*.exe
 }
 
 # The installer under Wine: a silent per-user install into a temporary folder, the installed
 # program answers --version, and the uninstaller takes away what the installer put there.
 test_installer() {
-  echo "== Windows installer under Wine"
+  stage "Windows: installer under Wine"
   local folder windows_folder version
   folder=$(mktemp -d)
   windows_folder=$(winepath -w "$folder/Vantro")
-  wine build-windows/packages/vantro-5.1.0-win64-setup.exe /S "/D=$windows_folder" </dev/null
+  wine "build-windows/packages/vantro-$full_version-win64-setup.exe" /S "/D=$windows_folder" </dev/null
   [[ -f "$folder/Vantro/bin/vantro.exe" && -f "$folder/Vantro/uninstall.exe" ]] ||
     { echo "the installer did not install vantro.exe and its uninstaller" >&2; return 1; }
+  [[ -f "$folder/Vantro/bin/vantro-teach.exe" ]] ||
+    { echo "the installer did not install vantro-teach.exe" >&2; return 1; }
   [[ -f "$folder/Vantro/share/vantro/help/index.html" ]] ||
     { echo "the installer did not install the help page" >&2; return 1; }
   [[ -n "$(find "$WINEPREFIX/drive_c/users" -name Vantro.lnk)" ]] ||
     { echo "the installer made no Start-menu entry" >&2; return 1; }
   version=$(wine "$folder/Vantro/bin/vantro.exe" --version </dev/null 2>&1 | tr -d '\r')
-  [[ "$version" == "vantro 5.1" ]] ||
+  [[ "$version" == "vantro $short_version" ]] ||
     { echo "the installed vantro.exe --version said: $version" >&2; return 1; }
   wine "$folder/Vantro/uninstall.exe" /S </dev/null
   # The uninstaller copies itself away and returns at once: wait for the copy to finish.
@@ -70,7 +81,7 @@ test_installer() {
   echo "installed silently, vantro.exe --version: $version, uninstalled"
 }
 
-echo "== Windows cross-build"
+stage "Windows: cross-build"
 cmake -S . -B build-windows -G Ninja -Wno-dev \
   --toolchain "$PWD/cmake/toolchains/mingw-w64-x86_64.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DVANTRO_BUILD_X11=OFF -DVANTRO_BUILD_BENCHMARKS=OFF >/dev/null
@@ -82,9 +93,9 @@ fi
 # The test programs and the tools they run, nothing else.
 cmake --build build-windows -j "$(nproc)" \
   --target vantro_unit_tests vantro_win32_tests vantro_win32_ui_tests vantro_practice_host_tests \
-  vantro_win32_e2e_tests vantro vantro-solve vantro-read vantro-practice
+  vantro_win32_e2e_tests vantro vantro-solve vantro-read vantro-teach vantro-practice
 
-echo "== Windows tests under Wine"
+stage "Windows: tests under Wine"
 export WINEPREFIX="${VANTRO_WINE_PREFIX:-$HOME/.cache/vantro/wine-prefix}"
 export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # shellcheck source=lib/desktop.sh
@@ -163,7 +174,7 @@ test_installer
 
 # The practice host shows what the practice page shows: the same pixels, read alike.
 if command -v chromium >/dev/null && command -v xdotool >/dev/null && command -v compare >/dev/null; then
-  echo "== Practice host against the practice page"
+  stage "Windows: practice host against the practice page"
   bash tests/win32/practice_host_agreement.sh build-windows
 else
   echo "== Practice host against the practice page: skipped (scripts/deps.sh browser)"
@@ -174,7 +185,7 @@ if [[ ! -x build/bin/vantro-solve || ! -x build/bin/vantro-read ]]; then
   echo "== Windows tools against the Linux tools: skipped (build/ has no vantro-solve and vantro-read)"
   exit 0
 fi
-echo "== Windows tools against the Linux tools"
+stage "Windows: tools against the Linux tools"
 differing=0
 same() {  # name arguments...
   local name=$1 linux windows

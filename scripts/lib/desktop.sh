@@ -27,36 +27,51 @@ end_processes() {
   done
 }
 
-# start_x_server SCREEN LOG: starts Xvfb with the screen WIDTHxHEIGHT on a display it picks, and
-# exports DISPLAY once it answers. Sets x_server_pid. DISPLAY_WANTED=":N" asks for that display.
+# display_belongs_to NUMBER PID: true when every socket listening for display NUMBER (the file
+# and the abstract one) is one of process PID's, so no client of the display reaches another server.
+display_belongs_to() {
+  local number=$1 pid=$2 ours inodes inode
+  ours=$(ls -l "/proc/$pid/fd" 2>/dev/null | sed -n 's/.*socket:\[\([0-9]*\)\]$/\1/p')
+  inodes=$(awk -v path="/tmp/.X11-unix/X$number" \
+    'NR > 1 { p = $8; sub(/^@/, "", p); if (p == path) print $7 }' /proc/net/unix)
+  [[ -n "$inodes" ]] || return 1
+  for inode in $inodes; do
+    grep -qx "$inode" <<<"$ours" || return 1
+  done
+}
+
+# start_x_server SCREEN LOG: starts Xvfb with the screen WIDTHxHEIGHT on a display it picks
+# (-displayfd: it binds the first display whose sockets are free, which no other server can then
+# take), checks that the display is this server's, and exports DISPLAY once it answers. Sets
+# x_server_pid. DISPLAY_WANTED=":N" asks for that display instead. -noreset: an X server resets
+# when its last client leaves and refuses connections meanwhile, so the program started right after
+# the readiness check (which is such a client) could not open the display.
 start_x_server() {
-  local screen=$1 log=$2 number_file owner
+  local screen=$1 log=$2 number_file number
   number_file=$(mktemp)
   if [[ -n "${DISPLAY_WANTED:-}" ]]; then
-    Xvfb "$DISPLAY_WANTED" -screen 0 "${screen}x24" -nolisten tcp >"$log" 2>&1 &
+    Xvfb "$DISPLAY_WANTED" -noreset -screen 0 "${screen}x24" -nolisten tcp >"$log" 2>&1 &
     x_server_pid=$!
     echo "${DISPLAY_WANTED#:}" >"$number_file"
-    # Ready once it holds the lock and answers.
-    wait_until 30 test -s "/tmp/.X${DISPLAY_WANTED#:}-lock"
+    wait_until 30 display_belongs_to "${DISPLAY_WANTED#:}" "$x_server_pid" || true
   else
-    Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$number_file" >"$log" 2>&1 &
+    Xvfb -displayfd 3 -noreset -screen 0 "${screen}x24" -nolisten tcp 3>"$number_file" >"$log" 2>&1 &
     x_server_pid=$!
     wait_until 30 test -s "$number_file" || true
   fi
-  if ! kill -0 "$x_server_pid" 2>/dev/null || [[ ! -s "$number_file" ]]; then
+  number=$(head -n 1 "$number_file" | tr -d '[:space:]')
+  rm -f "$number_file"
+  if ! kill -0 "$x_server_pid" 2>/dev/null || [[ -z "$number" ]]; then
     echo "Xvfb did not start:" >&2
     tail -n 20 "$log" >&2
-    rm -f "$number_file"
     return 1
   fi
-  export DISPLAY=":$(head -n 1 "$number_file" | tr -d '[:space:]')"
-  rm -f "$number_file"
-  owner=$(tr -d '[:space:]' <"/tmp/.X${DISPLAY#:}-lock" 2>/dev/null || true)
-  if [[ "$owner" != "$x_server_pid" ]]; then
-    echo "display $DISPLAY belongs to process ${owner:-none}, not to the Xvfb started ($x_server_pid)" >&2
+  if ! display_belongs_to "$number" "$x_server_pid"; then
+    echo "display :$number is not the Xvfb started ($x_server_pid): another process listens on it" >&2
     end_processes "$x_server_pid"
     return 1
   fi
+  export DISPLAY=":$number"
   wait_until 30 xdpyinfo || { echo "Xvfb on $DISPLAY does not answer" >&2; return 1; }
 }
 

@@ -15,6 +15,7 @@
 #include "core/config/config.h"
 #include "ui/win32/about_dialog.h"
 #include "ui/win32/bug_report_dlg.h"
+#include "ui/win32/dialog_keyboard.h"
 #include "ui/win32/program_options.h"
 #include "ui/win32/resource_ids.h"
 #include "ui/win32/win32_text.h"
@@ -226,6 +227,48 @@ TEST(BugReportTest, OneWindowOfTheClassTheMonitorPausesForSavesTheReport) {
   ::SendMessageW(window, WM_CLOSE, 0, 0);
   EXPECT_EQ(CBugReportDlg::openWindow(), nullptr);
   EXPECT_FALSE(::IsWindow(window));
+}
+
+// The keys as the keyboard queues them for the focused control.
+void pressKey(UINT message, WPARAM key, LPARAM flags = 0) {
+  const HWND focus = ::GetFocus();
+  ASSERT_NE(focus, nullptr);
+  ::PostMessageW(focus, message, key, flags | 1);
+}
+
+TEST(BugReportTest, AnswersTabAltSAndEscapeAsADialogDoes) {
+  const HWND window = CBugReportDlg::open("hlpmenu", 0);
+  ASSERT_NE(window, nullptr);
+  ::SetForegroundWindow(window);
+  ::SetFocus(::GetDlgItem(window, 100));
+  pumpQueuedMessages();
+
+  // Tab leaves the description for the next control instead of typing a tab.
+  pressKey(WM_KEYDOWN, VK_TAB);
+  for (int pass = 0; pass < 5; ++pass) pumpQueuedMessages();
+  EXPECT_EQ(controlText(window, 100), "");
+  EXPECT_NE(::GetFocus(), ::GetDlgItem(window, 100));
+
+  // Alt+S is Save Report: its file dialog opens (and is cancelled here).
+  static bool saveDialogSeen = false;
+  saveDialogSeen = false;
+  const UINT_PTR watcher = ::SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR, DWORD) {
+    const HWND save = ::FindWindowW(L"#32770", L"Save Bug Report");
+    if (save == nullptr) return;
+    saveDialogSeen = true;
+    ::PostMessageW(save, WM_COMMAND, IDCANCEL, 0);
+  });
+  pressKey(WM_SYSCHAR, 's', LPARAM{1} << 29);
+  for (int pass = 0; pass < 5; ++pass) pumpQueuedMessages();
+  ::KillTimer(nullptr, watcher);
+  EXPECT_TRUE(saveDialogSeen);
+  EXPECT_EQ(CBugReportDlg::openWindow(), window);
+
+  // Escape closes the window.
+  pressKey(WM_KEYDOWN, VK_ESCAPE);
+  for (int pass = 0; pass < 5; ++pass) pumpQueuedMessages();
+  EXPECT_EQ(CBugReportDlg::openWindow(), nullptr);
+  if (::IsWindow(window)) ::DestroyWindow(window);
 }
 
 }  // namespace

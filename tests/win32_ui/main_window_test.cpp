@@ -4,13 +4,23 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <objbase.h>
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/app/status_texts.h"
 #include "core/app/window_layout.h"
 #include "recording_controller.h"
+#include "ui/win32/about_dialog.h"
 #include "ui/win32/base_template_dlg.h"
+#include "ui/win32/com_apartment.h"
 #include "ui/win32/resource_ids.h"
+#include "ui/win32/win32_text.h"
+#include "ui/win32/win32_timer_service.h"
 #include "window_test_support.h"
 
 namespace vantro {
@@ -109,6 +119,8 @@ TEST_F(MainWindowTest, HandsEveryButtonMenuAndTrayCommandToTheController) {
     }
   }
   const std::vector<int> expectedIds = {ID_OPTIONS_PROGRAMOPTIONS,
+                                        ID_OPTIONS_TEACHGAME,
+                                        ID_OPTIONS_BUILTINARTWORK,
                                         ID_OPTIONS_REQUESTAFEATURE,
                                         ID_ROOMS_POGO,
                                         ID_HELP_ABOUT,
@@ -268,6 +280,101 @@ TEST_F(MainWindowTest, TimersTickIntoTheController) {
   EXPECT_FALSE(dialog.timers().isTimerArmed(104));
   ASSERT_FALSE(controller.ticks.empty());
   EXPECT_EQ(controller.ticks.front(), 104);
+}
+
+TEST_F(MainWindowTest, ADoubleClickOnAButtonIsOneCommand) {
+  const HWND button = control(IDC_AUTO_PLAY);
+  const LPARAM inside = MAKELPARAM(10, 10);
+  controller.commands.clear();
+  ::SendMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, inside);
+  ::SendMessageW(button, WM_LBUTTONUP, 0, inside);
+  ::SendMessageW(button, WM_LBUTTONDBLCLK, MK_LBUTTON, inside);
+  ::SendMessageW(button, WM_LBUTTONUP, 0, inside);
+  // As an owner-drawn button reports the second click.
+  ::SendMessageW(dialog.handle(), WM_COMMAND, MAKEWPARAM(IDC_AUTO_PLAY, BN_DOUBLECLICKED),
+                 reinterpret_cast<LPARAM>(button));
+  pumpFor(20);
+  EXPECT_EQ(controller.commands, std::vector<WindowCommand>{WindowCommand::AutoPlay});
+}
+
+TEST_F(MainWindowTest, EveryStateLineTextFitsItsSlotInTheStatusFont) {
+  ::RedrawWindow(dialog.handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  ASSERT_NE(dialog.fontForSlot(SLOT_STATE), nullptr);  // made by the first paint
+  const HDC dc = ::GetDC(dialog.handle());
+  const HGDIOBJ previous = ::SelectObject(dc, dialog.fontForSlot(SLOT_STATE));
+  const PixelBounds slot = dialog.statusRect(SLOT_STATE);
+  for (const std::string_view text : STATE_LINE_TEXTS) {
+    const std::wstring drawn = toWide(text);
+    SIZE extent{};
+    ASSERT_TRUE(
+        ::GetTextExtentPoint32W(dc, drawn.c_str(), static_cast<int>(drawn.size()), &extent));
+    EXPECT_LE(extent.cx, slot.right - slot.left) << text;
+  }
+  ::SelectObject(dc, previous);
+  ::ReleaseDC(dialog.handle(), dc);
+}
+
+TEST_F(MainWindowTest, TheTrayIconComesBackWithANewTaskBar) {
+  view.hiddenToTray = true;
+  dialog.showView(view);
+  pumpFor(50);
+  ASSERT_TRUE(dialog.trayIconShown());
+  NOTIFYICONDATAW icon{};
+  icon.cbSize = sizeof icon;
+  icon.hWnd = dialog.handle();
+  icon.uID = TRAY_ICON_ID;
+  // The old task bar goes, and its icons with it; a new one says so to every window.
+  ASSERT_TRUE(::Shell_NotifyIconW(NIM_DELETE, &icon));
+  ::SendMessageW(dialog.handle(), ::RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+  EXPECT_TRUE(dialog.trayIconShown());
+  // Only an icon that is there can be changed.
+  EXPECT_TRUE(::Shell_NotifyIconW(NIM_MODIFY, &icon));
+  view.hiddenToTray = false;
+  dialog.showView(view);
+}
+
+TEST_F(MainWindowTest, AModalDialogKeepsItsKeyboardWhileAStepWaits) {
+  CAboutDlg about([](const std::string&) {});
+  about.onShown = [this](HWND box) {
+    // A step's wait runs the program's own pump inside the dialog's loop.
+    const HWND focus = ::GetFocus();
+    ::PostMessageW(focus != nullptr ? focus : box, WM_KEYDOWN, VK_ESCAPE, 1);
+    for (int pass = 0; pass < 5; ++pass) dialog.pumpMessages();
+    if (::IsWindowVisible(box)) ::EndDialog(box, 999);  // Escape was lost: the test's way out
+  };
+  EXPECT_EQ(about.DoModal(dialog.handle()), IDCANCEL);
+}
+
+TEST_F(MainWindowTest, ComesBackOnScreenWhenTheMonitorsChange) {
+  // Where a monitor that is gone had it.
+  ::SetWindowPos(dialog.handle(), nullptr, 6000, 300, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ::SendMessageW(dialog.handle(), WM_DISPLAYCHANGE, 32,
+                 MAKELPARAM(::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)));
+  RECT outer{};
+  ::GetWindowRect(dialog.handle(), &outer);
+  RECT usable{};
+  ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &usable, 0);
+  EXPECT_EQ(outer.right, usable.right);
+  EXPECT_EQ(outer.top, 300);
+}
+
+TEST(ComApartmentTest, PutsTheThreadInASingleThreadedApartment) {
+  const ComApartment apartment;
+  EXPECT_TRUE(apartment.entered());
+  // The shell and the file dialogs need this kind; the other one is now refused.
+  EXPECT_EQ(::CoInitializeEx(nullptr, COINIT_MULTITHREADED), RPC_E_CHANGED_MODE);
+}
+
+TEST(TimerServiceTest, ATimerTheSystemRefusesIsNotArmed) {
+  const HWND gone = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                                      ::GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(gone, nullptr);
+  ::DestroyWindow(gone);
+  Win32TimerService timers;
+  timers.attach(gone);
+  timers.setTimer(104, 10);
+  EXPECT_FALSE(timers.isTimerArmed(104));
 }
 
 TEST_F(MainWindowTest, KnowsWhereItsAutoPlayButtonIs) {

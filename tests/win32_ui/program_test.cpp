@@ -47,6 +47,7 @@ class Program {
   }
 
   bool started() const { return started_; }
+  HANDLE process() const { return process_.hProcess; }
   // The process's visible main window, waited for up to ten seconds.
   HWND mainWindow() const {
     for (int attempt = 0; attempt < 200; ++attempt) {
@@ -115,6 +116,64 @@ TEST_F(ProgramTest, ASecondStartWithTheSameFileBringsTheFirstForward) {
   EXPECT_EQ(first.exitWithin(0), -1);  // still running
   ::PostMessageW(window, WM_CLOSE, 0, 0);
   EXPECT_EQ(first.exitWithin(10000), 0);
+}
+
+TEST_F(ProgramTest, OptionsMenuOpensTheTeachingWindowBesideTheMainWindow) {
+  const Program vantro(arguments());
+  const HWND window = vantro.mainWindow();
+  ASSERT_NE(window, nullptr);
+  // As the menu sends it.
+  ::PostMessageW(window, WM_COMMAND, MAKEWPARAM(ID_OPTIONS_TEACHGAME, 0), 0);
+  HWND teaching = nullptr;
+  for (int waited = 0; waited < 10000 && teaching == nullptr; waited += 50) {
+    teaching = ::FindWindowW(L"VantroTeach", L"Teach Vantro this game");
+    if (teaching == nullptr) ::Sleep(50);
+  }
+  ASSERT_NE(teaching, nullptr);
+  DWORD owner = 0;
+  ::GetWindowThreadProcessId(teaching, &owner);
+  EXPECT_EQ(owner, ::GetProcessId(vantro.process()));
+  EXPECT_TRUE(::IsWindowVisible(teaching));
+  EXPECT_TRUE(::IsWindowVisible(window));  // not modal: the main window works on
+  ::PostMessageW(teaching, WM_CLOSE, 0, 0);
+  for (int waited = 0; waited < 5000 && ::IsWindow(teaching); waited += 50) ::Sleep(50);
+  EXPECT_FALSE(::IsWindow(teaching));
+  ::PostMessageW(window, WM_CLOSE, 0, 0);
+  EXPECT_EQ(vantro.exitWithin(10000), 0);
+}
+
+TEST_F(ProgramTest, OpensWhereItWasLeftOnAMonitorThatIsThere) {
+  const auto outerOf = [](HWND window) {
+    RECT outer{};
+    ::GetWindowRect(window, &outer);
+    return outer;
+  };
+  const auto runAndLeaveAt = [&](int x, int y) {
+    const Program vantro(arguments());
+    const HWND window = vantro.mainWindow();
+    EXPECT_NE(window, nullptr);
+    if (window == nullptr) return RECT{};
+    const RECT opened = outerOf(window);
+    ::SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    pumpFor(200);
+    ::PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(vantro.exitWithin(10000), 0);
+    return opened;
+  };
+  // A file without a remembered place: where it always opened.
+  const RECT first = runAndLeaveAt(300, 200);
+  EXPECT_EQ(first.left, 0);
+  EXPECT_EQ(first.top, 0);
+  // Left at (300, 200): it comes back there.
+  const RECT second = runAndLeaveAt(6000, 5000);
+  EXPECT_EQ(second.left, 300);
+  EXPECT_EQ(second.top, 200);
+  // Left where no monitor is any longer: it opens wholly on the screen, as close as it can.
+  const RECT third = runAndLeaveAt(0, 0);
+  RECT usable{};
+  ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &usable, 0);
+  EXPECT_EQ(third.right, usable.right);
+  EXPECT_EQ(third.bottom, usable.bottom);
 }
 
 }  // namespace

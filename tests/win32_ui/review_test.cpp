@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "core/app/options_form.h"
+#include "core/app/status_texts.h"
 #include "core/config/config.h"
 #include "recording_controller.h"
 #include "ui/win32/about_dialog.h"
@@ -78,6 +80,12 @@ TEST_F(ReviewTest, MainWindowInEachState) {
   view.board.markerAt = {75 - 12, 52 - 12};
   show(view, "main-hint");
   EXPECT_TRUE(dialog.display().frame().marker);
+
+  // The longest state-line texts, which must fit their slot.
+  view.status[0] = std::string(TEXT_SEARCHING_AREA);
+  show(view, "main-searching");
+  view.status[0] = std::string(TEXT_GAME_COVERED);
+  show(view, "main-covered");
 
   view.status[0] = "Playing...";
   view.autoPlay = {ButtonFace::Stop, true};

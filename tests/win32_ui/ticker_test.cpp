@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdint>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/platform/clock.h"
 #include "core/ticker/status_bar_ticker.h"
@@ -47,6 +50,14 @@ class LoopbackServer {
     ::WSACleanup();
   }
   std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/ticker.txt"; }
+  std::string hostAndPort() const { return "127.0.0.1:" + std::to_string(port_); }
+  // Served for /proxy.pac, as a proxy configuration script.
+  void setScript(std::string script) { script_ = std::move(script); }
+  // The first line of each request received, in order.
+  std::vector<std::string> requestLines() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return requestLines_;
+  }
 
  private:
   void serve() {
@@ -54,11 +65,19 @@ class LoopbackServer {
       const SOCKET client = ::accept(listener_, nullptr, nullptr);
       if (client == INVALID_SOCKET) return;
       char request[2048];
-      ::recv(client, request, sizeof request, 0);
+      const int got = ::recv(client, request, sizeof request, 0);
+      const std::string received(request, static_cast<std::size_t>(got > 0 ? got : 0));
+      const std::string line = received.substr(0, received.find("\r\n"));
+      {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        requestLines_.push_back(line);
+      }
       if (serving_ == Serving::File) {
+        const bool script = line.find("/proxy.pac ") != std::string::npos;
+        const std::string& body = script ? script_ : body_;
         const std::string reply =
-            "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body_.size()) +
-            "\r\nConnection: close\r\n\r\n" + body_;
+            "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
+            "\r\nConnection: close\r\n\r\n" + body;
         ::send(client, reply.data(), static_cast<int>(reply.size()), 0);
       } else if (serving_ == Serving::Endless) {
         const std::string head = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
@@ -75,6 +94,9 @@ class LoopbackServer {
 
   Serving serving_;
   std::string body_;
+  std::string script_;
+  std::mutex mutex_;
+  std::vector<std::string> requestLines_;
   SOCKET listener_ = INVALID_SOCKET;
   unsigned short port_ = 0;
   std::atomic<bool> stop_{false};
@@ -95,6 +117,98 @@ std::string refusedUrl() {
   ::closesocket(probe);
   ::WSACleanup();
   return "http://127.0.0.1:" + std::to_string(::ntohs(address.sin_port)) + "/ticker.txt";
+}
+
+// The user's Internet connection settings (the binary record the system's settings page writes)
+// set for the test, and put back as they were afterwards.
+class UserProxySettingsGuard {
+ public:
+  static constexpr DWORD MANUAL_PROXY = 0x2;
+  static constexpr DWORD CONFIGURATION_SCRIPT = 0x4;
+
+  UserProxySettingsGuard(DWORD flags, const std::string& proxy, const std::string& script) {
+    ::RegCreateKeyExW(HKEY_CURRENT_USER, KEY_PATH, 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr,
+                      &key_, nullptr);
+    DWORD size = 0;
+    had_ = ::RegQueryValueExW(key_, VALUE, nullptr, nullptr, nullptr, &size) == ERROR_SUCCESS;
+    if (had_) {
+      old_.resize(size);
+      ::RegQueryValueExW(key_, VALUE, nullptr, nullptr, old_.data(), &size);
+    }
+    std::vector<BYTE> record;
+    const auto number = [&record](DWORD value) {
+      for (int shift = 0; shift < 32; shift += 8) {
+        record.push_back(static_cast<BYTE>(value >> shift));
+      }
+    };
+    const auto text = [&](const std::string& value) {
+      number(static_cast<DWORD>(value.size()));
+      record.insert(record.end(), value.begin(), value.end());
+    };
+    number(0x46);  // the record's version
+    number(0);     // how often it was written
+    number(0x1 | flags);
+    text(proxy);
+    text("");  // no bypass list
+    text(script);
+    for (int rest = 0; rest < 8; ++rest) number(0);
+    ::RegSetValueExW(key_, VALUE, 0, REG_BINARY, record.data(), static_cast<DWORD>(record.size()));
+  }
+  UserProxySettingsGuard(const UserProxySettingsGuard&) = delete;
+  UserProxySettingsGuard& operator=(const UserProxySettingsGuard&) = delete;
+  ~UserProxySettingsGuard() {
+    if (had_) {
+      ::RegSetValueExW(key_, VALUE, 0, REG_BINARY, old_.data(), static_cast<DWORD>(old_.size()));
+    } else {
+      ::RegDeleteValueW(key_, VALUE);
+    }
+    ::RegCloseKey(key_);
+  }
+
+ private:
+  static constexpr const wchar_t* KEY_PATH =
+      L"Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings\\Connections";
+  static constexpr const wchar_t* VALUE = L"DefaultConnectionSettings";
+  HKEY key_ = nullptr;
+  bool had_ = false;
+  std::vector<BYTE> old_;
+};
+
+// An address no resolver knows: only a proxy can fetch it.
+constexpr const char* UNRESOLVABLE_TICKER_URL = "http://ticker.vantro.invalid/news.txt";
+
+// The request line a proxy gets for that address: the whole address (the default port may be
+// written out).
+bool isProxyRequestForTheTicker(const std::string& line) {
+  return line == "GET http://ticker.vantro.invalid/news.txt HTTP/1.1" ||
+         line == "GET http://ticker.vantro.invalid:80/news.txt HTTP/1.1";
+}
+
+TEST(TickerDownloadTest, GoesThroughTheProxyTheUserSet) {
+  LoopbackServer proxy(Serving::File, "the news\n");
+  const UserProxySettingsGuard settings(UserProxySettingsGuard::MANUAL_PROXY, proxy.hostAndPort(),
+                                        "");
+  const TickerDownload download = downloadTickerFile(UNRESOLVABLE_TICKER_URL, {3000, 6000, 4096});
+  EXPECT_TRUE(download.succeeded) << download.failure;
+  EXPECT_EQ(download.bytes, "the news\n");
+  const std::vector<std::string> lines = proxy.requestLines();
+  ASSERT_FALSE(lines.empty());
+  // A proxy is asked for the whole address.
+  EXPECT_TRUE(isProxyRequestForTheTicker(lines.back())) << lines.back();
+}
+
+TEST(TickerDownloadTest, GoesThroughTheProxyTheUsersConfigurationScriptNames) {
+  LoopbackServer server(Serving::File, "scripted news\n");
+  server.setScript("function FindProxyForURL(url, host) { return \"PROXY " + server.hostAndPort() +
+                   "\"; }\n");
+  const UserProxySettingsGuard settings(UserProxySettingsGuard::CONFIGURATION_SCRIPT, "",
+                                        "http://" + server.hostAndPort() + "/proxy.pac");
+  const TickerDownload download = downloadTickerFile(UNRESOLVABLE_TICKER_URL, {3000, 6000, 4096});
+  EXPECT_TRUE(download.succeeded) << download.failure;
+  EXPECT_EQ(download.bytes, "scripted news\n");
+  const std::vector<std::string> lines = server.requestLines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_TRUE(isProxyRequestForTheTicker(lines.back())) << lines.back();
 }
 
 class TickerStripTest : public ::testing::Test {

@@ -62,14 +62,38 @@ std::optional<std::int64_t> number(const std::string& text) {
   return std::nullopt;
 }
 
-int mainBody(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
+// What the command line asks for.
+struct Request {
   std::string config = currentUserConfigFolder();
   std::string sessionFolder;
   bool reset = false;
   std::vector<TeachOffer> offers;
+  std::vector<std::string> paths;  // the picture of each offer
+};
+
+// A SCREEN=IMAGE argument as the next offer (which may carry --point, --score and --tokens
+// already); an error text when it is no screen's or its picture cannot be read.
+std::string readScreenPicture(const std::string& argument, std::size_t equals, TeachOffer& next,
+                              Request& request) {
+  const auto screen = screenFromName(argument.substr(0, equals));
+  if (!screen) return "no screen \"" + argument.substr(0, equals) + "\" (see --screens)";
+  CxImage image;
+  const std::string path = argument.substr(equals + 1);
+  if (!image.loadImageFile(std::filesystem::path(std::u8string(path.begin(), path.end())))) {
+    return path + ": " + image.lastError();
+  }
+  next.screen = *screen;
+  next.capture = image.makeBitmap();
+  request.offers.push_back(std::move(next));
+  request.paths.push_back(path);
+  next = TeachOffer{};
+  return {};
+}
+
+// Reads the arguments into `request`; the exit status when the program ends here (the help,
+// the list of screens, a mistake).
+std::optional<int> readArguments(const std::vector<std::string>& args, Request& request) {
   TeachOffer next;
-  std::vector<std::string> paths;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     const bool hasValue = i + 1 < args.size();
@@ -83,11 +107,11 @@ int mainBody(int argc, char** argv) {
       return 0;
     }
     if (a == "--reset") {
-      reset = true;
+      request.reset = true;
     } else if (a == "--config" && hasValue) {
-      config = args[++i];
+      request.config = args[++i];
     } else if (a == "--session" && hasValue) {
-      sessionFolder = args[++i];
+      request.sessionFolder = args[++i];
     } else if (a == "--point" && hasValue) {
       const std::string v = args[++i];
       const auto comma = v.find(',');
@@ -100,49 +124,33 @@ int mainBody(int argc, char** argv) {
       if (!v) return fail(a + " wants a whole number, not " + args[i]);
       (a == "--score" ? next.score : next.tokens) = *v;
     } else if (const auto eq = a.find('='); eq != std::string::npos && a.rfind("--", 0) != 0) {
-      const auto screen = screenFromName(a.substr(0, eq));
-      if (!screen) return fail("no screen \"" + a.substr(0, eq) + "\" (see --screens)");
-      CxImage image;
-      const std::string path = a.substr(eq + 1);
-      if (!image.loadImageFile(std::filesystem::path(std::u8string(path.begin(), path.end())))) {
-        return fail(path + ": " + image.lastError());
-      }
-      next.screen = *screen;
-      next.capture = image.makeBitmap();
-      offers.push_back(std::move(next));
-      paths.push_back(path);
-      next = TeachOffer{};
+      const std::string error = readScreenPicture(a, eq, next, request);
+      if (!error.empty()) return fail(error);
     } else {
       std::cerr << HELP;
       return 1;
     }
   }
-  if (config.empty()) return fail("no configuration folder is known; give one with --config");
-  if (reset) {
-    const int removed = resetTaughtArtwork(config);
-    std::cout << "Forgot " << removed << " taught file" << (removed == 1 ? "" : "s")
-              << ": Vantro uses its own pictures of the game again.\n";
-    return 0;
-  }
-  if (offers.empty() && sessionFolder.empty()) {
-    std::cerr << HELP;
-    return 1;
-  }
+  return std::nullopt;
+}
 
-  const auto start = std::chrono::steady_clock::now();
-  TeachSession session;
-  if (!sessionFolder.empty()) {
-    for (const std::string& p : resumeTeachProgress(sessionFolder, session))
-      std::cout << "resumed with a problem: " << p << '\n';
-  }
-  bool refused = false;
-  for (std::size_t i = 0; i < offers.size(); ++i) {
-    const std::string name(screenName(offers[i].screen));
-    const TeachStep step = session.offer(std::move(offers[i]));
-    std::cout << "== " << name << " (" << paths[i] << "): " << (step.accepted ? "taken" : "refused")
-              << '\n'
+int forgetTaught(const std::string& config) {
+  const int removed = resetTaughtArtwork(config);
+  std::cout << "Forgot " << removed << " taught file" << (removed == 1 ? "" : "s")
+            << ": Vantro uses its own pictures of the game again.\n";
+  return 0;
+}
+
+// Offers each picture in turn and says what became of it; true when every one was taken.
+bool offerAll(TeachSession& session, Request& request) {
+  bool allTaken = true;
+  for (std::size_t i = 0; i < request.offers.size(); ++i) {
+    const std::string name(screenName(request.offers[i].screen));
+    const TeachStep step = session.offer(std::move(request.offers[i]));
+    std::cout << "== " << name << " (" << request.paths[i]
+              << "): " << (step.accepted ? "taken" : "refused") << '\n'
               << step.message << '\n';
-    refused = refused || !step.accepted;
+    allTaken = allTaken && step.accepted;
   }
   std::cout << "\n" << session.progressText();
   const auto waiting = session.screensWaiting();
@@ -151,20 +159,48 @@ int mainBody(int argc, char** argv) {
     for (TeachScreen s : waiting) std::cout << ' ' << screenName(s);
     std::cout << '\n';
   }
-  std::string error;
-  if (!sessionFolder.empty() && !saveTeachProgress(sessionFolder, session, error))
-    return fail(error);
+  return allTaken;
+}
+
+// Keeps the session's progress and what it learned; false, with the reason, when it could not.
+bool keep(const TeachSession& session, const Request& request, std::string& error) {
+  if (!request.sessionFolder.empty() && !saveTeachProgress(request.sessionFolder, session, error))
+    return false;
   if (session.learnedAnything()) {
-    if (!saveTaughtArtwork(config, session.templates(), session.patterns(), error))
-      return fail(error);
-    std::cout << "Kept " << session.templates().size() << " pieces and the digits in " << config
-              << ".\n";
+    if (!saveTaughtArtwork(request.config, session.templates(), session.patterns(), error))
+      return false;
+    std::cout << "Kept " << session.templates().size() << " pieces and the digits in "
+              << request.config << ".\n";
   }
+  return true;
+}
+
+int mainBody(int argc, char** argv) {
+  Request request;
+  if (const auto status = readArguments({argv + 1, argv + argc}, request)) return *status;
+  if (request.config.empty()) {
+    return fail("no configuration folder is known; give one with --config");
+  }
+  if (request.reset) return forgetTaught(request.config);
+  if (request.offers.empty() && request.sessionFolder.empty()) {
+    std::cerr << HELP;
+    return 1;
+  }
+
+  const auto start = std::chrono::steady_clock::now();
+  TeachSession session;
+  if (!request.sessionFolder.empty()) {
+    for (const std::string& p : resumeTeachProgress(request.sessionFolder, session))
+      std::cout << "resumed with a problem: " << p << '\n';
+  }
+  const bool allTaken = offerAll(session, request);
+  std::string error;
+  if (!keep(session, request, error)) return fail(error);
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                       std::chrono::steady_clock::now() - start)
                       .count();
   std::cout << "Taught in " << ms << " ms.\n";
-  return refused ? 2 : 0;
+  return allTaken ? 0 : 2;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 ; The Windows installer: a per-user installation of Vantro without administrator rights, with a
 ; Start-menu entry and an uninstaller. Made by scripts/windows.sh:
-;   makensis -DSTAGE=<folder with bin\ and share\> -DOUTFILE=<setup.exe> vantro.nsi
+;   makensis -DSTAGE=<folder with bin\ and share\> -DOUTFILE=<setup.exe> -DVERSION=<x.y.z> vantro.nsi
 ; Silent use: setup.exe /S /D=C:\folder (the /D last), and uninstall.exe /S.
 Unicode true
 ; 64-bit stubs: the program is 64-bit only, and a 64-bit Wine runs no 32-bit installer.
@@ -8,7 +8,6 @@ Target amd64-unicode
 SetCompressor /SOLID lzma
 
 !define NAME "Vantro"
-!define VERSION "5.1.0"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Vantro"
 
 Name "${NAME} ${VERSION}"
@@ -16,7 +15,7 @@ OutFile "${OUTFILE}"
 RequestExecutionLevel user
 InstallDir "$LOCALAPPDATA\Programs\Vantro"
 InstallDirRegKey HKCU "Software\Vantro" "InstallFolder"
-VIProductVersion "5.1.0.0"
+VIProductVersion "${VERSION}.0"
 VIAddVersionKey "ProductName" "${NAME}"
 VIAddVersionKey "FileDescription" "${NAME} ${VERSION} installer"
 VIAddVersionKey "FileVersion" "${VERSION}"
@@ -53,6 +52,7 @@ Section "Uninstall"
   Delete "$INSTDIR\bin\vantro.exe"
   Delete "$INSTDIR\bin\vantro-solve.exe"
   Delete "$INSTDIR\bin\vantro-read.exe"
+  Delete "$INSTDIR\bin\vantro-teach.exe"
   RMDir "$INSTDIR\bin"
   Delete "$INSTDIR\README.md"
   Delete "$INSTDIR\LICENSES.txt"

@@ -4,7 +4,8 @@
 namespace vantro::about {
 
 inline constexpr char CAPTION[] = "About Vantro";
-inline constexpr char RIGHTS_LINE[] = "\u00a9 2026 the Vantro developers. All rights reserved.";
+inline constexpr char RIGHTS_LINE[] =
+    "\u00a9 2026 The Vantro developers. Released under the MIT licence.";
 inline constexpr char CONTACT_HEADING[] = "Contact";
 inline constexpr char WEB_SITE_HEADING[] = "Website";
 inline constexpr char LEGAL_WARNING[] =

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/app/window_place.h"
+
 namespace vantro {
 namespace {
 
@@ -82,6 +84,20 @@ void Application::reloadTaughtArtwork() {
   patternValues_ = mergePatternTables(glyphPatternTable().values(), taught_.patterns);
   patterns_ = PatternTable(patternValues_);
   screen_.replaceTemplates(withTaught(baseTemplates_, taught_));
+}
+
+std::optional<PixelBounds> Application::openingWindowPlace(
+    PixelSize windowSize, std::span<const PixelBounds> monitors) const {
+  const std::optional<DesktopPoint> corner =
+      parseWindowPlace(config_.getString(WINDOW_PLACE_SECTION, WINDOW_PLACE_KEY, ""));
+  if (!corner) return std::nullopt;
+  const PixelBounds remembered{corner->x, corner->y, corner->x + windowSize.width,
+                               corner->y + windowSize.height};
+  return keepOnVisibleMonitor(remembered, monitors);
+}
+
+bool Application::rememberWindowPlace(DesktopPoint corner) {
+  return config_.writeString(WINDOW_PLACE_SECTION, WINDOW_PLACE_KEY, windowPlaceText(corner));
 }
 
 OptionsForm Application::optionsForm() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "core/app/app_records.h"
@@ -62,6 +64,15 @@ class Application {
   // A fresh form over the options in force, for the options dialog. What it commits to the
   // configuration file the controller applies at once (OnOptionsChanged).
   OptionsForm optionsForm();
+
+  // Where the main window opens: its place remembered in the configuration file, moved onto
+  // one of `monitors` (their usable areas) if need be; nothing when none is remembered, and the
+  // window then opens where it always did.
+  std::optional<PixelBounds> openingWindowPlace(PixelSize windowSize,
+                                                std::span<const PixelBounds> monitors) const;
+  // Keeps the main window's outer top-left corner for the next start (the front end calls it as
+  // the program ends); false when the file could not be written.
+  bool rememberWindowPlace(DesktopPoint corner);
 
   // The program's own windows (the main window, its dialogs), which are never taken for the game.
   void addOwnWindow(WindowHandle window) { screen_.addOwnWindow(window); }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/app/app_records.h"
+#include "core/app/bug_report_window.h"
 #include "core/app/controller_commands.h"
 #include "core/app/event_log.h"
 #include "core/app/front_end.h"
@@ -22,22 +23,21 @@
 
 namespace vantro {
 
-// The bug-report window of the support library; while it is open the monitor leaves the game
-// screen alone.
-inline constexpr std::string_view BUG_REPORT_CLASS = "libBRDlg";
-inline constexpr std::string_view BUG_REPORT_TITLE = "Send Bug Report";
-
-// The held-button gesture: holding the primary button this long without moving further than
-// this from where it was last seen stops auto-play.
-inline constexpr std::uint32_t HELD_BUTTON_STOP_MS = 3000;
-inline constexpr float HELD_BUTTON_STILL_PX = 15.0F;
 // Play Hint gives up after this long without a move.
 inline constexpr std::uint32_t SINGLE_MOVE_GIVE_UP_MS = 3000;
 // Starting auto-play from its button moves the pointer up by this much, off the button.
 inline constexpr int AUTO_PLAY_POINTER_LIFT_PX = 25;
-// In a Wayland session, a game window still missing this long after start-up (or after the last
-// one went away) is taken to be a browser running natively on Wayland.
-inline constexpr std::uint32_t WAYLAND_NOTICE_AFTER_MS = 5000;
+
+// Why auto-play stops; each reason says in the event log and the state line what it says.
+enum class StopReason {
+  UserAsked,          // the Stop button, or the program's end
+  GameOver,           // the result screen, when the game is not played again
+  SingleMoveDone,     // Play Hint's one move was made or given up
+  GameWindowGone,     // the game's window closed or was minimised
+  HeldButton,         // the user held the primary button still
+  GameNotResponding,  // the game stopped answering the clicks
+  GameCovered,        // another window stayed over the game
+};
 
 // What the controller works with; everything outlives it.
 struct ControllerParts {
@@ -82,8 +82,12 @@ class Controller final : public ControllerCommands {
   void monitorStep();
   void playStep();
 
-  // The game buttons and the minimising.
+  // The game buttons and the minimising. The AutoPlay button is a toggle; the program itself
+  // only ever starts or stops.
   void OnAutoPlay();
+  void startAutoPlay();
+  // Does nothing when auto-play is off, so a stop that comes after a wait needs no check first.
+  void stopAutoPlay(StopReason reason);
   void OnShowHint();
   void OnPlayHint();
   void OnMinimize();
@@ -104,12 +108,11 @@ class Controller final : public ControllerCommands {
   void onHideToTrayTick();
 
   void checkUserActivity();
-  // Follows the primary button while auto-play runs; true while it is held.
+  // Tells the held-button gesture about the primary button; true while it is held in auto-play.
   bool notePrimaryButton();
   bool isOnOwnAutoPlayButton(DesktopPoint cursor);
   // Stops auto-play when the game stayed covered or stopped responding; true when it stopped.
   bool stopIfGameUnplayable();
-  void stopAutoPlayFor(std::string_view reason);
   void armPlayTimeLimit();
   void armNextPlayStep();
   bool isBugReportOpen();

@@ -53,7 +53,7 @@ void Controller::OnExit() {
   log("exit");
   // A step still waiting inside this command finds auto-play off and clicks nothing more; the
   // engine stops a running search as the core goes.
-  if (state_.autoPlayOn) OnAutoPlay();
+  stopAutoPlay(StopReason::UserAsked);
   for (const int id :
        {TIMER_HIDE_TO_TRAY, TIMER_MONITOR, TIMER_PLAY_STEP, TIMER_PLAY_TIME_LIMIT, TIMER_CLOCK,
         TIMER_CLOCK_DELAY, TIMER_KEEP_IN_FRONT, TIMER_HINT_SEARCH_POLL, TIMER_PLAY_SEARCH_POLL}) {

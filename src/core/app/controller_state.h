@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/common/geometry.h"
+#include "core/app/game_missing_notice.h"
+#include "core/app/held_button_gesture.h"
+#include "core/app/keep_in_front_grace.h"
 
 namespace vantro {
 
@@ -19,26 +21,19 @@ struct DateTime {
 // touches it. The waits inside a step dispatch other ticks and commands, which is why the steps
 // guard themselves with these flags rather than with locks.
 struct ControllerState {
-  bool autoPlayOn = false;      // written only by the AutoPlay toggle
+  bool autoPlayOn = false;      // written only by startAutoPlay and stopAutoPlay
   bool singleMoveMode = false;  // auto-play was started by Play Hint and stops after one move
   std::uint32_t singleMoveStartTick = 0;
-  bool readyForStep = true;            // no play step is under way
-  bool resultSettling = false;         // the statistics wait to read the result screen's numbers
-  bool clockEnabled = false;           // the elapsed-time clock may write its text (after 60 s)
-  DateTime autoPlayStart;              // when auto-play was last started
-  std::uint32_t lastActivityTick = 0;  // the user was last seen idle or moving the mouse
-  bool lastActivityTickTaken = false;  // the first play-step tick has set lastActivityTick
-  bool primaryButtonSeenDown = false;  // the last check during auto-play saw the button held
-  DesktopPoint lastCursorPos{0, 0};    // screen pixels, as the activity check last recorded it
-  bool focusGraceUsed = false;         // the keep-in-front timer has granted its one grace
+  bool readyForStep = true;     // no play step is under way
+  bool resultSettling = false;  // the statistics wait to read the result screen's numbers
+  bool clockEnabled = false;    // the elapsed-time clock may write its text (after 60 s)
+  DateTime autoPlayStart;       // when auto-play was last started
+  HeldButtonGesture heldButton;
+  KeepInFrontGrace keepInFront;
+  GameMissingNotice gameMissing;
   // The play time limit of this auto-play run has passed: the game in progress finishes, no new
   // one is started. Kept apart from the options, so reloading them cannot lift the limit.
   bool playTimeLimitReached = false;
-  // Since when no game window has been seen (taken at the first monitor tick without one), and
-  // whether the Wayland notice was given; it is given once a run.
-  std::uint32_t gameMissingSinceTick = 0;
-  bool gameMissingSinceTaken = false;
-  bool waylandNoticeGiven = false;
   // Why auto-play stopped by itself, shown in place of the monitoring text until it starts again.
   std::string_view stopNotice;
 };

@@ -41,9 +41,7 @@ void Controller::playStep() {
   presenter_.setBoard(reading);
   if (!playsAgain() && isMarkerSet(reading.snapshot, POS_PLAY_AGAIN)) {
     state_.readyForStep = true;
-    log("game over ends auto-play");
-    // Stop may have been pressed during the wait; the toggle must not start auto-play again.
-    if (state_.autoPlayOn) OnAutoPlay();
+    stopAutoPlay(StopReason::GameOver);
     return;
   }
   const Decision decision = decide(reading);
@@ -57,7 +55,7 @@ void Controller::playStep() {
   if (stopIfGameUnplayable() || !state_.singleMoveMode) return;
   if (decision.kind != Decision::Kind::Nothing ||
       now() - state_.singleMoveStartTick >= SINGLE_MOVE_GIVE_UP_MS) {
-    OnAutoPlay();
+    stopAutoPlay(StopReason::SingleMoveDone);
   }
 }
 
@@ -65,23 +63,14 @@ bool Controller::stopIfGameUnplayable() {
   if (!state_.autoPlayOn) return false;
   GameScreen& screen = parts_.screen;
   if (screen.gameUnresponsive()) {
-    // Nothing on the screen shows why play stopped, so the reason stays in the state line.
-    stopAutoPlayFor(TEXT_GAME_NOT_RESPONDING);
-    state_.stopNotice = TEXT_GAME_NOT_RESPONDING;
+    stopAutoPlay(StopReason::GameNotResponding);
     return true;
   }
   if (screen.coveredFor() >= GAME_COVERED_STOP_MS) {
-    // The monitor goes on saying whether the game is still covered.
-    stopAutoPlayFor(TEXT_GAME_COVERED);
+    stopAutoPlay(StopReason::GameCovered);
     return true;
   }
   return false;
-}
-
-void Controller::stopAutoPlayFor(std::string_view reason) {
-  log("auto-play stopped: " + std::string(reason));
-  OnAutoPlay();
-  setStatus(SLOT_STATE, reason);
 }
 
 }  // namespace vantro

@@ -52,7 +52,7 @@ void Controller::onMonitorTick() {
   if (isBugReportOpen()) {
     // The game screen is left alone while the user writes the report.
   } else if (screen.isGameReady() || screen.locateGameArea()) {
-    state_.gameMissingSinceTaken = false;
+    state_.gameMissing.found();
     monitorStep();
     if (!notice.empty()) setStatus(SLOT_STATE, notice);
   } else if (!screen.hasGameWindow()) {
@@ -62,7 +62,7 @@ void Controller::onMonitorTick() {
       setStatus(SLOT_STATE, notice);
     }
   } else if (!screen.isGameReady()) {
-    state_.gameMissingSinceTaken = false;
+    state_.gameMissing.found();
     parts_.engine.noteGameAreaLost();
     const std::string_view searching = parts_.records.gameScreen.locate.zoomResetPending
                                            ? TEXT_SEARCHING_AREA_ZOOM
@@ -75,17 +75,9 @@ void Controller::onMonitorTick() {
 }
 
 void Controller::noteGameMissing() {
-  if (!state_.gameMissingSinceTaken) {
-    state_.gameMissingSinceTaken = true;
-    state_.gameMissingSinceTick = now();
-  }
-  if (!waylandSession_ || now() - state_.gameMissingSinceTick < WAYLAND_NOTICE_AFTER_MS) {
-    setStatus(SLOT_STATE, TEXT_GAME_NOT_FOUND);
-    return;
-  }
-  setStatus(SLOT_STATE, TEXT_GAME_NOT_FOUND_WAYLAND);
-  if (!state_.waylandNoticeGiven) {
-    state_.waylandNoticeGiven = true;
+  const GameMissingNotice::Answer answer = state_.gameMissing.missing(now(), waylandSession_);
+  setStatus(SLOT_STATE, answer.status);
+  if (answer.showWaylandNotice) {
     parts_.frontEnd.showNotice(std::string(WAYLAND_NOTICE_TITLE), std::string(WAYLAND_NOTICE_TEXT));
   }
 }
@@ -104,9 +96,7 @@ bool Controller::isBugReportOpen() {
 void Controller::onPlayStepTick() {
   timers_.killTimer(TIMER_PLAY_STEP);
   if (state_.readyForStep && !state_.resultSettling) playStep();
-  // Only a running auto-play is to be stopped: with it off, the toggle would start it again
-  // if the window came back at this moment.
-  if (!parts_.screen.hasGameWindow() && state_.autoPlayOn) OnAutoPlay();
+  if (!parts_.screen.hasGameWindow()) stopAutoPlay(StopReason::GameWindowGone);
   checkUserActivity();
   armNextPlayStep();
 }
@@ -119,21 +109,9 @@ void Controller::armNextPlayStep() {
 }
 
 bool Controller::notePrimaryButton() {
-  const std::uint32_t tick = now();
-  if (!(parts_.screen.isPrimaryButtonDown() && state_.autoPlayOn)) {
-    state_.primaryButtonSeenDown = false;
-    state_.lastActivityTick = tick;
-    return false;
-  }
-  // The hold is counted from the first check that saw the button down, never from an earlier
-  // check that saw it up: at the slow speeds the play steps lie more than the hold apart, and a
-  // brief click would otherwise count as a full hold.
-  if (!state_.primaryButtonSeenDown) {
-    state_.primaryButtonSeenDown = true;
-    state_.lastActivityTick = tick;
-    state_.lastCursorPos = parts_.desktop.cursorPosition();
-  }
-  return true;
+  const bool held = parts_.screen.isPrimaryButtonDown() && state_.autoPlayOn;
+  return state_.heldButton.follow(held, now(),
+                                  held ? parts_.desktop.cursorPosition() : DesktopPoint{0, 0});
 }
 
 bool Controller::isOnOwnAutoPlayButton(DesktopPoint cursor) {
@@ -145,21 +123,11 @@ bool Controller::isOnOwnAutoPlayButton(DesktopPoint cursor) {
 }
 
 void Controller::checkUserActivity() {
-  if (!state_.lastActivityTickTaken) {
-    state_.lastActivityTick = now();
-    state_.lastActivityTickTaken = true;
-  }
-  if (!notePrimaryButton()) return;
-  const std::uint32_t tick = now();
-  const DesktopPoint cursor = parts_.desktop.cursorPosition();
-  const DesktopPoint last = state_.lastCursorPos;
-  if (pointDistance(cursor.x, cursor.y, last.x, last.y) > HELD_BUTTON_STILL_PX) {
-    state_.lastCursorPos = cursor;
-    state_.lastActivityTick = tick;
-  }
-  if (tick - state_.lastActivityTick >= HELD_BUTTON_STOP_MS && !isOnOwnAutoPlayButton(cursor)) {
-    log("held button stops auto-play");
-    OnAutoPlay();
+  const bool held = parts_.screen.isPrimaryButtonDown() && state_.autoPlayOn;
+  const DesktopPoint cursor = held ? parts_.desktop.cursorPosition() : DesktopPoint{0, 0};
+  if (state_.heldButton.heldStillLongEnough(held, now(), cursor) &&
+      !isOnOwnAutoPlayButton(cursor)) {
+    stopAutoPlay(StopReason::HeldButton);
   }
 }
 
@@ -183,17 +151,13 @@ void Controller::onClockDelayTick() {
 void Controller::onKeepInFrontTick() {
   timers_.killTimer(TIMER_KEEP_IN_FRONT);
   GameScreen& screen = parts_.screen;
-  if (screen.isGameInForeground() || screen.isPrimaryButtonDown()) {
-    timers_.setTimer(TIMER_KEEP_IN_FRONT, KEEP_IN_FRONT_MS);
-  } else if (!state_.focusGraceUsed) {
-    state_.focusGraceUsed = true;
-    timers_.setTimer(TIMER_KEEP_IN_FRONT, KEEP_IN_FRONT_GRACE_MS);
-  } else {
+  const KeepInFrontGrace::Answer answer =
+      state_.keepInFront.check(screen.isGameInForeground(), screen.isPrimaryButtonDown());
+  if (answer.bringGameToFront) {
     screen.bringGameToForeground();
-    state_.focusGraceUsed = false;
     log("game brought to the front");
-    timers_.setTimer(TIMER_KEEP_IN_FRONT, KEEP_IN_FRONT_MS);
   }
+  timers_.setTimer(TIMER_KEEP_IN_FRONT, answer.nextCheckMs);
 }
 
 void Controller::onHintSearchPollTick() {
@@ -218,7 +182,7 @@ void Controller::onPlaySearchPollTick() {
     const bool fits = !reading.obstructed && !found.stale;
     if (state_.autoPlayOn && !fits) log("move dropped: the board changed");
     if (state_.autoPlayOn && fits) playMoves(found.decision, reading);
-    if (!stopIfGameUnplayable() && state_.singleMoveMode) OnAutoPlay();
+    if (!stopIfGameUnplayable() && state_.singleMoveMode) stopAutoPlay(StopReason::SingleMoveDone);
   }
   state_.readyForStep = true;
   armNextPlayStep();

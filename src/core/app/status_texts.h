@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,7 +24,7 @@ inline constexpr std::string_view TEXT_MONITORING = "Monitoring game...";
 inline constexpr std::string_view TEXT_PLAYING = "Playing...";
 inline constexpr std::string_view TEXT_THINKING = "Thinking...";
 // Another window lies over the game: nothing is read or pressed until it is gone.
-inline constexpr std::string_view TEXT_GAME_COVERED = "Game covered by another window";
+inline constexpr std::string_view TEXT_GAME_COVERED = "Game window covered";
 // In a Wayland session only X11 windows (XWayland) can be seen and pressed, and a browser that
 // runs natively on Wayland stays invisible: said on the state line, and once in a notice, when
 // no game window turns up soon after start-up.
@@ -37,7 +38,27 @@ inline constexpr std::string_view WAYLAND_NOTICE_TEXT =
     "  Chromium or Chrome: --ozone-platform=x11\n"
     "  Firefox: MOZ_ENABLE_WAYLAND=0 firefox";
 // Presses stopped changing the board; auto-play stopped.
-inline constexpr std::string_view TEXT_GAME_NOT_RESPONDING = "The game does not respond";
+inline constexpr std::string_view TEXT_GAME_NOT_RESPONDING = "Game not responding";
+
+// Every text the state line shows. The slot is 143 pixels wide and cuts off what does not fit,
+// so each of these must fit it in the state line's font below, in both front ends.
+inline constexpr std::array<std::string_view, 9> STATE_LINE_TEXTS = {TEXT_GAME_NOT_FOUND,
+                                                                     TEXT_SEARCHING_AREA,
+                                                                     TEXT_SEARCHING_AREA_ZOOM,
+                                                                     TEXT_MONITORING,
+                                                                     TEXT_PLAYING,
+                                                                     TEXT_THINKING,
+                                                                     TEXT_GAME_COVERED,
+                                                                     TEXT_GAME_NOT_FOUND_WAYLAND,
+                                                                     TEXT_GAME_NOT_RESPONDING};
+
+// The status texts' font: a character height of 13 pixels, as 10 points at 96 dots per inch.
+inline constexpr const char* STATUS_FONT_FACE = "Arial";
+inline constexpr int STATUS_FONT_POINTS = 10;
+// The state line's font is a point smaller: at 13 pixels "Searching for game area" ends right at
+// its slot's edge (a pixel beyond it with some fonts' rounding); at 12 pixels every state-line
+// text fits with room to spare.
+inline constexpr int STATE_LINE_POINTS_LESS = 1;
 
 inline std::string gamesText(std::int32_t games) {
   return "Games: " + std::to_string(games);

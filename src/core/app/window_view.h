@@ -42,12 +42,16 @@ struct BoardFrame {
   PixelSize drawnSize{};
   bool marker = false;
   ScreenPoint markerAt{};  // the marker's top-left corner
-  // How many board reads and answers the display was given, and the latest answer; a front
-  // end needs none of them to draw.
+  // How many board reads and answers the display was given, and the latest answer: a record
+  // for whoever watches the views. No front end draws them, so they are left out of the
+  // comparison that decides whether a view is new.
   int boardNumber = 0;
   int hintNumber = 0;
   MoveList hint;
-  friend bool operator==(const BoardFrame&, const BoardFrame&) = default;
+  friend bool operator==(const BoardFrame& a, const BoardFrame& b) {
+    return a.picture == b.picture && a.image == b.image && a.pictureAt == b.pictureAt &&
+           a.drawnSize == b.drawnSize && a.marker == b.marker && a.markerAt == b.markerAt;
+  }
 };
 
 // Everything the main window shows, as one value. The core decides it; a front end draws it.

@@ -12,4 +12,9 @@ inline std::string utf8Path(const std::filesystem::path& path) {
   return std::string(text.begin(), text.end());
 }
 
+// The path that UTF-8 text names; the way to open a file whose name Vantro holds as text.
+inline std::filesystem::path pathFromUtf8(const std::string& text) {
+  return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
 }  // namespace vantro

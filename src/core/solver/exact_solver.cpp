@@ -102,6 +102,9 @@ class ExactSearch {
       return {left, true};
     }
 
+    // A lower bound on what remains: a colour with a single balloon left can never be popped
+    // (a group needs two), and no move brings a balloon back, so every such single stays to the
+    // end.
     std::array<std::int32_t, PACKED_COLOURS> counts{};
     std::int32_t singles = 0;
     for (std::size_t c = 0; c < PACKED_COLOURS; ++c) {
@@ -131,6 +134,7 @@ class ExactSearch {
       Move& move = moves[static_cast<std::size_t>(g)];
       move.group = g;
       move.cell = groups.firstCell(g);
+      // Popping the group leaves its colour with one balloon: one more single that stays.
       move.lowerBound = singles + (counts[static_cast<std::size_t>(colour)] - size == 1 ? 1 : 0);
       move.rank = move.cell == known.moveCell ? -1 : size;
       if (move.lowerBound < best_) {

@@ -334,6 +334,76 @@ std::string TeachSession::checkPiece(const TeachPiece& piece, const Bitmap& temp
 
 // --- The session -----------------------------------------------------------------------------
 
+namespace {
+
+// A step's message: its lines without the last line end.
+std::string messageOf(const std::ostringstream& out) {
+  std::string message = out.str();
+  while (!message.empty() && message.back() == '\n') message.pop_back();
+  return message;
+}
+
+}  // namespace
+
+std::map<int, Bitmap> TeachSession::cutPiecesOf(const TeachOffer& offer, ScreenPoint anchor,
+                                                std::ostringstream& out) const {
+  std::map<int, Bitmap> learned;
+  for (const TeachPiece& piece : teachPieces()) {
+    if (piece.screen != offer.screen) continue;
+    ScreenPoint centre{};
+    std::string missing;
+    const auto templ = cutPiece(piece, offer, anchor, centre, missing);
+    if (!templ) {
+      out << "Not learned: " << piece.id << " (" << piece.what << "): " << missing << ".\n";
+      continue;
+    }
+    if (std::string problem = checkPiece(piece, *templ, centre, offer, anchor); !problem.empty()) {
+      out << "Refused: " << problem << '\n';
+      continue;
+    }
+    learned.emplace(piece.id, *templ);
+  }
+  return learned;
+}
+
+bool TeachSession::learnDigitsOf(const TeachOffer& offer, ScreenPoint anchor,
+                                 std::ostringstream& out) {
+  if (offer.screen != TeachScreen::Result && offer.screen != TeachScreen::FacebookResult) {
+    return false;
+  }
+  if (offer.score && offer.tokens) {
+    const DigitLesson lesson =
+        teachDigits(offer.capture, anchor, offer.screen == TeachScreen::FacebookResult,
+                    *offer.score, *offer.tokens, patterns_);
+    out << (lesson.accepted ? "" : "Digits refused: ") << lesson.message << '\n';
+    return lesson.accepted;
+  }
+  if (offer.screen == TeachScreen::Result) {
+    out << "Type the score and the tokens the result screen shows, so that its digits can be "
+           "learned.\n";
+  }
+  return false;
+}
+
+void TeachSession::forgetPiecesShownOn(const Kept& screen, std::ostringstream& out,
+                                       TeachStep& step) {
+  for (auto it = taught_.begin(); it != taught_.end();) {
+    const TeachPiece* piece = findTeachPiece(it->first);
+    const bool absent = std::find(piece->absentOn.begin(), piece->absentOn.end(), screen.screen) !=
+                        piece->absentOn.end();
+    const auto p = absent ? matchOnOtherScreen(*piece, it->second, screen) : std::nullopt;
+    if (p) {
+      out << "Forgotten: " << piece->id << " (" << piece->what
+          << ") also matches on this screen at " << at(*p) << "; show " << screenName(piece->screen)
+          << " again.\n";
+      step.forgotten.push_back(piece->id);
+      it = taught_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 TeachStep TeachSession::offer(TeachOffer offer) {
   TeachStep step;
   if (offer.capture.empty()) {
@@ -352,60 +422,16 @@ TeachStep TeachSession::offer(TeachOffer offer) {
   }
 
   std::ostringstream out;
-  std::map<int, Bitmap> learned;
-  for (const TeachPiece& piece : teachPieces()) {
-    if (piece.screen != offer.screen) continue;
-    ScreenPoint centre{};
-    std::string missing;
-    const auto templ = cutPiece(piece, offer, *anchor, centre, missing);
-    if (!templ) {
-      out << "Not learned: " << piece.id << " (" << piece.what << "): " << missing << ".\n";
-      continue;
-    }
-    if (std::string problem = checkPiece(piece, *templ, centre, offer, *anchor); !problem.empty()) {
-      out << "Refused: " << problem << '\n';
-      continue;
-    }
-    learned.emplace(piece.id, *templ);
-  }
-
-  bool digitsLearned = false;
-  if (offer.screen == TeachScreen::Result || offer.screen == TeachScreen::FacebookResult) {
-    if (offer.score && offer.tokens) {
-      const DigitLesson lesson =
-          teachDigits(offer.capture, *anchor, offer.screen == TeachScreen::FacebookResult,
-                      *offer.score, *offer.tokens, patterns_);
-      out << (lesson.accepted ? "" : "Digits refused: ") << lesson.message << '\n';
-      digitsLearned = lesson.accepted;
-    } else if (offer.screen == TeachScreen::Result) {
-      out << "Type the score and the tokens the result screen shows, so that its digits can be "
-             "learned.\n";
-    }
-  }
-
+  std::map<int, Bitmap> learned = cutPiecesOf(offer, *anchor, out);
+  const bool digitsLearned = learnDigitsOf(offer, *anchor, out);
   if (learned.empty() && !digitsLearned) {
-    step.message = out.str().empty() ? "Nothing to learn on this screen." : out.str();
-    while (!step.message.empty() && step.message.back() == '\n') step.message.pop_back();
+    step.message = out.str().empty() ? "Nothing to learn on this screen." : messageOf(out);
     return step;
   }
 
   // Pieces learned before must not show on this screen where it does not show them.
   const Kept now{offer.screen, offer.capture, *anchor};
-  for (auto it = taught_.begin(); it != taught_.end();) {
-    const TeachPiece* piece = findTeachPiece(it->first);
-    const bool absent = std::find(piece->absentOn.begin(), piece->absentOn.end(), offer.screen) !=
-                        piece->absentOn.end();
-    const auto p = absent ? matchOnOtherScreen(*piece, it->second, now) : std::nullopt;
-    if (p) {
-      out << "Forgotten: " << piece->id << " (" << piece->what
-          << ") also matches on this screen at " << at(*p) << "; show " << screenName(piece->screen)
-          << " again.\n";
-      step.forgotten.push_back(piece->id);
-      it = taught_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  forgetPiecesShownOn(now, out, step);
   for (auto& [id, templ] : learned) {
     taught_[id] = std::move(templ);
     step.learned.push_back(id);
@@ -423,8 +449,7 @@ TeachStep TeachSession::offer(TeachOffer offer) {
   }
   accepted_.push_back(std::move(offer));
   step.accepted = true;
-  step.message = out.str();
-  while (!step.message.empty() && step.message.back() == '\n') step.message.pop_back();
+  step.message = messageOf(out);
   return step;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <map>
 #include <optional>
 #include <string>
@@ -85,6 +86,12 @@ class TeachSession {
                                           ScreenPoint anchor, ScreenPoint centre) const;
   std::optional<ScreenPoint> matchOnOtherScreen(const TeachPiece& piece, const Bitmap& templ,
                                                 const Kept& other) const;
+  // The steps of an offer: the pieces the screen shows, cut and checked; the result screen's
+  // digits; the pieces taught before that this screen shows where it should not.
+  std::map<int, Bitmap> cutPiecesOf(const TeachOffer& offer, ScreenPoint anchor,
+                                    std::ostringstream& out) const;
+  bool learnDigitsOf(const TeachOffer& offer, ScreenPoint anchor, std::ostringstream& out);
+  void forgetPiecesShownOn(const Kept& screen, std::ostringstream& out, TeachStep& step);
 
   std::vector<Kept> kept_;
   std::map<int, Bitmap> taught_;

@@ -15,4 +15,10 @@ struct TickerOptions {
   bool operator==(const TickerOptions&) const = default;
 };
 
+// Holding Control down at start-up turns the news ticker off for this run.
+inline TickerOptions tickerOptionsAtStartup(TickerOptions fromCommandLine, bool controlHeld) {
+  if (controlHeld) fromCommandLine.enabled = false;
+  return fromCommandLine;
+}
+
 }  // namespace vantro

@@ -82,7 +82,8 @@ class FakeFrontEnd final : public FrontEnd {
 
   // The view shown last; the default view before any.
   WindowView lastView() const { return views.empty() ? WindowView() : views.back(); }
-  // How many board reads the display has been given.
+  // How many board reads the display had been given when the last view was shown (a read that
+  // changes nothing drawn brings no view).
   int boardsShown() const { return lastView().board.boardNumber; }
   // The state texts (slot 0) in the order they were shown.
   std::vector<std::string> stateTexts() const {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,9 @@
 #include "ui/qt/dialogs/teach_dialog.h"
 #include "ui/qt/support/support_commands.h"
 #include "ui/qt/ticker/qt_ticker_downloader.h"
-#include "ui/qt/ticker/ticker_command_line.h"
 #include "ui/qt/ticker/ticker_strip.h"
 #include "ui/qt/trans_bmp.h"
+#include "ui/qt/window_placement.h"
 
 #ifdef VANTRO_HAVE_WAYLAND
 #include "platform/wayland/wayland_desktop.h"
@@ -33,6 +34,10 @@
 namespace vantro {
 
 namespace {
+
+bool isControlKeyHeld() {
+  return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
+}
 
 // The X display the program will use, or a one-line reason why there is none (for example a
 // Wayland session without XWayland).
@@ -104,10 +109,8 @@ DialogOpeners dialogOpeners(CBaseTemplateDlg& dialog, Application& application, 
   return openers;
 }
 
-}  // namespace
-
-int CBaseTemplateApp::InitInstance(int argc, char** argv) {
-  CommandLine commandLine = parseCommandLine(std::vector<std::string>(argv, argv + argc));
+// The help, the version or a mistake, printed; the exit status. None when the program runs.
+std::optional<int> answerCommandLine(const CommandLine& commandLine) {
   switch (commandLine.action) {
     case CommandLine::Action::ShowHelp:
     case CommandLine::Action::ShowVersion:
@@ -120,14 +123,14 @@ int CBaseTemplateApp::InitInstance(int argc, char** argv) {
     case CommandLine::Action::OpenPractice:
       break;
   }
+  return std::nullopt;
+}
 
-  // Before the log file is opened, which empties it: a run that cannot start leaves it alone.
-  const bool wayland =
-      resolveDesktop(commandLine.desktop, std::getenv("WAYLAND_DISPLAY")) == DesktopChoice::Wayland;
-  std::string whyNot;
-  SystemClock clock;  // before the desktop, which may read it until it goes
-  std::unique_ptr<Desktop> desktop;
+// The X11 desktop, unless the game is played on Wayland (whose desktop is opened once the
+// application runs); the exit status when the chosen desktop cannot be had.
+std::optional<int> openX11Desktop(bool wayland, std::unique_ptr<Desktop>& desktop) {
   if (!wayland) {
+    std::string whyNot;
     desktop = openDisplay(whyNot);
     if (!desktop) {
       std::fprintf(stderr, "vantro: no X11 display: %s\n", whyNot.c_str());
@@ -141,34 +144,28 @@ int CBaseTemplateApp::InitInstance(int argc, char** argv) {
     return 1;
   }
 #endif
+  return std::nullopt;
+}
 
-  std::unique_ptr<FileEventLog> log;
-  if (!commandLine.logPath.empty()) {
-    log = std::make_unique<FileEventLog>(commandLine.logPath);
-    if (!log->isOpen()) {
-      std::fprintf(stderr, "vantro: cannot write the log file %s\n", commandLine.logPath.c_str());
-      return 1;
-    }
-  }
-  // A game found and played through X11 has the window there too, also in a Wayland session
-  // that offers XWayland; on the Wayland desktop the toolkit picks the session's own way.
-  if (!wayland) qputenv("QT_QPA_PLATFORM", "xcb");
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("vantro"));
-  if (commandLine.action == CommandLine::Action::OpenPractice) return PracticeGameFromCommandLine();
-  // Holding Control down at start-up turns the news ticker off for this run.
-  if (isControlKeyHeld()) commandLine.ticker.enabled = false;
+// The event log, when one is asked for; the exit status when its file cannot be written.
+std::optional<int> openLog(const std::string& path, std::unique_ptr<FileEventLog>& log) {
+  if (path.empty()) return std::nullopt;
+  log = std::make_unique<FileEventLog>(path);
+  if (log->isOpen()) return std::nullopt;
+  std::fprintf(stderr, "vantro: cannot write the log file %s\n", path.c_str());
+  return 1;
+}
 
-#ifdef VANTRO_HAVE_WAYLAND
-  if (wayland) desktop = openWayland(commandLine.configPath, clock);
-#endif
-
+// The main window with the controller behind it and the news strip, until the window closes;
+// the exit status.
+int runMainWindow(Desktop& desktop, Clock& clock, bool wayland, const CommandLine& commandLine,
+                  FileEventLog* log) {
   CBaseTemplateDlg dialog;
-  Application application(*desktop, clock, dialog, commandLine.configPath, log.get());
+  Application application(desktop, clock, dialog, commandLine.configPath, log);
   // Only the X11 desktop in a Wayland session can miss a browser that runs natively there.
   application.setWaylandSession(!wayland && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
   dialog.setController(&application.controller());
-  dialog.setDialogOpeners(dialogOpeners(dialog, application, *desktop));
+  dialog.setDialogOpeners(dialogOpeners(dialog, application, desktop));
 
   // The program's own window is never taken for the game's. Asking for its handle makes the
   // native window without mapping it.
@@ -177,7 +174,14 @@ int CBaseTemplateApp::InitInstance(int argc, char** argv) {
   // loaded before it is mapped. No timer ticks before the event loop runs, so arming them before
   // the ticker starts below is not seen.
   dialog.OnInitDialog();
+  // Where it was when the program last ended, if that is known, and on a screen still there.
+  const PixelBounds opened = restoredWindowBounds(dialog);
+  if (const std::optional<PixelBounds> place =
+          application.openingWindowPlace({opened.width(), opened.height()}, screenWorkAreas())) {
+    dialog.move(place->left, place->top);
+  }
   dialog.show();
+  keepWindowOnScreens(dialog);
 
   StatusBarTicker ticker;
   QtTickerDownloader downloader;
@@ -189,10 +193,41 @@ int CBaseTemplateApp::InitInstance(int argc, char** argv) {
   }
 
   const int status = QApplication::exec();
+  const PixelBounds closed = restoredWindowBounds(dialog);
+  // A desktop that does not tell programs where their windows are (Wayland) has nothing to keep.
+  if (!wayland) application.rememberWindowPlace({closed.left, closed.top});
   // No tick or strip outlives what it reaches.
   dialog.setController(nullptr);
   dialog.setTickerStrip(nullptr);
   return status;
+}
+
+}  // namespace
+
+int CBaseTemplateApp::InitInstance(int argc, char** argv) {
+  QtCommandLine commandLine = parseQtCommandLine(std::vector<std::string>(argv, argv + argc));
+  if (const auto status = answerCommandLine(commandLine)) return *status;
+
+  // Before the log file is opened, which empties it: a run that cannot start leaves it alone.
+  const bool wayland =
+      resolveDesktop(commandLine.desktop, std::getenv("WAYLAND_DISPLAY")) == DesktopChoice::Wayland;
+  SystemClock clock;  // before the desktop, which may read it until it goes
+  std::unique_ptr<Desktop> desktop;
+  if (const auto status = openX11Desktop(wayland, desktop)) return *status;
+  std::unique_ptr<FileEventLog> log;
+  if (const auto status = openLog(commandLine.logPath, log)) return *status;
+
+  // A game found and played through X11 has the window there too, also in a Wayland session
+  // that offers XWayland; on the Wayland desktop the toolkit picks the session's own way.
+  if (!wayland) qputenv("QT_QPA_PLATFORM", "xcb");
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("vantro"));
+  if (commandLine.action == CommandLine::Action::OpenPractice) return PracticeGameFromCommandLine();
+  commandLine.ticker = tickerOptionsAtStartup(commandLine.ticker, isControlKeyHeld());
+#ifdef VANTRO_HAVE_WAYLAND
+  if (wayland) desktop = openWayland(commandLine.configPath, clock);
+#endif
+  return runMainWindow(*desktop, clock, wayland, commandLine, log.get());
 }
 
 }  // namespace vantro

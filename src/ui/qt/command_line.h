@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ticker/ticker_options.h"
+#include "core/app/command_line.h"
 
 namespace vantro {
 
@@ -14,14 +14,8 @@ enum class DesktopChoice {
   Wayland,
 };
 
-// vantro [--config FILE] [--log FILE] [--desktop x11|wayland] [--practice] [--help] [--version]
-struct CommandLine {
-  enum class Action { Run, ShowHelp, ShowVersion, OpenPractice, Fail };
-  Action action = Action::Run;
-  std::string configPath;  // empty: the usual place
-  std::string logPath;     // empty: nothing is logged
-  std::string text;        // the help or version text, or the error for Fail
-  TickerOptions ticker;    // --ticker-url, --no-ticker (the Control key is checked later)
+// The program's command line with the option only this program has: --desktop x11|wayland.
+struct QtCommandLine : CommandLine {
   DesktopChoice desktop = DesktopChoice::Session;
 };
 
@@ -30,6 +24,6 @@ DesktopChoice resolveDesktop(DesktopChoice choice, const char* waylandDisplay);
 
 // Reads the arguments (arguments[0] is the program) without needing a running application,
 // so help, version and mistakes are answered before any display is opened.
-CommandLine parseCommandLine(const std::vector<std::string>& arguments);
+QtCommandLine parseQtCommandLine(const std::vector<std::string>& arguments);
 
 }  // namespace vantro

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPainter>
 
+#include "core/app/status_texts.h"
 #include "ui/qt/button_bitmaps.h"
 #include "ui/qt/qt_geometry.h"
 #include "ui/qt/ui_images.h"
@@ -132,6 +133,8 @@ void CSkinDialog::createTextFont(const QString& face, int size, bool bold, bool 
   font.setWeight(bold ? QFont::Bold : QFont::Normal);
   font.setItalic(italic);
   statusFont_ = font;
+  font.setPixelSize(((size - STATE_LINE_POINTS_LESS) * 96 + 36) / 72);
+  stateLineFont_ = font;
 }
 
 bool CSkinDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -161,12 +164,15 @@ void CSkinDialog::paintSkin() {
     const int sourceTop = expanded_ ? 0 : collapseHeight_;
     painter.drawImage(QPoint(0, 0), skinBitmap_, QRect(0, sourceTop, area.width(), area.height()));
   }
-  if (!statusFont_) createTextFont(QStringLiteral("Arial"), 10, false, false);
+  if (!statusFont_) {
+    createTextFont(QString::fromLatin1(STATUS_FONT_FACE), STATUS_FONT_POINTS, false, false);
+  }
   painter.setFont(*statusFont_);
   painter.setPen(QColor::fromRgb(STATUS_TEXT_COLOUR));
   for (std::size_t slot = 0; slot < statusTexts_.size(); ++slot) {
     // One line from the top left, cut off at the rectangle's edges, no ellipsis.
     const QRect box = toQRect(statusRects_[slot]);
+    painter.setFont(slot == static_cast<std::size_t>(SLOT_STATE) ? *stateLineFont_ : *statusFont_);
     painter.setClipRect(box);
     painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, statusTexts_[slot]);
   }

@@ -40,6 +40,8 @@ class CSkinDialog : public QMainWindow {
   // Arial where installed, else its metric twin Liberation Sans, else DejaVu Sans.
   void createTextFont(const QString& face, int size, bool bold, bool italic);
   const std::optional<QFont>& statusFont() const { return statusFont_; }
+  // The state line's font, a point smaller than the other texts'; none before the first paint.
+  const std::optional<QFont>& stateLineFont() const { return stateLineFont_; }
 
   QWidget* client() const { return client_; }
   QSize clientSize() const { return client_->size(); }
@@ -71,6 +73,7 @@ class CSkinDialog : public QMainWindow {
   CBitmapBtn* showHintButton_;
   CBitmapBtn* collapseButton_;
   std::optional<QFont> statusFont_;
+  std::optional<QFont> stateLineFont_;
   std::array<QString, STATUS_SLOT_COUNT> statusTexts_;
   std::array<PixelBounds, STATUS_SLOT_COUNT> statusRects_{};
   QImage skinBitmap_;

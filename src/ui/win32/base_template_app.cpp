@@ -6,8 +6,11 @@
 #include <shellapi.h>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "core/app/application.h"
+#include "core/app/command_line.h"
 #include "core/app/event_log.h"
 #include "core/app/practice_game_page.h"
 #include "core/app/program_identity.h"
@@ -17,12 +20,14 @@
 #include "ui/win32/about_dialog.h"
 #include "ui/win32/base_template_dlg.h"
 #include "ui/win32/bug_report_dlg.h"
-#include "ui/win32/command_line.h"
+#include "ui/win32/com_apartment.h"
 #include "ui/win32/console_text.h"
 #include "ui/win32/program_options.h"
 #include "ui/win32/single_instance.h"
+#include "ui/win32/teach_dlg.h"
 #include "ui/win32/ticker_strip.h"
 #include "ui/win32/win32_text.h"
+#include "ui/win32/window_placement.h"
 #include "ui/win32/winhttp_ticker_downloader.h"
 
 namespace vantro {
@@ -44,6 +49,21 @@ DialogOpeners dialogOpeners(Application& application) {
   openers.bugReport = [](HWND, WindowHandle gameWindow) {
     CBugReportDlg::open("hlpmenu", gameWindow);
   };
+  openers.teach = [&application](HWND) {
+    // The teaching window is never taken for the game's, while it is open.
+    const HWND window =
+        CTeachDlg::open([&application] { return application.teachPresenter(); },
+                        [&application](HWND closing) {
+                          application.removeOwnWindow(Win32Desktop::handleOf(closing));
+                        });
+    if (window != nullptr) application.addOwnWindow(Win32Desktop::handleOf(window));
+  };
+  openers.builtIn = [&application](HWND owner) {
+    TeachPresenter presenter = application.teachPresenter();
+    presenter.useBuiltInArtwork();
+    ::MessageBoxW(owner, toWide(presenter.view().message).c_str(), toWide(PROGRAM_NAME).c_str(),
+                  MB_OK | MB_ICONINFORMATION);
+  };
   return openers;
 }
 
@@ -60,6 +80,8 @@ int openPracticeFromCommandLine() {
 }  // namespace
 
 int CBaseTemplateApp::InitInstance(const std::vector<std::string>& arguments) {
+  // Before the first shell call or file dialog, whichever way the program goes.
+  const ComApartment apartment;
   CommandLine commandLine = parseCommandLine(arguments);
   switch (commandLine.action) {
     case CommandLine::Action::ShowHelp:
@@ -86,8 +108,8 @@ int CBaseTemplateApp::InitInstance(const std::vector<std::string>& arguments) {
   INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
                                 ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
   ::InitCommonControlsEx(&controls);
-  // Holding Control down at start-up turns the news ticker off for this run.
-  if ((::GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0) commandLine.ticker.enabled = false;
+  commandLine.ticker =
+      tickerOptionsAtStartup(commandLine.ticker, (::GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0);
 
   Win32Desktop desktop;
   SystemClock clock;
@@ -107,6 +129,13 @@ int CBaseTemplateApp::InitInstance(const std::vector<std::string>& arguments) {
   dialog.setDialogOpeners(dialogOpeners(application));
   // The program's own window is never taken for the game's.
   application.addOwnWindow(Win32Desktop::handleOf(dialog.handle()));
+  // Where it was when the program last ended, if that is known, and on a monitor still there.
+  const PixelBounds opened = restoredWindowBounds(dialog.handle());
+  const std::vector<PixelBounds> monitors = monitorWorkAreas();
+  if (const std::optional<PixelBounds> place =
+          application.openingWindowPlace({opened.width(), opened.height()}, monitors)) {
+    moveWindowTo(dialog.handle(), {place->left, place->top});
+  }
   dialog.OnInitDialog();
 
   StatusBarTicker ticker;
@@ -119,6 +148,8 @@ int CBaseTemplateApp::InitInstance(const std::vector<std::string>& arguments) {
   }
 
   const int status = dialog.run();
+  const PixelBounds closed = restoredWindowBounds(dialog.handle());
+  application.rememberWindowPlace({closed.left, closed.top});
   // No tick or strip outlives what it reaches.
   dialog.setController(nullptr);
   dialog.setTickerStrip(nullptr);

@@ -8,8 +8,10 @@
 #include "core/app/practice_game_page.h"
 #include "core/app/program_identity.h"
 #include "core/app/view_changes.h"
+#include "ui/win32/dialog_keyboard.h"
 #include "ui/win32/resource_ids.h"
 #include "ui/win32/win32_text.h"
+#include "ui/win32/window_placement.h"
 
 namespace vantro {
 
@@ -23,6 +25,8 @@ bool isWindowCommand(int id) {
     case IDC_PLAY_HINT:
     case IDC_COLLAPSE:
     case ID_OPTIONS_PROGRAMOPTIONS:
+    case ID_OPTIONS_TEACHGAME:
+    case ID_OPTIONS_BUILTINARTWORK:
     case ID_OPTIONS_REQUESTAFEATURE:
     case ID_HELP_ABOUT:
     case ID_HELP_WEBSITE:
@@ -60,6 +64,7 @@ CBaseTemplateDlg::CBaseTemplateDlg() : CSkinDialog(IDB_SKIN) {
                                                ::GetSystemMetrics(SM_CXSMICON),
                                                ::GetSystemMetrics(SM_CYSMICON), 0));
   bringToFrontMessage_ = ::RegisterWindowMessageW(BRING_TO_FRONT_MESSAGE);
+  taskbarCreatedMessage_ = ::RegisterWindowMessageW(L"TaskbarCreated");
 }
 
 CBaseTemplateDlg::~CBaseTemplateDlg() {
@@ -186,7 +191,7 @@ int CBaseTemplateDlg::run() {
   while (!quitRequested_) {
     const BOOL got = ::GetMessageW(&message, nullptr, 0, 0);
     if (got <= 0) break;
-    if (handle() != nullptr && ::IsDialogMessageW(handle(), &message)) continue;
+    if (routeDialogKeyboard(message)) continue;
     ::TranslateMessage(&message);
     ::DispatchMessageW(&message);
   }
@@ -194,17 +199,8 @@ int CBaseTemplateDlg::run() {
 }
 
 void CBaseTemplateDlg::pumpMessages() {
-  MSG message{};
-  while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    if (message.message == WM_QUIT) {
-      // For the loop that waits for it.
-      ::PostQuitMessage(static_cast<int>(message.wParam));
-      return;
-    }
-    if (handle() != nullptr && ::IsDialogMessageW(handle(), &message)) continue;
-    ::TranslateMessage(&message);
-    ::DispatchMessageW(&message);
-  }
+  // A modal dialog open over the window keeps its keyboard while a step waits in here.
+  pumpQueuedMessages();
 }
 
 void CBaseTemplateDlg::send(WindowCommand command) {
@@ -222,6 +218,10 @@ INT_PTR CBaseTemplateDlg::handleMessage(UINT message, WPARAM wParam, LPARAM lPar
   if (message == bringToFrontMessage_ && bringToFrontMessage_ != 0) {
     bringToFront();
     return TRUE;
+  }
+  if (message == taskbarCreatedMessage_ && taskbarCreatedMessage_ != 0) {
+    readdTrayIcon();
+    return FALSE;
   }
   switch (message) {
     case WM_PAINT:
@@ -241,6 +241,9 @@ INT_PTR CBaseTemplateDlg::handleMessage(UINT message, WPARAM wParam, LPARAM lPar
     case WM_DRAWITEM:
       return drawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)) ? TRUE : FALSE;
     case WM_COMMAND:
+      // A control's command is its click alone: an owner-drawn button also reports a double
+      // click, which must not toggle a second time.
+      if (lParam != 0 && HIWORD(wParam) != BN_CLICKED) return FALSE;
       // Escape does not close the main window; Enter is Show Hint.
       if (LOWORD(wParam) == IDCANCEL) return TRUE;
       if (LOWORD(wParam) == IDOK) return OnCommand(IDC_SHOW_HINT) ? TRUE : FALSE;
@@ -250,6 +253,13 @@ INT_PTR CBaseTemplateDlg::handleMessage(UINT message, WPARAM wParam, LPARAM lPar
     case WM_SYSCOMMAND:
       // The window minimises as usual; the core may then hide it to the tray.
       if ((wParam & 0xFFF0u) == SC_MINIMIZE) send(WindowCommand::Minimize);
+      return FALSE;
+    case WM_DISPLAYCHANGE:
+      // A monitor went, or another resolution left the window off every screen.
+      keepWindowOnMonitors(handle());
+      return FALSE;
+    case WM_SETTINGCHANGE:
+      if (wParam == SPI_SETWORKAREA) keepWindowOnMonitors(handle());
       return FALSE;
     case WM_QUERYDRAGICON:
       return reinterpret_cast<INT_PTR>(icon_);
@@ -383,6 +393,14 @@ void CBaseTemplateDlg::hideToTray() {
   if (!trayShown_) ::ShowWindow(handle(), SW_SHOWMINNOACTIVE);
 }
 
+void CBaseTemplateDlg::readdTrayIcon() {
+  // A new task bar (Explorer started again) has none of the old icons: the window hidden in the
+  // tray could no longer be reached.
+  if (!trayShown_) return;
+  trayShown_ = ::Shell_NotifyIconW(NIM_ADD, &tray_) != FALSE;
+  if (!trayShown_) ::ShowWindow(handle(), SW_SHOWMINNOACTIVE);
+}
+
 void CBaseTemplateDlg::restoreFromTray() {
   ::ShowWindow(handle(), SW_RESTORE);
   removeTrayIcon();
@@ -451,6 +469,14 @@ void CBaseTemplateDlg::openOptionsDialog() {
 
 void CBaseTemplateDlg::openAboutDialog() {
   if (openers_.about) openers_.about(handle());
+}
+
+void CBaseTemplateDlg::openTeachDialog() {
+  if (openers_.teach) openers_.teach(handle());
+}
+
+void CBaseTemplateDlg::useBuiltInArtwork() {
+  if (openers_.builtIn) openers_.builtIn(handle());
 }
 
 void CBaseTemplateDlg::showNotice(const std::string& title, const std::string& text) {

@@ -22,6 +22,11 @@ struct DialogOpeners {
   std::function<void(HWND owner)> options;  // modal; the options form applies what it commits
   std::function<void(HWND owner)> about;    // modal
   std::function<void(HWND owner, WindowHandle gameWindow)> bugReport;
+  // "Teach Vantro this game": a window beside the main window, not modal (it hides while it
+  // takes a picture).
+  std::function<void(HWND owner)> teach;
+  // Forgets the taught pictures and says so.
+  std::function<void(HWND owner)> builtIn;
 };
 
 // The tray icon's callback message and the message a second start sends the first.
@@ -72,6 +77,8 @@ class CBaseTemplateDlg final : public CSkinDialog, public FrontEnd {
   void openPracticeGame() override;
   void openOptionsDialog() override;
   void openAboutDialog() override;
+  void openTeachDialog() override;
+  void useBuiltInArtwork() override;
   void showNotice(const std::string& title, const std::string& text) override;
   void openBugReport(WindowHandle gameWindow) override;
   void quit() override;
@@ -89,6 +96,7 @@ class CBaseTemplateDlg final : public CSkinDialog, public FrontEnd {
   void showTopmost(bool topmost);
   void hideToTray();
   void restoreFromTray();
+  void readdTrayIcon();
   void removeTrayIcon();
   // A second start asked for the window: back from the tray or the task bar, and in front.
   void bringToFront();
@@ -105,6 +113,7 @@ class CBaseTemplateDlg final : public CSkinDialog, public FrontEnd {
   NOTIFYICONDATAW tray_{};
   bool trayShown_ = false;
   UINT bringToFrontMessage_ = 0;
+  UINT taskbarCreatedMessage_ = 0;
   std::optional<WindowView> shown_;  // the view drawn last
   bool quitting_ = false;
   bool quitRequested_ = false;

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "core/app/bug_report_text.h"
-#include "core/app/controller.h"
+#include "core/app/bug_report_window.h"
 #include "core/app/program_identity.h"
 #include "ui/win32/win32_text.h"
 
@@ -103,7 +103,9 @@ LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     default:
       break;
   }
-  return ::DefWindowProcW(window, message, wParam, lParam);
+  // The dialog manager's default handling: the focus moves with Tab (WM_NEXTDLGCTL) and the
+  // default button answers Enter.
+  return ::DefDlgProcW(window, message, wParam, lParam);
 }
 
 }  // namespace
@@ -123,6 +125,8 @@ HWND CBugReportDlg::open(const std::string& origin, std::uint64_t gameWindow) {
   const std::wstring className = toWide(BUG_REPORT_CLASS);
   WNDCLASSW windowClass{};
   windowClass.lpfnWndProc = &procedure;
+  // Room for the dialog manager's data, so the window is run as a dialog.
+  windowClass.cbWndExtra = DLGWINDOWEXTRA;
   windowClass.hInstance = instance;
   windowClass.hCursor = ::LoadCursorW(nullptr, resourceName(32512));  // IDC_ARROW
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
@@ -135,10 +139,10 @@ HWND CBugReportDlg::open(const std::string& origin, std::uint64_t gameWindow) {
                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                DEFAULT_PITCH | FF_SWISS, L"Tahoma");
   const HFONT font = report->font;
-  const HWND window =
-      ::CreateWindowExW(WS_EX_APPWINDOW, className.c_str(), toWide(BUG_REPORT_TITLE).c_str(),
-                        WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, CW_USEDEFAULT,
-                        CW_USEDEFAULT, 480, 330, nullptr, nullptr, instance, report.get());
+  const HWND window = ::CreateWindowExW(
+      WS_EX_APPWINDOW | WS_EX_CONTROLPARENT, className.c_str(), toWide(BUG_REPORT_TITLE).c_str(),
+      WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, CW_USEDEFAULT, CW_USEDEFAULT, 480,
+      330, nullptr, nullptr, instance, report.get());
   if (window == nullptr) return nullptr;
   report.release();  // the window deletes it
   const auto child = [&](const wchar_t* kind, const std::wstring& text, DWORD style, int x, int y,

@@ -1,5 +1,6 @@
 #include "ui/win32/skin_dialog.h"
 
+#include "core/app/status_texts.h"
 #include "ui/win32/resource_ids.h"
 #include "ui/win32/win32_text.h"
 
@@ -60,6 +61,7 @@ CSkinDialog::CSkinDialog(int skinBitmapId)
 
 CSkinDialog::~CSkinDialog() {
   if (statusFont_ != nullptr) ::DeleteObject(statusFont_);
+  if (stateLineFont_ != nullptr) ::DeleteObject(stateLineFont_);
   if (skinBitmap_ != nullptr) ::DeleteObject(skinBitmap_);
 }
 
@@ -112,12 +114,16 @@ PixelBounds CSkinDialog::statusRect(int slot) const {
 }
 
 void CSkinDialog::createTextFont(const wchar_t* face, int size, bool bold, bool italic) {
-  if (statusFont_ != nullptr) ::DeleteObject(statusFont_);
   // A character height in pixels as at 96 dots per inch, whatever the screen's setting.
-  statusFont_ =
-      ::CreateFontW(-::MulDiv(size, 96, 72), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL,
-                    italic ? TRUE : FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                    CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face);
+  const auto font = [&](int points) {
+    return ::CreateFontW(-::MulDiv(points, 96, 72), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL,
+                         italic ? TRUE : FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                         CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face);
+  };
+  if (statusFont_ != nullptr) ::DeleteObject(statusFont_);
+  if (stateLineFont_ != nullptr) ::DeleteObject(stateLineFont_);
+  statusFont_ = font(size);
+  stateLineFont_ = font(size - STATE_LINE_POINTS_LESS);
 }
 
 void CSkinDialog::setAutoPlayLook(bool on) {
@@ -171,11 +177,14 @@ void CSkinDialog::OnPaint() {
     ::FillRect(dc, &clientRect_, fill);
     ::DeleteObject(fill);
   }
-  if (statusFont_ == nullptr) createTextFont(L"Arial", 10, false, false);
+  if (statusFont_ == nullptr) {
+    createTextFont(toWide(STATUS_FONT_FACE).c_str(), STATUS_FONT_POINTS, false, false);
+  }
   const HGDIOBJ previousFont = ::SelectObject(dc, statusFont_);
   ::SetBkMode(dc, TRANSPARENT);
   ::SetTextColor(dc, STATUS_TEXT_COLOUR);
   for (std::size_t slot = 0; slot < statusTexts_.size(); ++slot) {
+    ::SelectObject(dc, fontForSlot(static_cast<int>(slot)));
     const PixelBounds& box = statusRects_[slot];
     RECT area{box.left, box.top, box.right, box.bottom};
     const std::wstring text = toWide(statusTexts_[slot]);

@@ -30,6 +30,10 @@ class CSkinDialog {
   const std::string& statusText(int slot) const;
   PixelBounds statusRect(int slot) const;
   void createTextFont(const wchar_t* face, int size, bool bold, bool italic);
+  // The font a slot's text is drawn in (the state line's is a point smaller than the others');
+  // none before the first paint.
+  HFONT statusFont() const { return statusFont_; }
+  HFONT fontForSlot(int slot) const { return slot == SLOT_STATE ? stateLineFont_ : statusFont_; }
 
   // The look that goes with auto-play on or off.
   void setAutoPlayLook(bool on);
@@ -60,6 +64,7 @@ class CSkinDialog {
   CBitmapBtn showHintButton_;
   CBitmapBtn collapseButton_;
   HFONT statusFont_ = nullptr;
+  HFONT stateLineFont_ = nullptr;
   std::array<std::string, STATUS_SLOT_COUNT> statusTexts_{};
   std::array<PixelBounds, STATUS_SLOT_COUNT> statusRects_{};
   HBITMAP skinBitmap_ = nullptr;

@@ -103,7 +103,12 @@ HBITMAP toHBitmap(const Bitmap& picture) {
   BITMAPINFO info = topDown24(picture.width(), picture.height());
   void* bits = nullptr;
   const HBITMAP section = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (section == nullptr || bits == nullptr) return nullptr;
+  if (section == nullptr) return nullptr;
+  if (bits == nullptr) {
+    // A section without its pixels is of no use, and nobody else would free it.
+    ::DeleteObject(section);
+    return nullptr;
+  }
   const int stride = dibStride(picture.width());
   for (int y = 0; y < picture.height(); ++y) {
     std::memcpy(static_cast<std::uint8_t*>(bits) + static_cast<std::ptrdiff_t>(y) * stride,

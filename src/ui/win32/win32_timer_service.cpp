@@ -4,9 +4,13 @@ namespace vantro {
 
 void Win32TimerService::setTimer(int id, std::uint32_t milliseconds) {
   if (window_ == nullptr) return;
-  // Arming again replaces the interval and restarts the count, as SetTimer does.
-  ::SetTimer(window_, static_cast<UINT_PTR>(id), milliseconds, nullptr);
-  armed_.insert(id);
+  // Arming again replaces the interval and restarts the count, as SetTimer does. A timer the
+  // system refused is not armed: the core would otherwise wait for a tick that never comes.
+  if (::SetTimer(window_, static_cast<UINT_PTR>(id), milliseconds, nullptr) != 0) {
+    armed_.insert(id);
+  } else {
+    armed_.erase(id);
+  }
 }
 
 void Win32TimerService::killTimer(int id) {

@@ -5,7 +5,9 @@
 #include <thread>
 #include <vector>
 
+#include "core/app/program_version.h"
 #include "ui/win32/win32_text.h"
+#include "ui/win32/winhttp_user_proxy.h"
 
 namespace vantro {
 
@@ -56,8 +58,12 @@ TickerDownload downloadTickerFile(const std::string& url,
   path.append(parts.lpszExtraInfo, parts.dwExtraInfoLength);
   if (path.empty()) path = L"/";
 
-  const InternetHandle session(::WinHttpOpen(L"Vantro/5.1", WINHTTP_ACCESS_TYPE_DEFAULT_PROXY,
-                                             WINHTTP_NO_PROXY_NAME, WINHTTP_NO_PROXY_BYPASS, 0));
+  const ProxyChoice proxy = userProxyFor(wideUrl);
+  const bool named = proxy.accessType == WINHTTP_ACCESS_TYPE_NAMED_PROXY;
+  const InternetHandle session(::WinHttpOpen(
+      L"Vantro/" VANTRO_VERSION, proxy.accessType,
+      named ? proxy.proxy.c_str() : WINHTTP_NO_PROXY_NAME,
+      named && !proxy.bypass.empty() ? proxy.bypass.c_str() : WINHTTP_NO_PROXY_BYPASS, 0));
   if (session.get() == nullptr) return failed();
   const int step = static_cast<int>(limits.stepTimeoutMs);
   ::WinHttpSetTimeouts(session.get(), step, step, step, step);

@@ -73,6 +73,17 @@ function pressesOffTheGame(presses, targets, covers = []) {
   return presses.filter((p) => !targets.some((r) => inside(p, r)) || covers.some((r) => inside(p, r)));
 }
 
+// Presses recorded at the X server ({ x, y, at }) that fell on one of the page's overlays while it
+// was shown. Overlays are as the page lists them (times in epoch ms, rectangles in canvas pixels);
+// `origin` is the page's screen origin. The recorder notes a press a little after the page takes
+// it, so `slackMs` widens each overlay's time on both sides.
+function pressesOnOverlays(presses, overlays, origin, slackMs = 0) {
+  return presses.filter((p) => overlays.some((o) => {
+    const rect = { left: o.rect.left + origin.x, top: o.rect.top + origin.y, right: o.rect.right + origin.x, bottom: o.rect.bottom + origin.y };
+    return inside(p, rect) && p.at >= o.start - slackMs && (o.end === null || p.at <= o.end + slackMs);
+  }));
+}
+
 module.exports = {
-  gameTargets,
+  gameTargets, pressesOnOverlays,
   pressesOffTheGame, idlePresses, finishedGames, expectedStatistics, clicksOutside, isPoppableGroup };

@@ -31,7 +31,7 @@ function missingPrerequisite() {
   for (const helper of ['vantro_press_recorder', 'vantro_cover_window']) {
     if (!fs.existsSync(path.join(BINARY_DIR, 'bin', helper))) return `${helper} is not built`;
   }
-  for (const program of ['Xvfb', 'openbox', 'xdotool', 'xdpyinfo']) {
+  for (const program of ['Xvfb', 'openbox', 'xdotool', 'xdpyinfo', 'convert']) {
     if (!onPath(program)) return `${program} is not installed`;
   }
   if (!loadPlaywright()) return 'playwright-core is not installed (npm install in tests/e2e)';
@@ -75,6 +75,29 @@ function recordPresses() {
     const last = window.vantroPresses[window.vantroPresses.length - 1];
     if (last) last.after = snapshot();
   }, false);
+}
+
+// The page's query with more options appended: practiceQuery('seed=7', { motion: 1, burst: 200 }).
+function practiceQuery(query, options = {}) {
+  const more = Object.entries(options).filter(([, v]) => v !== undefined)
+    .map(([k, v]) => `${encodeURIComponent(k)}=${encodeURIComponent(String(v))}`);
+  return [query, ...more].filter(Boolean).join('&');
+}
+
+// A rectangle of the page's canvas ({ left, top, right, bottom }) on the screen, given the page's
+// screen origin (Desktop.pageOrigin()).
+function screenRect(rect, origin) {
+  return { left: rect.left + origin.x, top: rect.top + origin.y, right: rect.right + origin.x, bottom: rect.bottom + origin.y };
+}
+
+// Chromium's page zoom levels, which Ctrl+plus and Ctrl+minus step through.
+const ZOOM_LEVELS = [0.25, 0.33, 0.5, 0.67, 0.75, 0.8, 0.9, 1, 1.1, 1.25, 1.5, 1.75, 2, 2.5, 3, 4, 5];
+
+// How many presses of Ctrl+plus (positive) or Ctrl+minus (negative) take 100 % to `zoom`.
+function zoomKeyPresses(zoom) {
+  const level = ZOOM_LEVELS.indexOf(zoom);
+  if (level < 0) throw new Error(`the browser has no zoom level ${zoom}: one of ${ZOOM_LEVELS.join(', ')}`);
+  return level - ZOOM_LEVELS.indexOf(1);
 }
 
 class Desktop {
@@ -125,6 +148,7 @@ class Desktop {
   // reported either way.
   async startWindowManager() {
     for (let attempt = 1; ; attempt++) {
+      this.windowManagerAttempts = attempt;
       const logName = attempt === 1 ? 'openbox' : `openbox-${attempt}`;
       const openbox = this.spawnLogged(logName, 'openbox', ['--sm-disable']);
       const ready = await waitUntil(() => (this.windowManagerReady() && 'ready') || (!running(openbox) && 'ended')
@@ -163,8 +187,16 @@ class Desktop {
       .trim();
   }
 
-  // Opens the practice page with the given query in a Chromium window at the given place.
-  async openGame(query, geometry = { x: 300, y: 40, width: 1000, height: 640 }) {
+  // Opens the practice page with the given query in a Chromium window at the given place. `view`
+  // draws it at another size, as a user's desktop and browser would: deviceScale is the display
+  // scaling (Chromium's device scale factor; the geometry is then in page units), zoom is the
+  // browser's own page zoom, set with Ctrl+plus and Ctrl+minus (so one of its zoom levels), and
+  // cssZoom zooms the page's body through its style instead.
+  async openGame(query, geometry = { x: 300, y: 40, width: 1000, height: 640 }, view = {}) {
+    const { deviceScale = 1, zoom = 1, cssZoom = 1 } = view;
+    const zoomSteps = zoomKeyPresses(zoom);
+    if (!(deviceScale >= 0.25 && deviceScale <= 5)) throw new Error(`no such device scale: ${deviceScale}`);
+    if (!(cssZoom >= 0.25 && cssZoom <= 5)) throw new Error(`no such page zoom: ${cssZoom}`);
     const { chromium } = loadPlaywright();
     this.context = await chromium.launchPersistentContext(path.join(this.dir, 'profile'), {
       executablePath: CHROMIUM,
@@ -174,13 +206,123 @@ class Desktop {
       args: ['--no-sandbox', '--test-type', '--disable-gpu', '--no-first-run',
         '--disable-background-networking', '--disable-component-update', '--disable-sync',
         '--password-store=basic', `--window-position=${geometry.x},${geometry.y}`,
-        `--window-size=${geometry.width},${geometry.height}`],
+        `--window-size=${geometry.width},${geometry.height}`,
+        ...(deviceScale === 1 ? [] : [`--force-device-scale-factor=${deviceScale}`])],
     });
     await this.context.addInitScript(recordPresses);
     this.page = this.context.pages()[0] || (await this.context.newPage());
     await this.page.goto(`file://${SOURCE_DIR}/practice/index.html?hooks=1&${query}`);
     this.browserWindow = await waitUntil(() => this.windowNamed('Balloon Pop'), 20000, 'the browser window');
+    if (cssZoom !== 1) await this.page.evaluate((z) => { document.body.style.zoom = String(z); }, cssZoom);
+    if (zoomSteps !== 0) {
+      this.xdotool('windowactivate', '--sync', this.browserWindow);
+      const key = zoomSteps > 0 ? 'ctrl+plus' : 'ctrl+minus';
+      for (let n = 0; n < Math.abs(zoomSteps); n++) this.xdotool('key', '--clearmodifiers', key);
+      const ratio = deviceScale * zoom;
+      await waitUntil(async () => Math.abs(await this.page.evaluate(() => window.devicePixelRatio) - ratio) < 0.01,
+        10000, `the page zoomed to ${zoom * 100} %`);
+    }
     return this.page;
+  }
+
+  // Opens the practice page moving as a browser game does: `motion` holds the animations'
+  // durations in milliseconds ({ burst, rise, slide, fade, count }, the page's defaults for those
+  // left out) and may name overlays as the page's query does ({ ad: 'all', banner: '0,8000,14000' }).
+  openMovingGame(query, motion = {}, geometry = undefined) {
+    return this.openGame(practiceQuery(query, { motion: 1, ...motion }), geometry);
+  }
+
+  // Loads the page anew, with another query, in the browser already open.
+  async loadGame(query) {
+    await this.page.goto(`file://${SOURCE_DIR}/practice/index.html?hooks=1&${query}`);
+    return this.page;
+  }
+
+  // Shows one of the page's overlays, 'ad' (full size), 'banner' (over the board's left columns)
+  // or 'still' (the "Still there?" box): now, or `after` ms from now; for `for` ms (0: until
+  // hidden; an advertisement lasts as the page's adtime says), again every `every` ms; `columns`
+  // for a banner, `closeAfter` (ms) for an advertisement's close button. Resolves with the
+  // overlay's canvas rectangle when shown at once.
+  showOverlay(kind, options = {}) {
+    return this.page.evaluate(([k, o]) => window.vantroPracticeControl.show(k, o), [kind, options]);
+  }
+
+  // Hides an overlay and ends its schedule; resolves with whether it was shown.
+  hideOverlay(kind) {
+    return this.page.evaluate((k) => window.vantroPracticeControl.hide(k), kind);
+  }
+
+  // The games (1 is the first) before which the page shows an advertisement, or 'all'.
+  adBeforeGames(games) {
+    return this.page.evaluate((g) => window.vantroPracticeControl.adBeforeGames(g), games);
+  }
+
+  // Presses the page took on its overlays: { count, presses: [{ kind, part, at, x, y, button }] }.
+  async overlayPresses() {
+    const s = await this.state();
+    return { count: s.overlayPresses, presses: s.overlayPressLog };
+  }
+
+  // Presses the page ignored because something moved: { count, presses: [{ kind, at, x, y }] }.
+  async motionPresses() {
+    const s = await this.state();
+    return { count: s.motionPresses, presses: s.motionPressLog };
+  }
+
+  // Every animation so far: [{ kind, start, end, pressed, presses }], times in epoch ms.
+  async animations() {
+    return (await this.state()).animations;
+  }
+
+  // Every overlay shown so far: [{ kind, start, end, rect, presses }]; rect in canvas pixels.
+  async overlays() {
+    return (await this.state()).overlays;
+  }
+
+  // Waits until no animation runs on the page, and returns its state.
+  waitUntilStill(timeoutMs = 10000) {
+    return waitUntil(async () => {
+      const s = await this.state();
+      return s.moving ? null : s;
+    }, timeoutMs, 'the page to stop moving');
+  }
+
+  // The browser window's pixels as the X server holds them: { width, height, rgb } with three
+  // bytes a pixel, rows top first.
+  windowPixels(window = this.browserWindow) {
+    const r = this.windowRect(window);
+    const rgb = execFileSync('import', ['-window', window, '-depth', '8', 'rgb:-'],
+      { env: this.env, maxBuffer: 64 << 20, timeout: 20000 });
+    const width = r.right - r.left;
+    const height = r.bottom - r.top;
+    if (rgb.length !== width * height * 3) throw new Error(`window capture of ${rgb.length} bytes for ${width} x ${height}`);
+    return { width, height, rgb };
+  }
+
+  // Where the game's canvas lies in the browser window, in screen pixels: the page around it is
+  // its light background colour, and the canvas sits at the page's top-left corner.
+  canvasInWindow(window = this.browserWindow) {
+    const { width, height, rgb } = this.windowPixels(window);
+    const pageColour = (x, y) => {
+      const i = (y * width + x) * 3;
+      return Math.abs(rgb[i] - 0xf4) <= 6 && Math.abs(rgb[i + 1] - 0xea) <= 6 && Math.abs(rgb[i + 2] - 0xd6) <= 6;
+    };
+    const firstRow = (x, from) => { for (let y = from; y < height; y++) if (pageColour(x, y)) return y; return -1; };
+    const firstColumn = (y, from) => { for (let x = from; x < width; x++) if (pageColour(x, y)) return x; return -1; };
+    // The browser's own frame lies around the page: the page's sides show on a row near the
+    // window's bottom, below the canvas and beside the help text.
+    const low = height - 12;
+    const pageLeft = firstColumn(low, 0);
+    let pageRight = -1;
+    for (let x = width - 1; x >= 0 && pageRight < 0; x--) if (pageColour(x, low)) pageRight = x;
+    if (pageLeft < 0) throw new Error('no page background at the window\'s bottom: the window is too small');
+    const top = firstRow(pageRight - 2, 0);
+    const right = firstColumn(top + 8, pageLeft);
+    const bottom = firstRow(pageLeft + 2, top + 1);
+    if (top < 0 || right < 0 || bottom < 0 || pageRight - right < 4) {
+      throw new Error('no page background around the canvas: the window is too small');
+    }
+    return { left: pageLeft, top, width: right - pageLeft, height: bottom - top };
   }
 
   async closeGame() {
@@ -376,4 +518,4 @@ class Desktop {
 }
 Object.assign(Desktop.prototype, vantroLog);
 
-module.exports = { Desktop, skipReason, sleep, waitUntil, configText };
+module.exports = { Desktop, skipReason, sleep, waitUntil, configText, practiceQuery, screenRect };

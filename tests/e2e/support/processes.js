@@ -44,13 +44,16 @@ function tail(file, lines = 20) {
   }
 }
 
-// Starts Xvfb on a display it chooses itself (-displayfd), so that two desktops started at
-// once, or one started while another's server is still going away, cannot take the same
-// number. Resolves with the child and its display once the server is ready and is the process
-// that holds the display's lock.
+// Starts Xvfb on a display it chooses itself (-displayfd: it binds the first display whose
+// sockets are free, which no other server can then take), so that two desktops started at once,
+// or one started while another's server is still going away, cannot share a number. -noreset:
+// an X server resets when its last client leaves, and refuses connections meanwhile; the readiness
+// check is such a client, and the window manager that came right after it was refused ("Failed to
+// open the display"). Resolves with the child and its display once the server is ready and is
+// the process that listens on the display's sockets.
 async function startXServer({ screen, logPath, env, timeoutMs = 30000 }) {
   const log = fs.openSync(logPath, 'w');
-  const child = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', `${screen}x24`, '-nolisten', 'tcp'],
+  const child = spawn('Xvfb', ['-displayfd', '3', '-noreset', '-screen', '0', `${screen}x24`, '-nolisten', 'tcp'],
     { env, stdio: ['ignore', log, log, 'pipe'] });
   fs.closeSync(log);
   let text = '';
@@ -75,21 +78,32 @@ async function startXServer({ screen, logPath, env, timeoutMs = 30000 }) {
     await endChildren([child]);
     throw error;
   });
-  const owner = lockOwner(number);
-  if (owner !== child.pid || !running(child)) {
+  const strangers = foreignListeners(number, child.pid);
+  if (strangers !== '' || !running(child)) {
     await endChildren([child]);
-    throw new Error(`display :${number} answers for process ${owner}, not for the Xvfb started (${child.pid})`);
+    throw new Error(`display :${number} is not the Xvfb started (${child.pid}): ${strangers || 'it ended'}`);
   }
   return { child, display: `:${number}` };
 }
 
-// The process that holds an X display's lock file, or null.
-function lockOwner(number) {
-  try {
-    return Number(fs.readFileSync(`/tmp/.X${number}-lock`, 'utf8').trim());
-  } catch {
-    return null;
+// Why clients of display `number` might reach another server than process `pid`: the sockets
+// listening for that display (file and abstract) that are not `pid`'s, or '' when all are.
+function foreignListeners(number, pid) {
+  const ours = new Set();
+  for (const fd of fs.readdirSync(`/proc/${pid}/fd`)) {
+    try {
+      const m = /^socket:\[(\d+)\]$/.exec(fs.readlinkSync(`/proc/${pid}/fd/${fd}`));
+      if (m) ours.add(m[1]);
+    } catch {
+      // closed meanwhile
+    }
   }
+  const listening = fs.readFileSync('/proc/net/unix', 'utf8').split('\n').slice(1)
+    .map((line) => line.trim().split(/\s+/))
+    .filter((f) => f.length >= 8 && f[7].replace(/^@/, '') === `/tmp/.X11-unix/X${number}`);
+  if (listening.length === 0) return 'nothing listens on its socket';
+  const foreign = listening.filter((f) => !ours.has(f[6]));
+  return foreign.map((f) => `${f[7]} belongs to another process`).join(', ');
 }
 
 // Whether a program can be found on the PATH.

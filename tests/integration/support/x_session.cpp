@@ -41,18 +41,23 @@ std::unique_ptr<XSession> XSession::start(const XSessionOptions& options, std::s
 
 bool XSession::startServer(const XSessionOptions& options, std::string& whyNot) {
   // The server picks a free display itself and writes its number to the pipe once it accepts
-  // connections: no guessing, no race with other tests.
+  // connections: no guessing, no race with other tests. It must not reset when its last client
+  // leaves: it refuses connections while it does, and tests connect and leave in quick succession.
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) {
     whyNot = "cannot create a pipe";
     return false;
   }
   ChildProcess::Options server;
-  server.arguments = {
-      "Xvfb",      "-displayfd",
-      "3",         "-screen",
-      "0",         std::to_string(options.width) + "x" + std::to_string(options.height) + "x24",
-      "-nolisten", "tcp"};
+  server.arguments = {"Xvfb",
+                      "-displayfd",
+                      "3",
+                      "-noreset",
+                      "-screen",
+                      "0",
+                      std::to_string(options.width) + "x" + std::to_string(options.height) + "x24",
+                      "-nolisten",
+                      "tcp"};
   server.logPath = tempDir_ + "/xvfb.log";
   server.inheritedFd = fds[1];
   const bool started = server_.start(server, whyNot);

@@ -238,7 +238,7 @@ TEST_F(ControllerTest, KeepInFrontGrantsOneGraceThenBringsTheGameBack) {
   EXPECT_GE(firstReturn, 3000u);
   EXPECT_LE(firstReturn, 3500u);
   EXPECT_EQ(desktop.activations().back(), gameWindow);
-  EXPECT_FALSE(state().focusGraceUsed);
+  EXPECT_FALSE(state().keepInFront.graceUsed());
 
   // The game was brought back, not found back by itself, so the next loss gets a grace again.
   run(600);
@@ -252,7 +252,7 @@ TEST_F(ControllerTest, KeepInFrontGrantsOneGraceThenBringsTheGameBack) {
   run(600);
   desktop.setFocusedWindow(editor);
   run(700);
-  EXPECT_TRUE(state().focusGraceUsed);
+  EXPECT_TRUE(state().keepInFront.graceUsed());
   desktop.setFocusedWindow(gameWindow);
   run(3000);
   desktop.setFocusedWindow(editor);
@@ -267,7 +267,7 @@ TEST_F(ControllerTest, AMinimisedGameStopsAutoPlayAndIsNotBroughtBack) {
   // the front at once: that must not undo the minimising.
   desktop.setFocusedWindow(editor);
   run(700);
-  ASSERT_TRUE(state().focusGraceUsed);
+  ASSERT_TRUE(state().keepInFront.graceUsed());
 
   desktop.window(gameWindow).minimised = true;
   const std::size_t pressed = presses().size();

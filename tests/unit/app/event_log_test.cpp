@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "core/app/event_text.h"
+#include "core/common/utf8_path.h"
 #include "unit/config/temp_folder.h"
 
 namespace vantro {
@@ -18,6 +22,20 @@ TEST(EventLogTest, FileLogHasEveryLineAtOnce) {
   EXPECT_EQ(test_support::fileContents(path), "1000 status 0 Game Not Found\n");
   log.write("1500 auto-play on");
   EXPECT_EQ(test_support::fileContents(path), "1000 status 0 Game Not Found\n1500 auto-play on\n");
+}
+
+TEST(EventLogTest, FileLogOpensAPathBeyondTheAnsiCodePage) {
+  test_support::TempFolder folder;
+  // UTF-8 for "Журнал-日志.log": no ANSI code page holds both scripts.
+  const std::string path =
+      folder.file("\xD0\x96\xD1\x83\xD1\x80\xD0\xBD\xD0\xB0\xD0\xBB-\xE6\x97\xA5\xE5\xBF\x97.log");
+  FileEventLog log(path);
+  ASSERT_TRUE(log.isOpen());
+  log.write("1000 auto-play on");
+  std::ifstream in(pathFromUtf8(path), std::ios::binary);
+  std::string line;
+  std::getline(in, line);
+  EXPECT_EQ(line, "1000 auto-play on");
 }
 
 TEST(EventLogTest, UnwritablePathLogsNothing) {

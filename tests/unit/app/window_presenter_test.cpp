@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,29 @@ TEST_F(WindowPresenterTest, AViewIsShownOnlyWhenItChanged) {
   EXPECT_FALSE(presenter_.setStatusText(6, "x"));
   EXPECT_FALSE(presenter_.setStatusText(-1, "x"));
   EXPECT_EQ(window_.views.size(), 1u);
+}
+
+TEST(WindowViewTest, OnlyWhatIsDrawnMakesAViewNew) {
+  struct Case {
+    const char* what;
+    void (*change)(WindowView&);
+    bool same;
+  };
+  const Case cases[] = {
+      {"another board read", [](WindowView& v) { ++v.board.boardNumber; }, true},
+      {"another answer", [](WindowView& v) { ++v.board.hintNumber; }, true},
+      {"the answer's moves", [](WindowView& v) { v.board.hint = {ACT_AT_POINT}; }, true},
+      {"the marker", [](WindowView& v) { v.board.marker = !v.board.marker; }, false},
+      {"the marker's place", [](WindowView& v) { v.board.markerAt.x += 1; }, false},
+      {"the picture", [](WindowView& v) { v.board.image = std::make_shared<Bitmap>(); }, false},
+      {"the picture's size", [](WindowView& v) { v.board.drawnSize.width += 1; }, false},
+      {"a status text", [](WindowView& v) { v.status[1] = "x"; }, false},
+  };
+  for (const Case& c : cases) {
+    WindowView changed;
+    c.change(changed);
+    EXPECT_EQ(changed == WindowView(), c.same) << c.what;
+  }
 }
 
 TEST_F(WindowPresenterTest, TheBoardIsShownAtTheNextPresentWithOneBlinkStepPerPresent) {

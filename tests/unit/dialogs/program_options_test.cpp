@@ -105,7 +105,9 @@ TEST_F(ProgramOptionsTest, ShowsTheDefaultsWithItsCaptionsListsAndRange) {
   EXPECT_EQ(box(*dialog, "exactsolve")->text(), "P&erfect play (exact solver)");
   EXPECT_EQ(box(*dialog, "exactsolve")->toolTip(), options_texts::EXACT_SOLVE_DESCRIPTION);
   EXPECT_FALSE(box(*dialog, "exactsolve")->toolTip().contains("slower"));
-  EXPECT_TRUE(box(*dialog, "alwayspow")->isHidden());
+  // Kept in the file, but no behaviour depends on it: not shown.
+  const auto* powerups = dialog->findChild<QCheckBox*>(QStringLiteral("alwayspow"));
+  EXPECT_TRUE(powerups == nullptr || powerups->isHidden());
 
   QStringList playTimes;
   for (int i = 0; i < playTime(*dialog)->count(); ++i) playTimes << playTime(*dialog)->itemText(i);

@@ -7,7 +7,7 @@
 namespace vantro {
 namespace {
 
-TEST(CommandLineTest, ReadsOptionsAndRefusesMistakes) {
+TEST(QtCommandLineTest, ReadsOptionsAndRefusesMistakes) {
   using A = CommandLine::Action;
   struct Case {
     std::vector<std::string> arguments;
@@ -34,7 +34,7 @@ TEST(CommandLineTest, ReadsOptionsAndRefusesMistakes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.back());
-    const CommandLine line = parseCommandLine(c.arguments);
+    const QtCommandLine line = parseQtCommandLine(c.arguments);
     EXPECT_EQ(line.action, c.action);
     EXPECT_EQ(line.configPath, c.config);
     EXPECT_EQ(line.logPath, c.log);
@@ -44,19 +44,19 @@ TEST(CommandLineTest, ReadsOptionsAndRefusesMistakes) {
   }
 }
 
-TEST(CommandLineTest, TickerOptionsAreRead) {
-  EXPECT_TRUE(parseCommandLine({"vantro"}).ticker.enabled);
-  EXPECT_FALSE(parseCommandLine({"vantro", "--no-ticker"}).ticker.enabled);
-  EXPECT_EQ(parseCommandLine({"vantro", "--ticker-url", "http://127.0.0.1:9/t.txt"}).ticker.url,
+TEST(QtCommandLineTest, TickerOptionsAreRead) {
+  EXPECT_TRUE(parseQtCommandLine({"vantro"}).ticker.enabled);
+  EXPECT_FALSE(parseQtCommandLine({"vantro", "--no-ticker"}).ticker.enabled);
+  EXPECT_EQ(parseQtCommandLine({"vantro", "--ticker-url", "http://127.0.0.1:9/t.txt"}).ticker.url,
             "http://127.0.0.1:9/t.txt");
 }
 
-TEST(CommandLineTest, DesktopIsChosenOrFollowsTheSession) {
+TEST(QtCommandLineTest, DesktopIsChosenOrFollowsTheSession) {
   using D = DesktopChoice;
-  EXPECT_EQ(parseCommandLine({"vantro"}).desktop, D::Session);
-  EXPECT_EQ(parseCommandLine({"vantro", "--desktop", "x11"}).desktop, D::X11);
-  EXPECT_EQ(parseCommandLine({"vantro", "--desktop=wayland"}).desktop, D::Wayland);
-  const CommandLine wrong = parseCommandLine({"vantro", "--desktop", "mir"});
+  EXPECT_EQ(parseQtCommandLine({"vantro"}).desktop, D::Session);
+  EXPECT_EQ(parseQtCommandLine({"vantro", "--desktop", "x11"}).desktop, D::X11);
+  EXPECT_EQ(parseQtCommandLine({"vantro", "--desktop=wayland"}).desktop, D::Wayland);
+  const QtCommandLine wrong = parseQtCommandLine({"vantro", "--desktop", "mir"});
   EXPECT_EQ(wrong.action, CommandLine::Action::Fail);
   EXPECT_NE(wrong.text.find("x11 or wayland"), std::string::npos);
 
@@ -76,8 +76,8 @@ TEST(CommandLineTest, DesktopIsChosenOrFollowsTheSession) {
   }
 }
 
-TEST(CommandLineTest, HelpNamesEveryOption) {
-  const std::string help = parseCommandLine({"vantro", "--help"}).text;
+TEST(QtCommandLineTest, HelpNamesEveryOption) {
+  const std::string help = parseQtCommandLine({"vantro", "--help"}).text;
   for (const char* option :
        {"--config", "--log", "--desktop", "--practice", "--help", "--version"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;

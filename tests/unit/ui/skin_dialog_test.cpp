@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLayout>
 #include <QSystemTrayIcon>
@@ -9,8 +10,10 @@
 #include <QWindow>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/app/status_texts.h"
 #include "ui/qt/base_template_dlg.h"
 #include "ui/qt/button_bitmaps.h"
 #include "ui/qt/ui_images.h"
@@ -98,6 +101,17 @@ TEST_F(MainWindowTest, StatusTextIsDrawnInsideItsSlotAndCutAtItsEdge) {
     reachesEdge |= before.pixel(slot.right - 2, y) != after.pixel(slot.right - 2, y);
   }
   EXPECT_TRUE(reachesEdge);
+}
+
+TEST_F(MainWindowTest, EveryStateLineTextFitsItsSlotInTheStatusFont) {
+  clientPicture();  // the first paint makes the font
+  ASSERT_TRUE(dialog_.stateLineFont().has_value());
+  const QFontMetrics metrics(*dialog_.stateLineFont());
+  const PixelBounds slot = dialog_.statusRect(SLOT_STATE);
+  for (const std::string_view text : STATE_LINE_TEXTS) {
+    const QString drawn = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    EXPECT_LE(metrics.horizontalAdvance(drawn), slot.right - slot.left) << text;
+  }
 }
 
 TEST_F(MainWindowTest, StatusFontIsThirteenPixelsHigh) {

@@ -71,8 +71,7 @@ CProgramOptions::CProgramOptions(OptionsForm& form, Services services, QWidget* 
 
 CProgramOptions::~CProgramOptions() = default;
 
-void CProgramOptions::buildControls() {
-  // --- General ---
+QGroupBox* CProgramOptions::buildGeneralGroup() {
   auto* general = new QGroupBox(QStringLiteral("General"), this);
   alwaysOnTop_ = checkBox(QStringLiteral("Always on &top"), QStringLiteral("AlwaysOnTop"), this);
   alwaysOnTop_->setToolTip(QStringLiteral("Keep Vantro's window above other windows"));
@@ -86,8 +85,10 @@ void CProgramOptions::buildControls() {
   generalLayout->addWidget(alwaysOnTop_);
   generalLayout->addWidget(alwaysHint_);
   generalLayout->addWidget(minimizeToTray_);
+  return general;
+}
 
-  // --- Auto play ---
+QGroupBox* CProgramOptions::buildAutoPlayGroup() {
   auto* autoPlay = new QGroupBox(QStringLiteral("Auto play"), this);
   alwaysPlayAgain_ =
       checkBox(QStringLiteral("Always &play again"), QStringLiteral("AlwaysPlayAgain"), this);
@@ -106,8 +107,10 @@ void CProgramOptions::buildControls() {
   autoPlayLayout->addWidget(alwaysPlayAgain_);
   autoPlayLayout->addLayout(playTimeRow);
   autoPlayLayout->addStretch();
+  return autoPlay;
+}
 
-  // --- Sound ---
+QGroupBox* CProgramOptions::buildSoundGroup() {
   auto* sound = new QGroupBox(QStringLiteral("Sound"), this);
   playSoundOnStart_ =
       checkBox(QStringLiteral("Play &sound on startup"), QStringLiteral("PlaySoundOnStart2"), this);
@@ -130,8 +133,10 @@ void CProgramOptions::buildControls() {
   auto* soundLayout = new QVBoxLayout(sound);
   soundLayout->addWidget(playSoundOnStart_);
   soundLayout->addLayout(soundFileRow);
+  return sound;
+}
 
-  // --- Play Speed ---
+QGroupBox* CProgramOptions::buildSpeedGroup() {
   speedGroup_ = new QGroupBox(this);
   speedGroup_->setObjectName(QStringLiteral("speedGroup"));
   speedSlider_ = new QSlider(Qt::Horizontal, this);
@@ -148,8 +153,10 @@ void CProgramOptions::buildControls() {
   speedLayout->addWidget(new QLabel(QStringLiteral("fast"), this));
   speedLayout->addWidget(speedSlider_, 1);
   speedLayout->addWidget(new QLabel(QStringLiteral("slow"), this));
+  return speedGroup_;
+}
 
-  // --- Game options ---
+QGroupBox* CProgramOptions::buildGameGroup() {
   auto* game = new QGroupBox(QStringLiteral("Game options"), this);
   tryForCombo_ = new QComboBox(this);
   tryForCombo_->setObjectName(QStringLiteral("tryForCombo"));
@@ -160,13 +167,6 @@ void CProgramOptions::buildControls() {
       QStringLiteral("How many balloons the solver may leave on the board at the end"));
   auto* tryForLabel = new QLabel(QStringLiteral("Try &for"), this);
   tryForLabel->setBuddy(tryForCombo_);
-  // Kept in the file, but no behaviour depends on them: not shown.
-  alwaysUsePowerups_ =
-      checkBox(QStringLiteral("Always use powerups"), QStringLiteral("alwayspow"), this);
-  alwaysUsePowerups_->hide();
-  powerupsWhenItHelps_ = checkBox(QStringLiteral("Use powerups when it helps"),
-                                  QStringLiteral("powerupsWhenItHelps"), this);
-  powerupsWhenItHelps_->hide();
   exactSolve_ =
       checkBox(QStringLiteral("P&erfect play (exact solver)"), QStringLiteral("exactsolve"), this);
   exactSolve_->setToolTip(QString::fromUtf8(options_texts::EXACT_SOLVE_DESCRIPTION));
@@ -178,8 +178,10 @@ void CProgramOptions::buildControls() {
   auto* gameLayout = new QVBoxLayout(game);
   gameLayout->addLayout(tryForRow);
   gameLayout->addWidget(exactSolve_);
+  return game;
+}
 
-  // --- Buttons ---
+QHBoxLayout* CProgramOptions::buildButtonRow() {
   okButton_ = new QPushButton(QStringLiteral("OK"), this);
   okButton_->setObjectName(QStringLiteral("okButton"));
   okButton_->setDefault(true);
@@ -197,14 +199,17 @@ void CProgramOptions::buildControls() {
   buttonRow->addWidget(defaultButton_);
   buttonRow->addWidget(cancelButton_);
   buttonRow->addStretch();
+  return buttonRow;
+}
 
+void CProgramOptions::buildControls() {
   auto* layout = new QGridLayout(this);
-  layout->addWidget(general, 0, 0);
-  layout->addWidget(autoPlay, 0, 1);
-  layout->addWidget(sound, 1, 0, 1, 2);
-  layout->addWidget(speedGroup_, 2, 0, 1, 2);
-  layout->addWidget(game, 3, 0, 1, 2);
-  layout->addLayout(buttonRow, 4, 0, 1, 2);
+  layout->addWidget(buildGeneralGroup(), 0, 0);
+  layout->addWidget(buildAutoPlayGroup(), 0, 1);
+  layout->addWidget(buildSoundGroup(), 1, 0, 1, 2);
+  layout->addWidget(buildSpeedGroup(), 2, 0, 1, 2);
+  layout->addWidget(buildGameGroup(), 3, 0, 1, 2);
+  layout->addLayout(buildButtonRow(), 4, 0, 1, 2);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   connect(testButton_, &QToolButton::clicked, this, &CProgramOptions::OnTest);
@@ -232,7 +237,6 @@ void CProgramOptions::connectEdits() {
   onToggle(minimizeToTray_, [](OptionsForm& form, bool on) { form.setMinimizeToTray(on); });
   onToggle(alwaysPlayAgain_, [](OptionsForm& form, bool on) { form.setAlwaysPlayAgain(on); });
   onToggle(playSoundOnStart_, [](OptionsForm& form, bool on) { form.setPlaySoundOnStart(on); });
-  onToggle(alwaysUsePowerups_, [](OptionsForm& form, bool on) { form.setAlwaysUsePowerups(on); });
   onToggle(exactSolve_, [](OptionsForm& form, bool on) { form.setExactSolve(on); });
   connect(playTimeCombo_, &QComboBox::activated, this,
           [this](int index) { edit([this, index] { form_.choosePlayTime(index); }); });
@@ -252,8 +256,7 @@ void CProgramOptions::loadControls() {
   std::vector<QSignalBlocker> quiet;
   for (QObject* control : std::initializer_list<QObject*>{
            alwaysOnTop_, alwaysHint_, minimizeToTray_, alwaysPlayAgain_, playTimeCombo_,
-           playSoundOnStart_, soundFileEdit_, speedSlider_, tryForCombo_, alwaysUsePowerups_,
-           exactSolve_}) {
+           playSoundOnStart_, soundFileEdit_, speedSlider_, tryForCombo_, exactSolve_}) {
     quiet.emplace_back(control);
   }
   alwaysOnTop_->setChecked(values.AlwaysOnTop);
@@ -275,7 +278,6 @@ void CProgramOptions::loadControls() {
   speedGroup_->setTitle(QString::fromStdString(form_.speedText()));
   const int shownTryFor = tryForCombo_->findText(tryForCombo_->currentText(), Qt::MatchFixedString);
   if (shownTryFor != values.numbersolve) tryForCombo_->setCurrentIndex(values.numbersolve);
-  alwaysUsePowerups_->setChecked(values.alwayspow);
   exactSolve_->setChecked(values.exactsolve);
 }
 

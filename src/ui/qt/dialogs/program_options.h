@@ -12,6 +12,7 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QSlider;
@@ -57,7 +58,14 @@ class CProgramOptions : public QDialog {
   void accept() override;
 
  private:
+  // The dialog's groups of controls, top to bottom, and the row of its buttons.
   void buildControls();
+  QGroupBox* buildGeneralGroup();
+  QGroupBox* buildAutoPlayGroup();
+  QGroupBox* buildSoundGroup();
+  QGroupBox* buildSpeedGroup();
+  QGroupBox* buildGameGroup();
+  QHBoxLayout* buildButtonRow();
   // Every control hands its edits to the form; the form's answer is drawn back at once.
   void connectEdits();
   // Runs an edit of the form, then draws the form.
@@ -81,8 +89,6 @@ class CProgramOptions : public QDialog {
   QGroupBox* speedGroup_ = nullptr;
   QSlider* speedSlider_ = nullptr;
   QComboBox* tryForCombo_ = nullptr;
-  QCheckBox* alwaysUsePowerups_ = nullptr;
-  QCheckBox* powerupsWhenItHelps_ = nullptr;
   QCheckBox* exactSolve_ = nullptr;
   QPushButton* okButton_ = nullptr;
   QPushButton* defaultButton_ = nullptr;

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QString>
 
+#include "core/app/bug_report_window.h"
 #include "ui/qt/dialogs/own_window_watch.h"
 
 class QCheckBox;
@@ -14,10 +15,6 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace vantro {
-
-inline constexpr char BUG_REPORT_TITLE[] = "Send Bug Report";
-// The window's class: while a window of this class and title exists, the monitor pauses.
-inline constexpr char BUG_REPORT_CLASS[] = "libBRDlg";
 
 // The window where the user describes a problem and saves a report file: Vantro's version, the
 // desktop, the description and, only when the user ticks it, a picture of the game window

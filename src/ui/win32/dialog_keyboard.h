@@ -1,0 +1,18 @@
+#pragma once
+
+#include <windows.h>
+
+namespace vantro {
+
+// Hands a queued message to the dialog manager of the program's window it is for (the main
+// window, the bug report, or a modal dialog), so that Tab, Escape, Enter and Alt with a letter
+// work there; true when the dialog manager took it and it must not be dispatched again. Every
+// loop that pumps this thread's messages calls it, also a step's wait inside a modal dialog,
+// whose own loop does not run meanwhile.
+bool routeDialogKeyboard(MSG& message);
+
+// One pass over the queued messages, each through routeDialogKeyboard first. A WM_QUIT is put
+// back for the loop that waits for it; false then.
+bool pumpQueuedMessages();
+
+}  // namespace vantro

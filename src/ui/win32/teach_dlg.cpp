@@ -1,0 +1,288 @@
+#include "ui/win32/teach_dlg.h"
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "ui/win32/win32_text.h"
+
+namespace vantro {
+
+namespace {
+
+const wchar_t WINDOW_CLASS[] = L"VantroTeach";
+constexpr UINT_PTR STEP_ASIDE_TIMER = 1;
+
+struct Teaching {
+  Teaching(TeachPresenter teachPresenter, std::function<void(HWND)> whenClosed)
+      : presenter(std::move(teachPresenter)), closed(std::move(whenClosed)) {}
+
+  TeachPresenter presenter;
+  std::function<void(HWND)> closed;
+  std::function<void()> look;  // what to do once the window is off the screen
+  HFONT font = nullptr;
+  HFONT bold = nullptr;
+  bool redrawing = false;
+};
+
+HWND& openOne() {
+  static HWND window = nullptr;
+  return window;
+}
+
+Teaching* teachingOf(HWND window) {
+  return reinterpret_cast<Teaching*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+// The edit control breaks lines only at CR LF.
+std::wstring withWindowsLineEnds(const std::string& text) {
+  std::wstring out;
+  for (const wchar_t c : toWide(text)) {
+    if (c == L'\n') out.push_back(L'\r');
+    out.push_back(c);
+  }
+  return out;
+}
+
+std::optional<std::int64_t> numberIn(HWND window, int id) {
+  const std::string text = controlText(window, id);
+  if (text.empty() || text.size() > 10) return std::nullopt;
+  std::int64_t value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+void redraw(HWND window, Teaching& teaching) {
+  const TeachView& view = teaching.presenter.view();
+  teaching.redrawing = true;
+  const auto* begin = std::begin(ALL_TEACH_SCREENS);
+  const auto index = std::find(begin, std::end(ALL_TEACH_SCREENS), view.screen) - begin;
+  ::SendDlgItemMessageW(window, CTeachDlg::SCREENS, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+  teaching.redrawing = false;
+  setControlText(window, CTeachDlg::REQUEST, view.request);
+  ::EnableWindow(::GetDlgItem(window, CTeachDlg::SCORE), view.wantsNumbers ? TRUE : FALSE);
+  ::EnableWindow(::GetDlgItem(window, CTeachDlg::TOKENS), view.wantsNumbers ? TRUE : FALSE);
+  ::EnableWindow(::GetDlgItem(window, CTeachDlg::KEEP), view.canKeep ? TRUE : FALSE);
+  std::string message = view.message;
+  if (view.finished) {
+    if (!message.empty()) message += "\n";
+    message += "Every piece is learned: press Keep, then try Vantro on the game.";
+  }
+  if (!message.empty()) {
+    ::SetDlgItemTextW(window, CTeachDlg::MESSAGE, withWindowsLineEnds(message).c_str());
+  }
+  const HWND progress = ::GetDlgItem(window, CTeachDlg::PROGRESS);
+  ::SendMessageW(progress, LB_RESETCONTENT, 0, 0);
+  for (const std::string& line : view.progress) {
+    ::SendMessageW(progress, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(toWide(line).c_str()));
+  }
+}
+
+// Hides the window while `look` looks at the game, then shows it again.
+void stepAsideThen(HWND window, Teaching& teaching, std::function<void()> look) {
+  ::EnableWindow(::GetDlgItem(window, CTeachDlg::TAKE), FALSE);
+  ::EnableWindow(::GetDlgItem(window, CTeachDlg::KEEP), FALSE);
+  teaching.look = std::move(look);
+  ::ShowWindow(window, SW_HIDE);
+  ::SetTimer(window, STEP_ASIDE_TIMER, CTeachDlg::STEP_ASIDE_MS, nullptr);
+}
+
+void lookNow(HWND window, Teaching& teaching) {
+  ::KillTimer(window, STEP_ASIDE_TIMER);
+  const std::function<void()> look = std::move(teaching.look);
+  teaching.look = nullptr;
+  if (look) look();
+  ::ShowWindow(window, SW_SHOW);
+  ::SetForegroundWindow(window);
+  ::BringWindowToTop(window);
+  ::EnableWindow(::GetDlgItem(window, CTeachDlg::TAKE), TRUE);
+  redraw(window, teaching);
+}
+
+void onCommand(HWND window, Teaching& teaching, int id, int notification) {
+  TeachPresenter& presenter = teaching.presenter;
+  switch (id) {
+    case CTeachDlg::SCREENS:
+      if (notification != CBN_SELCHANGE || teaching.redrawing) return;
+      {
+        const LRESULT index = ::SendDlgItemMessageW(window, id, CB_GETCURSEL, 0, 0);
+        if (index < 0 || index >= static_cast<LRESULT>(std::size(ALL_TEACH_SCREENS))) return;
+        presenter.chooseScreen(ALL_TEACH_SCREENS[index]);
+      }
+      redraw(window, teaching);
+      return;
+    case CTeachDlg::TAKE:
+      stepAsideThen(window, teaching, [window, &teaching] {
+        const bool numbers = teaching.presenter.view().wantsNumbers;
+        teaching.presenter.takeScreen(numbers ? numberIn(window, CTeachDlg::SCORE) : std::nullopt,
+                                      numbers ? numberIn(window, CTeachDlg::TOKENS) : std::nullopt);
+      });
+      return;
+    case CTeachDlg::SKIP:
+      presenter.skipScreen();
+      redraw(window, teaching);
+      return;
+    case CTeachDlg::KEEP:
+      // The test read after keeping looks at the game too.
+      stepAsideThen(window, teaching, [&teaching] { teaching.presenter.keep(); });
+      return;
+    case CTeachDlg::BUILT_IN:
+      presenter.useBuiltInArtwork();
+      redraw(window, teaching);
+      return;
+    case IDCANCEL:
+      ::DestroyWindow(window);
+      return;
+    default:
+      return;
+  }
+}
+
+LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  Teaching* teaching = teachingOf(window);
+  switch (message) {
+    case WM_NCCREATE: {
+      const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+      ::SetWindowLongPtrW(window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+      break;
+    }
+    case WM_COMMAND:
+      // A control's command is its click (or the list's choice), not its other notifications.
+      if (teaching != nullptr &&
+          (lParam == 0 || HIWORD(wParam) == BN_CLICKED || LOWORD(wParam) == CTeachDlg::SCREENS)) {
+        onCommand(window, *teaching, LOWORD(wParam), HIWORD(wParam));
+      }
+      return 0;
+    case WM_TIMER:
+      if (wParam == STEP_ASIDE_TIMER && teaching != nullptr) lookNow(window, *teaching);
+      return 0;
+    case WM_CLOSE:
+      ::DestroyWindow(window);
+      return 0;
+    case WM_DESTROY:
+      if (openOne() == window) openOne() = nullptr;
+      if (teaching != nullptr) {
+        ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        if (teaching->closed) teaching->closed(window);
+        if (teaching->font != nullptr) ::DeleteObject(teaching->font);
+        if (teaching->bold != nullptr) ::DeleteObject(teaching->bold);
+        delete teaching;
+      }
+      return 0;
+    default:
+      break;
+  }
+  // The dialog manager's default handling: Tab, the mnemonics, Escape for Close.
+  return ::DefDlgProcW(window, message, wParam, lParam);
+}
+
+HFONT makeFont(int weight) {
+  return ::CreateFontW(-12, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_SWISS, L"Tahoma");
+}
+
+void makeControls(HWND window, const Teaching& teaching) {
+  const HINSTANCE instance = ::GetModuleHandleW(nullptr);
+  const auto child = [&](const wchar_t* kind, const wchar_t* text, DWORD style, int x, int y,
+                         int width, int height, int id, HFONT font) {
+    const DWORD extended =
+        std::wstring(kind) == L"STATIC" || std::wstring(kind) == L"BUTTON" ? 0 : WS_EX_CLIENTEDGE;
+    const HWND control = ::CreateWindowExW(
+        extended, kind, text, WS_CHILD | WS_VISIBLE | style, x, y, width, height, window,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+    ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    return control;
+  };
+  const HFONT font = teaching.font;
+  child(L"STATIC",
+        L"If Vantro does not see your game, show it each screen below: bring the screen up in "
+        L"the browser, then press Take.",
+        0, 12, 10, 530, 32, -1, font);
+  // Each label comes just before its field, so its mnemonic reaches the field.
+  child(L"STATIC", L"Scree&n:", 0, 12, 52, 100, 18, -1, font);
+  const HWND screens = child(L"COMBOBOX", L"", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 120, 48,
+                             260, 300, CTeachDlg::SCREENS, font);
+  for (const TeachScreen screen : ALL_TEACH_SCREENS) {
+    ::SendMessageW(screens, CB_ADDSTRING, 0,
+                   reinterpret_cast<LPARAM>(toWide(screenName(screen)).c_str()));
+  }
+  child(L"STATIC", L"Show:", 0, 12, 80, 100, 18, -1, font);
+  child(L"STATIC", L"", 0, 120, 80, 420, 34, CTeachDlg::REQUEST, teaching.bold);
+  child(L"STATIC", L"&Score shown:", 0, 12, 122, 100, 18, -1, font);
+  child(L"EDIT", L"", WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL, 120, 118, 120, 22, CTeachDlg::SCORE,
+        font);
+  ::SendDlgItemMessageW(window, CTeachDlg::SCORE, EM_LIMITTEXT, 10, 0);
+  child(L"STATIC", L"T&okens shown:", 0, 12, 150, 100, 18, -1, font);
+  child(L"EDIT", L"", WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL, 120, 146, 120, 22, CTeachDlg::TOKENS,
+        font);
+  ::SendDlgItemMessageW(window, CTeachDlg::TOKENS, EM_LIMITTEXT, 10, 0);
+  child(L"BUTTON", L"&Take", WS_TABSTOP | BS_DEFPUSHBUTTON, 12, 180, 80, 26, CTeachDlg::TAKE, font);
+  child(L"BUTTON", L"S&kip", WS_TABSTOP, 98, 180, 80, 26, CTeachDlg::SKIP, font);
+  child(L"BUTTON", L"K&eep what was learned", WS_TABSTOP, 236, 180, 156, 26, CTeachDlg::KEEP, font);
+  child(L"BUTTON", L"&Use built-in pictures", WS_TABSTOP, 398, 180, 144, 26, CTeachDlg::BUILT_IN,
+        font);
+  child(L"EDIT", L"", WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, 12,
+        216, 530, 90, CTeachDlg::MESSAGE, font);
+  child(L"LISTBOX", L"", WS_TABSTOP | WS_VSCROLL | LBS_NOINTEGRALHEIGHT | LBS_NOSEL, 12, 314, 530,
+        200, CTeachDlg::PROGRESS, font);
+  child(L"BUTTON", L"Close", WS_TABSTOP, 450, 522, 92, 26, IDCANCEL, font);
+}
+
+}  // namespace
+
+HWND CTeachDlg::open(std::function<TeachPresenter()> makePresenter,
+                     std::function<void(HWND)> closed) {
+  if (openOne() != nullptr) {
+    ::ShowWindow(openOne(), SW_RESTORE);
+    ::SetForegroundWindow(openOne());
+    ::BringWindowToTop(openOne());
+    return openOne();
+  }
+  const HINSTANCE instance = ::GetModuleHandleW(nullptr);
+  WNDCLASSW windowClass{};
+  windowClass.lpfnWndProc = &procedure;
+  // Room for the dialog manager's data, so the window is run as a dialog.
+  windowClass.cbWndExtra = DLGWINDOWEXTRA;
+  windowClass.hInstance = instance;
+  windowClass.hCursor = ::LoadCursorW(nullptr, resourceName(32512));  // IDC_ARROW
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
+  windowClass.lpszClassName = WINDOW_CLASS;
+  ::RegisterClassW(&windowClass);  // a second registration fails harmlessly
+  auto teaching = std::make_unique<Teaching>(makePresenter(), std::move(closed));
+  teaching->font = makeFont(FW_NORMAL);
+  teaching->bold = makeFont(FW_BOLD);
+  RECT frame{0, 0, 554, 560};
+  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+  ::AdjustWindowRectEx(&frame, style, FALSE, WS_EX_APPWINDOW | WS_EX_CONTROLPARENT);
+  const HWND window = ::CreateWindowExW(
+      WS_EX_APPWINDOW | WS_EX_CONTROLPARENT, WINDOW_CLASS, L"Teach Vantro this game", style,
+      CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, nullptr,
+      nullptr, instance, teaching.get());
+  if (window == nullptr) return nullptr;
+  Teaching& kept = *teaching.release();  // the window deletes it
+  makeControls(window, kept);
+  redraw(window, kept);
+  openOne() = window;
+  ::ShowWindow(window, SW_SHOW);
+  ::SetFocus(::GetDlgItem(window, TAKE));
+  return window;
+}
+
+HWND CTeachDlg::openWindow() {
+  return openOne();
+}
+
+TeachPresenter* CTeachDlg::presenter() {
+  if (openOne() == nullptr) return nullptr;
+  Teaching* teaching = teachingOf(openOne());
+  return teaching != nullptr ? &teaching->presenter : nullptr;
+}
+
+}  // namespace vantro
