@@ -135,10 +135,8 @@ struct Reader {
   explicit Reader(bool withGame) : desktop(practicePicture(withGame)) {}
   StillDesktop desktop;
   StillClock clock;
-  SeededRandomSource random{1};
   GameScreenRecords records;
-  SnapshotRecords snapshot;
-  GameScreen screen{desktop, clock, random, records, snapshot};
+  GameScreen screen{desktop, clock, records};
 };
 
 void LocatedRead(benchmark::State& state) {
@@ -148,8 +146,12 @@ void LocatedRead(benchmark::State& state) {
     state.SkipWithError("the game was not located");
     return;
   }
-  for (auto _ : state) benchmark::DoNotOptimize(reader.screen.readSnapshot());
-  if (reader.snapshot.itemPoints.size() != 2 || reader.screen.lastPitch() != 45 ||
+  Reading reading;
+  for (auto _ : state) {
+    reading = reader.screen.readSnapshot();
+    benchmark::DoNotOptimize(reading);
+  }
+  if (reading.itemPoints.size() != 2 || reader.screen.lastPitch() != 45 ||
       reader.records.locate.searchPhase != 7) {
     state.SkipWithError("the read did not see the composed game");
   }

@@ -25,6 +25,7 @@ cases=(
   'src/ui/qt/dialogs/program_options.cpp|#include "core/solver/engine.h"|src/ui/qt may not use core/solver'
   'src/core/solver/engine.h|#include <QWidget>|src/core/solver may not use qt'
   'src/core/game/balloon.h|#include "core/solver/engine.h"|src/core/game may not use core/solver'
+  'src/core/solver/search.h|#include "core/config/options.h"|src/core/solver may not use core/config'
   'src/platform/x11/x11_desktop.h|#include "core/app/controller.h"|src/platform/x11 may not use core/app'
   'src/platform/fake/fake_desktop.h|#include "ui/qt/skin_dialog.h"|src/platform/fake may not use ui/qt'
   'src/ui/win32/vantro_display.h|#include "ui/qt/skin_dialog.h"|src/ui/win32 may not use ui/qt'

@@ -13,6 +13,7 @@
 #include "core/platform/clock.h"
 #include "core/platform/pumping_wait.h"
 #include "core/screen/game_screen.h"
+#include "core/screen/move_executor.h"
 #include "core/solver/board_text.h"
 #include "platform/x11/x11_desktop.h"
 #include "prerequisite.h"
@@ -72,19 +73,16 @@ class GameScreenIntegrationTest : public ::testing::TestWithParam<bool> {
     waitUntil(
         [&] {
           GameScreenRecords records;
-          SnapshotRecords snapshot;
-          GameScreen probe(*desktop_, clock_, random_, records, snapshot);
-          BoardSnapshot text;
+          GameScreen probe(*desktop_, clock_, records);
           for (int call = 0; call < 7; ++call) {
-            text = probe.readSnapshot();
+            probe.readSnapshot();
             if (probe.isGameReady()) return true;
           }
           return false;
         },
         std::chrono::seconds(20));
     records_ = std::make_unique<GameScreenRecords>();
-    snapshot_ = std::make_unique<SnapshotRecords>();
-    screen_ = std::make_unique<GameScreen>(*desktop_, clock_, random_, *records_, *snapshot_);
+    screen_ = std::make_unique<GameScreen>(*desktop_, clock_, *records_);
     return window;
   }
 
@@ -92,10 +90,12 @@ class GameScreenIntegrationTest : public ::testing::TestWithParam<bool> {
     return pageState(desktop_->windowTitle(window));
   }
 
-  // Reads as the controller's repeated calls would; the number of reads it took, 0 if never.
+  // Reads as the controller's repeated calls would, keeping the last read in `reading_`; the
+  // number of reads it took, 0 if never.
   int readUntilLocated(BoardSnapshot& text) {
     for (int call = 1; call <= 7; ++call) {
-      text = screen_->readSnapshot();
+      reading_ = screen_->readSnapshot();
+      text = reading_.snapshot;
       if (screen_->isGameReady()) return call;
     }
     return 0;
@@ -106,8 +106,8 @@ class GameScreenIntegrationTest : public ::testing::TestWithParam<bool> {
   SystemClock clock_;
   SeededRandomSource random_{7};
   std::unique_ptr<GameScreenRecords> records_;
-  std::unique_ptr<SnapshotRecords> snapshot_;
   std::unique_ptr<GameScreen> screen_;
+  Reading reading_;
   std::string skipReason_;
 };
 
@@ -132,9 +132,9 @@ TEST_P(GameScreenIntegrationTest, ReadsTheBoardOfThePageForSeveralVariants) {
     ASSERT_GT(calls, 0) << c.query << ": the game was not located within the phases";
     EXPECT_EQ(screen_->gameWindow(), window) << c.query;
     EXPECT_EQ(text, BLANK_SNAPSHOT) << c.query;
-    EXPECT_EQ(boardText(snapshot_->screenBoard), state(window)["board"]) << c.query;
+    EXPECT_EQ(boardText(reading_.screenBoard), state(window)["board"]) << c.query;
     EXPECT_EQ(screen_->lastPitch(), c.pitch) << c.query;
-    EXPECT_EQ(snapshot_->itemPoints.size(), c.items) << c.query;
+    EXPECT_EQ(reading_.itemPoints.size(), c.items) << c.query;
     // The next read re-finds the anchor around the last match.
     screen_->readSnapshot();
     EXPECT_EQ(records_->locate.searchPhase, 7) << c.query;
@@ -160,10 +160,10 @@ TEST_P(GameScreenIntegrationTest, PlayedMovePopsAGroupOnThePage) {
   BoardSnapshot text;
   ASSERT_GT(readUntilLocated(text), 0);
   const std::string before = state(window)["board"];
-  ASSERT_EQ(boardText(snapshot_->screenBoard), before);
+  ASSERT_EQ(boardText(reading_.screenBoard), before);
 
   // A balloon with a neighbour of its colour to the right or below.
-  const Board& board = snapshot_->screenBoard;
+  const Board& board = reading_.screenBoard;
   std::size_t target = board.size();
   for (std::size_t i = 0; i < board.size() && target == board.size(); ++i) {
     const int colour = board[i].colour;
@@ -185,7 +185,9 @@ TEST_P(GameScreenIntegrationTest, PlayedMovePopsAGroupOnThePage) {
   } noWindow;
   PumpingWait wait(noWindow, clock_);
   const PlayControls controls{autoPlayOn, singleMoveMode, options, wait};
-  screen_->playMoves({ACT_AT_POINT}, board[target].point, controls);
+  MoveExecutor executor(*desktop_, clock_, random_, screen_->located(), screen_->ownWindows(),
+                        screen_.get());
+  executor.play(Decision::popCell(static_cast<std::int32_t>(target)), reading_, controls);
   EXPECT_TRUE(waitUntil([&] { return state(window)["board"] != before; }))
       << "the page did not pop the group at cell " << target;
   EXPECT_GT(std::stoi(state(window)["score"]), 0);
@@ -213,7 +215,7 @@ TEST_P(GameScreenIntegrationTest, ZoomedPageIsResetByTheZoomChord) {
   EXPECT_GE(clock_.tickCount() - start, 3000u) << "found before the zoom was reset";
   BoardSnapshot text;
   ASSERT_GT(readUntilLocated(text), 0);
-  EXPECT_EQ(boardText(snapshot_->screenBoard), state(window)["board"]);
+  EXPECT_EQ(boardText(reading_.screenBoard), state(window)["board"]);
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManager, GameScreenIntegrationTest, ::testing::Values(false, true),

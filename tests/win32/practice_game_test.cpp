@@ -10,6 +10,7 @@
 #include "core/image/cx_image.h"
 #include "core/platform/pumping_wait.h"
 #include "core/screen/game_screen.h"
+#include "core/screen/move_executor.h"
 #include "core/screen/random_source.h"
 #include "host_window.h"
 #include "platform/fake/fake_desktop.h"
@@ -31,7 +32,9 @@ Bitmap practiceShot(const char* name) {
 
 // One reader of the game over a desktop, as the application keeps it.
 struct Reader {
-  explicit Reader(Desktop& desktop) : screen(desktop, clock, random, records, snapshot) {}
+  explicit Reader(Desktop& desktop)
+      : screen(desktop, clock, records),
+        executor(desktop, clock, random, screen.located(), screen.ownWindows(), &screen) {}
 
   // Up to seven calls: six phases cover the window, one more settles the anchor.
   bool locate() {
@@ -44,8 +47,8 @@ struct Reader {
   SystemClock clock;
   SeededRandomSource random{11};
   GameScreenRecords records;
-  SnapshotRecords snapshot;
   GameScreen screen;
+  MoveExecutor executor;
 };
 
 // A board as text, one digit per cell (its colour).
@@ -62,8 +65,9 @@ struct Read {
 
 Read readWith(Reader& reader) {
   Read read;
-  read.snapshot = reader.screen.readSnapshot();
-  read.board = boardText(reader.snapshot.screenBoard);
+  const Reading reading = reader.screen.readSnapshot();
+  read.snapshot = reading.snapshot;
+  read.board = boardText(reading.screenBoard);
   return read;
 }
 
@@ -125,8 +129,8 @@ TEST_F(PracticeGameTest, PlayedMoveArrivesAtItsPixel) {
   const ScreenPoint target{300, 210};  // game-window coordinates
   // A move is played only on the frame it was decided from: read, as the controller does.
   reader.screen.readSnapshot();
-  reader.screen.playMoves(MoveList{ACT_AT_POINT}, target,
-                          PlayControls{autoPlayOn, singleMoveMode, options, wait});
+  reader.executor.playMoves(MoveList{ACT_AT_POINT}, target,
+                            PlayControls{autoPlayOn, singleMoveMode, options, wait});
   wait.waitPumping(100);
 
   ASSERT_EQ(host->received().size(), 2u);

@@ -124,10 +124,12 @@ TEST_F(ProgramTest, OptionsMenuOpensTheTeachingWindowBesideTheMainWindow) {
   ASSERT_NE(window, nullptr);
   // As the menu sends it.
   ::PostMessageW(window, WM_COMMAND, MAKEWPARAM(ID_OPTIONS_TEACHGAME, 0), 0);
+  // The window exists a moment before it is shown (its controls are made in between).
   HWND teaching = nullptr;
-  for (int waited = 0; waited < 10000 && teaching == nullptr; waited += 50) {
+  for (int waited = 0; waited < 10000; waited += 50) {
     teaching = ::FindWindowW(L"VantroTeach", L"Teach Vantro this game");
-    if (teaching == nullptr) ::Sleep(50);
+    if (teaching != nullptr && ::IsWindowVisible(teaching)) break;
+    ::Sleep(50);
   }
   ASSERT_NE(teaching, nullptr);
   DWORD owner = 0;

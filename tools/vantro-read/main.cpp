@@ -70,9 +70,7 @@ struct ReadSettings {
 
 // Locates and reads the game on `desktop`, prints the report; the exit code.
 int readAndReport(Desktop& desktop, Clock& clock, const ReadSettings& settings) {
-  SeededRandomSource random(static_cast<std::uint64_t>(clock.calendarSeconds()));
   GameScreenRecords records;
-  SnapshotRecords snapshot;
   // Artwork taught from the user's own game goes before the built-in.
   const TaughtArtwork taught = loadTaughtArtwork(settings.configFolder);
   for (const std::string& refused : taught.refused) {
@@ -83,24 +81,24 @@ int readAndReport(Desktop& desktop, Clock& clock, const ReadSettings& settings) 
   const std::vector<std::int32_t> patternValues =
       mergePatternTables(glyphPatternTable().values(), taught.patterns);
   const PatternTable patterns(patternValues);
-  GameScreen screen(desktop, clock, random, records, snapshot, 0, std::move(templates), patterns);
+  GameScreen screen(desktop, clock, records, 0, std::move(templates), patterns);
   std::vector<TemplateMatch> matches;
   if (settings.explain) screen.setMatchLog(&matches);
-  BoardSnapshot text;
-  const bool located = readUntilLocated(screen, text);
+  Reading reading;
+  const bool located = readUntilLocated(screen, reading);
   if (settings.explain) {
     // The matches of one read of the located game, not those of the search that found it.
     if (located) {
       matches.clear();
-      text = screen.readSnapshot();
+      reading = screen.readSnapshot();
     }
     std::cout << explainMatches(matches, screen.anchor(), !taught.patterns.empty());
   }
   if (!located) {
     return fail(screen.hasGameWindow() ? "no game found in the window" : "no game window found");
   }
-  std::cout << describeRead(screen, records, snapshot, text, boardWasRead(records, text));
-  if (text[POS_PLAY_AGAIN] == MARK_SET) {
+  std::cout << describeRead(screen, records, reading, boardWasRead(records, reading.snapshot));
+  if (reading.snapshot[POS_PLAY_AGAIN] == MARK_SET) {
     std::cout << "tokens=" << screen.readTokensWon() << '\n';
     std::cout << "score=" << screen.readScore() << '\n';
   }

@@ -3,15 +3,14 @@
 #include <sstream>
 
 #include "core/screen/game_layout.h"
-#include "core/screen/snapshot_records.h"
 #include "core/solver/board_text.h"
 
 namespace vantro {
 
-bool readUntilLocated(GameScreen& screen, BoardSnapshot& text) {
+bool readUntilLocated(GameScreen& screen, Reading& reading) {
   // Six phases cover the whole window; one more call lets a game found at the last one settle.
   for (int call = 0; call < layout::SEARCH_PHASE_COUNT + 1; ++call) {
-    text = screen.readSnapshot();
+    reading = screen.readSnapshot();
     if (screen.isGameReady()) return true;
   }
   return false;
@@ -33,18 +32,18 @@ const char* layoutName(AnchorKind kind) {
 }  // namespace
 
 std::string describeRead(const GameScreen& screen, const GameScreenRecords& records,
-                         const SnapshotRecords& snapshot, const BoardSnapshot& text,
-                         bool boardRead) {
+                         const Reading& reading, bool boardRead) {
   std::ostringstream out;
   out << "anchor=" << screen.anchor().x << ',' << screen.anchor().y << '\n';
   out << "layout=" << layoutName(records.locate.anchorKind) << '\n';
-  out << "snapshot=" << text << '\n';
+  out << "snapshot=" << reading.snapshot << '\n';
   if (boardRead) {
     out << "pitch=" << screen.lastPitch() << '\n';
-    out << "board=" << boardText(snapshot.screenBoard) << '\n';
+    out << "board=" << boardText(reading.screenBoard) << '\n';
     out << "items=";
-    for (std::size_t i = 0; i < snapshot.itemPoints.size(); ++i) {
-      out << (i > 0 ? ";" : "") << snapshot.itemPoints[i].x << ',' << snapshot.itemPoints[i].y;
+    const auto& items = reading.itemPoints;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      out << (i > 0 ? ";" : "") << items[i].x << ',' << items[i].y;
     }
     out << '\n';
   }

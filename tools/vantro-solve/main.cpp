@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -115,29 +116,23 @@ struct GameResult {
 };
 
 GameResult playBoard(const Board& start, const Settings& settings, Clock& clock,
-                     PseudoRandom& random) {
+                     PseudoRandom& random, std::unique_ptr<TranspositionTable>& proofTable) {
   Board board = start;
-  SolverState solver;
-  DecisionState decision;
-  BoardRecords records;
-  Options options;
-  options.numbersolve = numbersolveFor(settings.target);
-  options.exactsolve = exact(settings);
-  Engine engine(solver, decision, records, options, clock, random, searchSettings(settings));
+  Engine engine(clock, random, searchSettings(settings));
+  engine.setGoal({settings.target, exact(settings)});
   GameResult result;
   int movesWithoutAnswer = 0;
   while (countGroups(board) > 0) {
-    records.screenBoard = board;
-    MoveList answer = engine.decide(BLANK_SNAPSHOT);
-    if (solver.searchRunning.load(std::memory_order_acquire)) {
-      while (solver.searchRunning.load(std::memory_order_acquire)) {
+    BoardReading reading;
+    reading.screenBoard = board;
+    Decision answer = engine.decide(reading);
+    if (answer.searching) {
+      while (engine.searchRunning()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
       }
-      const ScreenPoint published = solver.publishedMove.load(std::memory_order_acquire);
-      answer = published.x > -1 && published.y > -1 ? MoveList{ACT_AT_POINT} : MoveList{};
+      answer = engine.answerFor(reading).decision;
     }
-    const std::int32_t cell =
-        answer == MoveList{ACT_AT_POINT} ? textBoardCellAt(solver.publishedMove.load()) : -1;
+    const std::int32_t cell = answer.kind == Decision::Kind::PopCell ? answer.target : -1;
     if (cell < 0 || groupSize(board, cell, false) < 2) {
       // A board with a group always yields a move; give up rather than loop if it does not.
       if (++movesWithoutAnswer > 3) {
@@ -147,7 +142,8 @@ GameResult playBoard(const Board& start, const Settings& settings, Clock& clock,
       continue;
     }
     movesWithoutAnswer = 0;
-    if (result.moves == 0 && solver.exactPlan.proven) result.optimum = solver.exactPlan.remaining;
+    const ExactPlan& plan = engine.exactPlan();
+    if (result.moves == 0 && plan.proven) result.optimum = plan.remaining;
     popGroup(board, cell);
     placeOnTextGrid(board);  // the next read of the screen
     ++result.moves;
@@ -155,8 +151,8 @@ GameResult playBoard(const Board& start, const Settings& settings, Clock& clock,
   }
   result.left = countBalloons(board);
   if (exact(settings) && !result.optimum) {
-    if (!solver.exactTable) solver.exactTable = std::make_unique<TranspositionTable>();
-    result.optimum = proveOptimum(start, *solver.exactTable);
+    if (!proofTable) proofTable = std::make_unique<TranspositionTable>();
+    result.optimum = proveOptimum(start, *proofTable);
   }
   return result;
 }
@@ -164,11 +160,12 @@ GameResult playBoard(const Board& start, const Settings& settings, Clock& clock,
 bool playAll(const std::vector<NumberedBoard>& boards, const Settings& settings) {
   ToolClock clock(settings.seed, settings.budgetPlayouts != 0);
   PseudoRandom random(static_cast<std::uint32_t>(clock.calendarSeconds()));
+  std::unique_ptr<TranspositionTable> proofTable;
   std::int64_t totalLeft = 0;
   int cleared = 0;
   bool allPlayed = true;
   for (const NumberedBoard& numbered : boards) {
-    const GameResult result = playBoard(numbered.board, settings, clock, random);
+    const GameResult result = playBoard(numbered.board, settings, clock, random, proofTable);
     std::cout << "left=" << result.left << " moves=" << result.moves;
     if (exact(settings)) std::cout << optimumText(result.optimum);
     std::cout << std::endl;
@@ -207,10 +204,11 @@ class Checksum {
 bool printSignature(const std::vector<NumberedBoard>& boards, const Settings& settings) {
   ToolClock clock(settings.seed, true);
   PseudoRandom random(static_cast<std::uint32_t>(clock.calendarSeconds()));
+  std::unique_ptr<TranspositionTable> proofTable;
   Checksum checksum;
   bool allPlayed = true;
   for (const NumberedBoard& numbered : boards) {
-    const GameResult result = playBoard(numbered.board, settings, clock, random);
+    const GameResult result = playBoard(numbered.board, settings, clock, random, proofTable);
     for (const std::int32_t cell : result.cells) checksum.add(static_cast<std::uint32_t>(cell));
     // A board's end is marked, so the same moves split differently between boards differ.
     checksum.add(0x80000000u | static_cast<std::uint32_t>(result.left));

@@ -32,12 +32,16 @@ Application::Application(Desktop& desktop, Clock& clock, FrontEnd& frontEnd,
       taught_(loadTaughtArtwork(taughtFolder_)),
       patternValues_(mergePatternTables(glyphPatternTable().values(), taught_.patterns)),
       patterns_(patternValues_),
-      screen_(desktop, clock, clickRandom_, records_.gameScreen, records_.snapshot, 0,
+      screen_(desktop, clock, records_.gameScreen, 0,
               withTaught(std::move(hooks.templates), taught_), patterns_),
-      engine_(records_.solver, records_.decision, records_.snapshot, records_.options, clock,
-              callerRandom_, hooks.search, std::move(hooks.startSearchThread)),
-      controller_(ControllerParts{frontEnd, desktop, clock, wait_, screen_, engine_, records_,
-                                  callerRandom_, config_, log != nullptr ? *log : nullLog_}) {}
+      engine_(hooks.engineState != nullptr
+                  ? Engine(*hooks.engineState, clock, callerRandom_, hooks.search,
+                           std::move(hooks.startSearchThread))
+                  : Engine(clock, callerRandom_, hooks.search, std::move(hooks.startSearchThread))),
+      executor_(desktop, clock, clickRandom_, screen_.located(), screen_.ownWindows(), &screen_),
+      controller_(ControllerParts{frontEnd, desktop, clock, wait_, screen_, engine_, executor_,
+                                  records_, callerRandom_, config_,
+                                  log != nullptr ? *log : nullLog_}) {}
 
 TeachPresenter Application::teachPresenter() {
   return TeachPresenter([this] { return captureGameWindow(); }, taughtFolder_,
@@ -45,7 +49,7 @@ TeachPresenter Application::teachPresenter() {
 }
 
 std::string Application::testReadText() {
-  const BoardSnapshot text = screen_.readSnapshot();
+  const Reading reading = screen_.readSnapshot();
   if (!screen_.isGameReady()) {
     return "Test read: Vantro does not find the game yet. Show the screens that still wait and "
            "take them, then keep again.";
@@ -57,12 +61,12 @@ std::string Application::testReadText() {
   const ScreenPoint anchor = screen_.anchor();
   const std::string found = "Test read: the game found at (" + std::to_string(anchor.x) + ", " +
                             std::to_string(anchor.y) + ")";
-  if (isMarkerSet(text, POS_PLAY_AGAIN)) {
+  if (isMarkerSet(reading.snapshot, POS_PLAY_AGAIN)) {
     return found + ", the result screen: score " + std::to_string(screen_.readScore()) +
            ", tokens " + std::to_string(screen_.readTokensWon()) + ".";
   }
   int balloons = 0;
-  for (const balloon& cell : records_.snapshot.screenBoard) {
+  for (const balloon& cell : reading.screenBoard) {
     if (!cell.isObject && cell.colour >= 1 && cell.colour <= 5) ++balloons;
   }
   return found + ", a board of " + std::to_string(balloons) + " balloons.";

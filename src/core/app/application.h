@@ -36,9 +36,12 @@ struct ApplicationHooks {
   std::string taughtFolder = currentUserConfigFolder();
   SearchThreadStarter startSearchThread = joiningThreadStarter();
   SearchSettings search = {};
-  // Records kept by the caller instead of the application, so a test can steer the solver's
-  // and the controller's state; none gives the application its own.
+  // Records kept by the caller instead of the application, so a test can steer the controller's
+  // state; none gives the application its own.
   AppRecords* records = nullptr;
+  // The solver's state kept by the caller, so a test can stand in for its search thread; none
+  // leaves it to the solver alone.
+  EngineState* engineState = nullptr;
 };
 
 // The core of one run, composed: the process-wide records, the generators, the wait, the game
@@ -120,6 +123,7 @@ class Application {
   PatternTable patterns_;
   GameScreen screen_;
   Engine engine_;
+  MoveExecutor executor_;
   Controller controller_;
 };
 

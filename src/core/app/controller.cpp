@@ -35,11 +35,12 @@ Controller::Controller(const ControllerParts& parts)
       state_(parts.records.controller),
       options_(parts.records.options),
       timers_(parts.frontEnd.timers()),
-      presenter_(parts.frontEnd, parts.records.snapshot, parts.records.solver, options_) {}
+      presenter_(parts.frontEnd, options_) {}
 
 void Controller::OnInitDialog() {
   parts_.callerRandom.seed(static_cast<std::uint32_t>(parts_.clock.calendarSeconds()));
   parts_.config.loadOptions(parts_.records.options);
+  setSearchGoal();
   placeWindow();
   if (options_.PlaySoundOnStart2 && !options_.SoundFile.empty()) {
     // A file that cannot be played gives the desktop's beep; nothing is reported either way.
@@ -92,11 +93,16 @@ void Controller::OnMinimize() {
 
 void Controller::OnOptionsChanged() {
   parts_.config.loadOptions(parts_.records.options);
+  setSearchGoal();
   placeWindow();
   // The solver starts a fresh search with the new choices.
-  parts_.records.decision.optionsChangedNotice = true;
+  parts_.engine.noteOptionsChanged();
   log("options reloaded");
   presenter_.present();
+}
+
+void Controller::setSearchGoal() {
+  parts_.engine.setGoal({targetRemainingFor(options_.numbersolve), options_.exactsolve});
 }
 
 void Controller::placeWindow() {
@@ -125,24 +131,24 @@ void Controller::statisticsFor(const BoardSnapshot& snapshot) {
       std::to_string(stats.highScore) + " tokens=" + std::to_string(stats.tokenTotal));
 }
 
-MoveList Controller::decide(const BoardSnapshot& snapshot) {
-  MoveList moves = parts_.engine.decide(snapshot);
-  const SolverState& solver = parts_.records.solver;
-  const bool running = solver.searchRunning.load(std::memory_order_acquire);
-  const ScreenPoint published = solver.publishedMove.load(std::memory_order_acquire);
-  log("decision set=" + setPositionsText(snapshot) + " moves=" + moveListText(moves) +
-      (running ? " search=running" : " search=idle") + " published=" + std::to_string(published.x) +
-      "," + std::to_string(published.y));
-  return moves;
+Decision Controller::decide(const Reading& reading) {
+  const Decision decision = parts_.engine.decide(reading);
+  const bool running = parts_.engine.searchRunning();
+  const ScreenPoint target = targetPoint(decision, reading);
+  log("decision set=" + setPositionsText(reading.snapshot) + " moves=" +
+      moveListText(moveCodes(decision)) + (running ? " search=running" : " search=idle") +
+      " published=" + std::to_string(target.x) + "," + std::to_string(target.y));
+  return decision;
 }
 
-void Controller::playMoves(const MoveList& moves) {
-  const ScreenPoint published = parts_.records.solver.publishedMove.load(std::memory_order_acquire);
+void Controller::playMoves(const Decision& decision, const Reading& reading) {
+  const MoveList moves = moveCodes(decision);
   if (!moves.empty() && state_.autoPlayOn) {
     std::string event = "play moves=" + moveListText(moves);
     const WindowHandle window = parts_.screen.gameWindow();
     if (moves.front() == ACT_AT_POINT && window != 0) {
-      const DesktopPoint click = parts_.desktop.windowRect(window).toDesktop(published);
+      const DesktopPoint click =
+          parts_.desktop.windowRect(window).toDesktop(targetPoint(decision, reading));
       event += " click=" + std::to_string(click.x) + "," + std::to_string(click.y);
     }
     log(event);
@@ -151,7 +157,7 @@ void Controller::playMoves(const MoveList& moves) {
   Options inForce = options_;
   inForce.AlwaysPlayAgain = playsAgain();
   const PlayControls controls{state_.autoPlayOn, state_.singleMoveMode, inForce, parts_.wait};
-  parts_.screen.playMoves(moves, published, controls);
+  parts_.executor.play(decision, reading, controls);
 }
 
 void Controller::setStatus(int slot, const std::string& text) {

@@ -16,6 +16,8 @@
 #include "core/platform/desktop.h"
 #include "core/platform/pumping_wait.h"
 #include "core/screen/game_screen.h"
+#include "core/screen/move_executor.h"
+#include "core/screen/reading.h"
 #include "core/solver/engine.h"
 #include "core/solver/pseudo_random.h"
 
@@ -47,6 +49,7 @@ struct ControllerParts {
   PumpingWait& wait;
   GameScreen& screen;
   Engine& engine;
+  MoveExecutor& executor;  // plays what the engine decided, asking the screen before each press
   AppRecords& records;
   PseudoRandom& callerRandom;  // the user-interface thread's generator (the solver draws from it)
   const CConfig& config;
@@ -119,8 +122,10 @@ class Controller final : public ControllerCommands {
   DateTime calendarNow();
 
   void statisticsFor(const BoardSnapshot& snapshot);
-  MoveList decide(const BoardSnapshot& snapshot);
-  void playMoves(const MoveList& moves);
+  Decision decide(const Reading& reading);
+  void playMoves(const Decision& decision, const Reading& reading);
+  // The solver's goal as the options ask for it.
+  void setSearchGoal();
   void placeWindow();
   // Whether auto-play starts the next game: "Always play again", unless the time limit passed.
   bool playsAgain() const { return options_.AlwaysPlayAgain && !state_.playTimeLimitReached; }

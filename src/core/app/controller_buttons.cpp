@@ -100,18 +100,18 @@ void Controller::OnPlayHint() {
 
 void Controller::OnShowHint() {
   if (!parts_.screen.isGameReady() || state_.autoPlayOn || !state_.readyForStep) return;
-  const BoardSnapshot snapshot = parts_.screen.readSnapshot();
-  if (parts_.screen.lastReadObstructed()) {
+  const Reading reading = parts_.screen.readSnapshot();
+  if (reading.obstructed) {
     setStatus(SLOT_STATE, TEXT_GAME_COVERED);
     return;
   }
-  presenter_.setBoard(snapshot);
-  statisticsFor(snapshot);
-  const MoveList moves = decide(snapshot);
-  if (parts_.records.solver.searchRunning.load(std::memory_order_acquire)) {
+  presenter_.setBoard(reading);
+  statisticsFor(reading.snapshot);
+  const Decision decision = decide(reading);
+  if (decision.searching) {
     timers_.setTimer(TIMER_HINT_SEARCH_POLL, SEARCH_POLL_MS);
   } else {
-    presenter_.showHint(moves);
+    presenter_.showHint(decision, reading);
   }
 }
 

@@ -5,19 +5,19 @@
 namespace vantro {
 
 void Controller::monitorStep() {
-  const BoardSnapshot snapshot = parts_.screen.readSnapshot();
-  if (parts_.screen.lastReadObstructed()) {
+  const Reading reading = parts_.screen.readSnapshot();
+  if (reading.obstructed) {
     // The display and the hint wait for a read of the game itself.
     setStatus(SLOT_STATE, TEXT_GAME_COVERED);
     return;
   }
-  statisticsFor(snapshot);
-  presenter_.setBoard(snapshot);
+  statisticsFor(reading.snapshot);
+  presenter_.setBoard(reading);
   if (options_.AlwaysHint && !state_.autoPlayOn) {
     // Shown at once, even while the search runs: the decision answers what it has.
-    presenter_.showHint(decide(snapshot));
+    presenter_.showHint(decide(reading), reading);
   }
-  if (parts_.records.solver.searchRunning.load(std::memory_order_acquire)) {
+  if (parts_.engine.searchRunning()) {
     setStatus(SLOT_STATE, TEXT_THINKING);
   } else if (state_.autoPlayOn) {
     setStatus(SLOT_STATE, TEXT_PLAYING);
@@ -30,30 +30,31 @@ void Controller::playStep() {
   // Cleared before the step's first wait (the result screen settling in the statistics): the
   // ticks and commands that a wait dispatches find a step under way and start none of their own.
   state_.readyForStep = false;
-  const BoardSnapshot snapshot = parts_.screen.readSnapshot();
-  if (parts_.screen.lastReadObstructed()) {
+  const Reading reading = parts_.screen.readSnapshot();
+  if (reading.obstructed) {
     state_.readyForStep = true;
     setStatus(SLOT_STATE, TEXT_GAME_COVERED);
     stopIfGameUnplayable();
     return;
   }
-  statisticsFor(snapshot);
-  presenter_.setBoard(snapshot);
-  if (!playsAgain() && isMarkerSet(snapshot, POS_PLAY_AGAIN)) {
+  statisticsFor(reading.snapshot);
+  presenter_.setBoard(reading);
+  if (!playsAgain() && isMarkerSet(reading.snapshot, POS_PLAY_AGAIN)) {
     state_.readyForStep = true;
     stopAutoPlay(StopReason::GameOver);
     return;
   }
-  const MoveList moves = decide(snapshot);
-  if (parts_.records.solver.searchRunning.load(std::memory_order_acquire)) {
+  const Decision decision = decide(reading);
+  if (decision.searching) {
     // The poll ends the step when the search does.
     timers_.setTimer(TIMER_PLAY_SEARCH_POLL, SEARCH_POLL_MS);
     return;
   }
-  playMoves(moves);
+  playMoves(decision, reading);
   state_.readyForStep = true;
   if (stopIfGameUnplayable() || !state_.singleMoveMode) return;
-  if (!moves.empty() || now() - state_.singleMoveStartTick >= SINGLE_MOVE_GIVE_UP_MS) {
+  if (decision.kind != Decision::Kind::Nothing ||
+      now() - state_.singleMoveStartTick >= SINGLE_MOVE_GIVE_UP_MS) {
     stopAutoPlay(StopReason::SingleMoveDone);
   }
 }

@@ -2,16 +2,8 @@
 #include "core/app/controller.h"
 #include "core/app/status_texts.h"
 #include "core/app/timer_ids.h"
-#include "core/solver/board_rules.h"
 
 namespace vantro {
-namespace {
-
-bool isPublished(ScreenPoint p) {
-  return p.x > -1 && p.y > -1;
-}
-
-}  // namespace
 
 void Controller::onTimerTick(int id) {
   switch (id) {
@@ -71,7 +63,7 @@ void Controller::onMonitorTick() {
     }
   } else if (!screen.isGameReady()) {
     state_.gameMissing.found();
-    parts_.records.decision.gameAreaLostNotice = true;
+    parts_.engine.noteGameAreaLost();
     const std::string_view searching = parts_.records.gameScreen.locate.zoomResetPending
                                            ? TEXT_SEARCHING_AREA_ZOOM
                                            : TEXT_SEARCHING_AREA;
@@ -169,32 +161,28 @@ void Controller::onKeepInFrontTick() {
 }
 
 void Controller::onHintSearchPollTick() {
-  if (parts_.records.solver.searchRunning.load(std::memory_order_acquire)) return;
+  if (parts_.engine.searchRunning()) return;
   timers_.killTimer(TIMER_HINT_SEARCH_POLL);
-  const MoveList atPoint{ACT_AT_POINT};
-  const BoardSnapshot snapshot = parts_.screen.readSnapshot();
-  if (parts_.screen.lastReadObstructed()) return;  // no hint over a picture of another window
-  if (isPublished(parts_.records.solver.publishedMove.load(std::memory_order_acquire))) {
-    presenter_.setBoard(snapshot);
-    presenter_.showHint(atPoint);
+  const Reading reading = parts_.screen.readSnapshot();
+  if (reading.obstructed) return;  // no hint over a picture of another window
+  const FoundMove found = parts_.engine.answerFor(reading);
+  if (found.decision.kind != Decision::Kind::Nothing) {
+    presenter_.setBoard(reading);
+    presenter_.showHint(found.decision, reading);
   }
 }
 
 void Controller::onPlaySearchPollTick() {
-  if (parts_.records.solver.searchRunning.load(std::memory_order_acquire)) return;
+  if (parts_.engine.searchRunning()) return;
   timers_.killTimer(TIMER_PLAY_SEARCH_POLL);
-  const MoveList atPoint{ACT_AT_POINT};
-  parts_.screen.readSnapshot();
-  // The move is for the board the search started from; on any other it may hit nothing useful.
-  const bool boardAsSearched =
-      !parts_.screen.lastReadObstructed() &&
-      !boardsDiffer(parts_.records.solver.engineBoard, parts_.records.snapshot.screenBoard);
-  if (isPublished(parts_.records.solver.publishedMove.load(std::memory_order_acquire))) {
-    if (state_.autoPlayOn && !boardAsSearched) log("move dropped: the board changed");
-    if (state_.autoPlayOn && boardAsSearched) playMoves(atPoint);
-    if (!stopIfGameUnplayable() && state_.singleMoveMode) {
-      stopAutoPlay(StopReason::SingleMoveDone);
-    }
+  const Reading reading = parts_.screen.readSnapshot();
+  const FoundMove found = parts_.engine.answerFor(reading);
+  if (found.stale || found.decision.kind != Decision::Kind::Nothing) {
+    // The move is for the board the search started from; on any other it may hit nothing useful.
+    const bool fits = !reading.obstructed && !found.stale;
+    if (state_.autoPlayOn && !fits) log("move dropped: the board changed");
+    if (state_.autoPlayOn && fits) playMoves(found.decision, reading);
+    if (!stopIfGameUnplayable() && state_.singleMoveMode) stopAutoPlay(StopReason::SingleMoveDone);
   }
   state_.readyForStep = true;
   armNextPlayStep();

@@ -4,9 +4,8 @@
 
 namespace vantro {
 
-WindowPresenter::WindowPresenter(FrontEnd& frontEnd, const SnapshotRecords& snapshot,
-                                 const SolverState& solver, const Options& options)
-    : frontEnd_(frontEnd), snapshot_(snapshot), solver_(solver), options_(options) {}
+WindowPresenter::WindowPresenter(FrontEnd& frontEnd, const Options& options)
+    : frontEnd_(frontEnd), options_(options) {}
 
 bool WindowPresenter::setStatusText(int slot, const std::string& text) {
   if (slot < 0 || slot >= STATUS_SLOT_COUNT) return false;
@@ -45,17 +44,19 @@ void WindowPresenter::setHiddenToTray(bool hidden) {
   show();
 }
 
-void WindowPresenter::setBoard(const BoardSnapshot& snapshot) {
-  if (!options_.AlwaysHint && (snapshot != hintText_ || cellsRead() != hintCells_)) {
+void WindowPresenter::setBoard(const Reading& reading) {
+  board_ = reading;
+  if (!options_.AlwaysHint && (reading.snapshot != hintText_ || cellsRead() != hintCells_)) {
     model_.clearHint();
   }
-  model_.setBoard(snapshot);
+  model_.setBoard(reading.snapshot);
   ++view_.board.boardNumber;
   boardChanged_ = true;
 }
 
-void WindowPresenter::showHint(const MoveList& moves) {
-  model_.showHint(moves, solver_.publishedMove.load(std::memory_order_acquire), shownPictureRect());
+void WindowPresenter::showHint(const Decision& decision, const Reading& decidedFrom) {
+  const MoveList moves = moveCodes(decision);
+  model_.showHint(moves, targetPoint(decision, decidedFrom), shownPictureRect());
   hintText_ = model_.boardText();
   hintCells_ = cellsRead();
   ++view_.board.hintNumber;
@@ -65,18 +66,17 @@ void WindowPresenter::showHint(const MoveList& moves) {
 
 std::vector<std::int32_t> WindowPresenter::cellsRead() const {
   std::vector<std::int32_t> cells;
-  cells.reserve(snapshot_.screenBoard.size());
-  for (const balloon& cell : snapshot_.screenBoard)
-    cells.push_back(cell.isObject ? -1 : cell.colour);
+  cells.reserve(board_.screenBoard.size());
+  for (const balloon& cell : board_.screenBoard) cells.push_back(cell.isObject ? -1 : cell.colour);
   return cells;
 }
 
 bool WindowPresenter::showsGrid() const {
-  return !snapshot_.gridPicture.empty();
+  return !board_.pictures->gridPicture.empty();
 }
 
 const Rect& WindowPresenter::shownPictureRect() const {
-  return showsGrid() ? snapshot_.gridPictureRect : snapshot_.boardPictureRect;
+  return showsGrid() ? board_.pictures->gridPictureRect : board_.pictures->boardPictureRect;
 }
 
 void WindowPresenter::present() {
@@ -101,11 +101,12 @@ void WindowPresenter::nextBoardFrame() {
   board.markerAt = frame.markerAt;
   board.image.reset();
   if (frame.picture == DisplayModel::Picture::Button) {
-    const auto& picture = snapshot_.markerPictures[static_cast<std::size_t>(frame.buttonPosition)];
+    const auto& picture =
+        board_.pictures->markerPictures[static_cast<std::size_t>(frame.buttonPosition)];
     if (picture) board.image = std::make_shared<const Bitmap>(*picture);
   } else if (frame.picture == DisplayModel::Picture::BoardPicture) {
-    board.image = std::make_shared<const Bitmap>(showsGrid() ? snapshot_.gridPicture
-                                                             : snapshot_.boardPicture);
+    board.image = std::make_shared<const Bitmap>(showsGrid() ? board_.pictures->gridPicture
+                                                             : board_.pictures->boardPicture);
   }
 }
 

@@ -8,10 +8,10 @@
 #include "core/app/front_end.h"
 #include "core/app/window_view.h"
 #include "core/config/options.h"
+#include "core/game/decision.h"
 #include "core/game/move_list.h"
 #include "core/game/snapshot.h"
-#include "core/screen/snapshot_records.h"
-#include "core/solver/solver_state.h"
+#include "core/screen/reading.h"
 
 namespace vantro {
 
@@ -21,10 +21,8 @@ namespace vantro {
 // Only the user-interface thread uses it.
 class WindowPresenter {
  public:
-  // What the board frame is made of: the pictures of the last read, the point the finished
-  // search chose, and whether hints are always shown. All outlive the presenter.
-  WindowPresenter(FrontEnd& frontEnd, const SnapshotRecords& snapshot, const SolverState& solver,
-                  const Options& options);
+  // Whether hints are always shown comes from `options`, which outlives the presenter.
+  WindowPresenter(FrontEnd& frontEnd, const Options& options);
 
   // Status slots 0..5, shown at once. False, and nothing changes, for another slot.
   bool setStatusText(int slot, const std::string& text);
@@ -40,9 +38,10 @@ class WindowPresenter {
   // The board display's input, shown by the next present(): one present, one paint of the
   // display, one step of the blink. A hint the user asked for goes when the board it points
   // into changes.
-  void setBoard(const BoardSnapshot& snapshot);
-  // The answer for the board: see DisplayModel::showHint.
-  void showHint(const MoveList& moves);
+  void setBoard(const Reading& reading);
+  // The answer decided from `decidedFrom`: a button's cell, or the point of the cell or item
+  // mapped into the board picture (see DisplayModel::showHint).
+  void showHint(const Decision& decision, const Reading& decidedFrom);
   // Hands the front end the view if it changed, deciding the board's next frame first when the
   // display was given something since the last present.
   void present();
@@ -62,9 +61,8 @@ class WindowPresenter {
   const Rect& shownPictureRect() const;
 
   FrontEnd& frontEnd_;
-  const SnapshotRecords& snapshot_;
-  const SolverState& solver_;
   const Options& options_;
+  Reading board_;  // the reading the display shows
   DisplayModel model_;
   WindowView view_;
   bool autoPlayOn_ = false;

@@ -137,12 +137,15 @@ void BoardReader::captureBoardPicture(const Rect& rect) {
   records_.gridPicture = captureRect(capture_, gridRect_);
 }
 
-void BoardReader::cacheMarkerPictures(const BoardSnapshot& text) {
+bool BoardReader::cacheMarkerPictures(const BoardSnapshot& text) {
+  bool taken = false;
   for (std::size_t i = 0; i < records_.markerPictures.size() && i < text.size(); ++i) {
     if (text[i] == MARK_SET && !records_.markerPictures[i]) {
       records_.markerPictures[i] = captureRect(capture_, game_.positionRects[i]);
+      taken = true;
     }
   }
+  return taken;
 }
 
 }  // namespace vantro

@@ -18,8 +18,8 @@ class BoardReader {
   void findItemPoints();
   // Takes the board picture of `rect`, and the picture of the grid the last readBoard found.
   void captureBoardPicture(const Rect& rect);
-  // Fills the empty marker-picture slots of the positions set in `text`.
-  void cacheMarkerPictures(const BoardSnapshot& text);
+  // Fills the empty marker-picture slots of the positions set in `text`; true when it took one.
+  bool cacheMarkerPictures(const BoardSnapshot& text);
 
   // The pitch the last readBoard used (45, or 35 for small balloons).
   int lastPitch() const { return lastPitch_; }

@@ -6,38 +6,37 @@
 
 namespace vantro {
 
-GameScreen::GameScreen(Desktop& desktop, Clock& clock, RandomSource& random,
-                       GameScreenRecords& records, SnapshotRecords& snapshot,
+GameScreen::GameScreen(Desktop& desktop, Clock& clock, GameScreenRecords& records,
                        WindowHandle ownWindow, TemplateStore templates,
                        const PatternTable& patterns)
     : desktop_(desktop),
       clock_(clock),
       records_(records),
-      snapshot_(snapshot),
       capture_(desktop, std::move(templates)),
       discovery_(desktop, records.window, ownWindow),
       area_(desktop, clock, capture_, discovery_, records.locate, game_),
       markers_(capture_, area_, records.window, game_),
-      board_(capture_, game_, snapshot),
-      executor_(desktop, clock, random, game_, records.window.ownWindows),
+      board_(capture_, game_, snapshot_),
       recog_(patterns),
       textReader_(recog_, capture_),
-      numbers_(textReader_, game_, records.window) {
-  executor_.setPressApproval(this);
-}
+      numbers_(textReader_, game_, records.window) {}
 
-BoardSnapshot GameScreen::readSnapshot() {
+Reading GameScreen::readSnapshot() {
   if (!area_.locateGameArea()) {
     frames_.noteRead({{BLANK_SNAPSHOT, {}, {}, 0, {}, {}}, true, clock_.tickCount(), 0});
-    return BLANK_SNAPSHOT;
+    Reading blank = reading(false);
+    blank.located = false;
+    blank.snapshot = BLANK_SNAPSHOT;
+    return blank;
   }
   if (!records_.storedText) records_.storedText = BLANK_SNAPSHOT;
   BoardSnapshot& stored = *records_.storedText;
-  if (vantro::isPrimaryButtonDown(desktop_)) return stored;
+  // Nothing is looked at while the user holds the button: the reading is the previous one.
+  if (vantro::isPrimaryButtonDown(desktop_)) return reading(frames_.lastReadObstructed());
   if (isRegionCovered(desktop_, game_.gameWindow, layout::GAME_REGION.at(game_.anchor))) {
     // The picture holds another window over the game; the records keep the last true read.
     frames_.noteRead({{}, false, clock_.tickCount(), desktop_.foregroundWindow()});
-    return stored;
+    return reading(true);
   }
 
   stored[POS_LOWER_BUTTON] = markers_.detectLowerButton();
@@ -51,10 +50,24 @@ BoardSnapshot GameScreen::readSnapshot() {
     const auto& rect =
         snapshot_.itemPoints.empty() ? layout::BOARD_PICTURE : layout::BOARD_PICTURE_WITH_ITEMS;
     board_.captureBoardPicture(rect.at(game_.anchor));
+    pictures_.reset();
   }
-  board_.cacheMarkerPictures(stored);
+  if (board_.cacheMarkerPictures(stored)) pictures_.reset();
   noteRead();
-  return stored;
+  return reading(false);
+}
+
+Reading GameScreen::reading(bool obstructed) {
+  if (!pictures_) pictures_ = std::make_shared<const ReadPictures>(snapshot_);
+  Reading read;
+  read.snapshot = records_.storedText.value_or(BLANK_SNAPSHOT);
+  read.screenBoard = snapshot_.screenBoard;
+  read.itemPoints = snapshot_.itemPoints;
+  read.located = game_.isGameReady();
+  read.obstructed = obstructed;
+  read.positionRects = game_.positionRects;
+  read.pictures = pictures_;
+  return read;
 }
 
 void GameScreen::noteRead() {
@@ -78,10 +91,12 @@ void GameScreen::bringGameToForeground() {
   frames_.noteViewChanged();
 }
 
-void GameScreen::playMoves(const MoveList& moves, ScreenPoint publishedMove,
-                           const PlayControls& controls) {
-  frames_.noteDecision();
-  executor_.playMoves(moves, publishedMove, controls);
+bool GameScreen::isGameInForeground() {
+  return game_.isGameReady() && desktop_.foregroundWindow() == game_.gameWindow;
+}
+
+bool GameScreen::isPrimaryButtonDown() {
+  return vantro::isPrimaryButtonDown(desktop_);
 }
 
 bool GameScreen::approvePress() {

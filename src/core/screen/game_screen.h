@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <set>
+
 #include "core/ocr/text_recog.h"
 #include "core/platform/clock.h"
 #include "core/platform/desktop.h"
@@ -8,9 +11,9 @@
 #include "core/screen/frame_watch.h"
 #include "core/screen/game_area.h"
 #include "core/screen/game_screen_records.h"
-#include "core/screen/move_executor.h"
 #include "core/screen/number_readers.h"
-#include "core/screen/random_source.h"
+#include "core/screen/press_approval.h"
+#include "core/screen/reading.h"
 #include "core/screen/screen_capture.h"
 #include "core/screen/snapshot_records.h"
 #include "core/screen/template_store.h"
@@ -18,32 +21,35 @@
 
 namespace vantro {
 
-// The game as the program sees and plays it: finds the browser window that shows the game,
-// locates the game area, reads the button markers, the board, the items and the pictures into
-// the snapshot records, and turns moves into mouse clicks.
-class GameScreen final : private PressApproval {
+// The game as the program sees it: finds the browser window that shows the game, locates the
+// game area, and reads the button markers, the board, the items and the pictures. It is also the
+// move executor's say on a press: whether the screen still shows what the move was decided from.
+class GameScreen final : public PressApproval {
  public:
   // The records are the application's single instances; `ownWindow` is the program's own main
   // window, never taken for the game.
-  GameScreen(Desktop& desktop, Clock& clock, RandomSource& random, GameScreenRecords& records,
-             SnapshotRecords& snapshot, WindowHandle ownWindow = 0,
+  GameScreen(Desktop& desktop, Clock& clock, GameScreenRecords& records, WindowHandle ownWindow = 0,
              TemplateStore templates = TemplateStore(),
              const PatternTable& patterns = glyphPatternTable());
   GameScreen(const GameScreen&) = delete;
   GameScreen& operator=(const GameScreen&) = delete;
 
-  // One read: locates the game and returns the marker text (BLANK_SNAPSHOT when not located),
-  // refreshing the board records when the playing screen is shown.
-  BoardSnapshot readSnapshot();
+  // One read: locates the game and returns what it saw (the marker text BLANK_SNAPSHOT when the
+  // game is not located). The board, the items and the pictures are read afresh only on the
+  // playing screen; otherwise they are those of the last read that saw it.
+  Reading readSnapshot();
 
   bool locateGameArea() { return area_.locateGameArea(); }
   bool hasGameWindow() const { return game_.hasGameWindow(); }
   bool isGameReady() const { return game_.isGameReady(); }
-  bool isGameInForeground() { return executor_.isGameInForeground(); }
+  bool isGameInForeground();
   void bringGameToForeground();
 
-  // Plays a move decided from the latest read; each press waits for a read of the same frame.
-  void playMoves(const MoveList& moves, ScreenPoint publishedMove, const PlayControls& controls);
+  // The executor's questions before and after its presses.
+  void noteDecision() override { frames_.noteDecision(); }
+  bool approvePress() override;
+  void notePressed() override { frames_.notePressed(clock_.tickCount()); }
+  void notePressRefused() override { frames_.notePressRefused(clock_.tickCount()); }
 
   // Another window lay over the game region at the latest read: what it saw is not the game, so
   // neither the board nor a hint nor a move may come from it.
@@ -62,7 +68,7 @@ class GameScreen final : private PressApproval {
     if (game_.gameWindow != 0) capture_.snapshotGameWindow(game_.gameWindow);
   }
 
-  bool isPrimaryButtonDown() { return executor_.isPrimaryButtonDown(); }
+  bool isPrimaryButtonDown();
 
   // Each window of the program's own registers while it exists: never taken for the game.
   void addOwnWindow(WindowHandle window) { discovery_.addOwnWindow(window); }
@@ -70,7 +76,10 @@ class GameScreen final : private PressApproval {
 
   WindowHandle gameWindow() const { return game_.gameWindow; }
   ScreenPoint anchor() const { return game_.anchor; }
+  // Where the game is now; the move executor reads it afresh before every move.
   const LocatedGame& located() const { return game_; }
+  // The program's own windows, never pressed.
+  const std::set<WindowHandle>& ownWindows() const { return records_.window.ownWindows; }
   const LocateRecords& locateRecords() const { return records_.locate; }
   bool facebookHost() const { return records_.window.facebookHost; }
   int lastPitch() const { return board_.lastPitch(); }
@@ -82,22 +91,22 @@ class GameScreen final : private PressApproval {
   void setMatchLog(std::vector<TemplateMatch>* log) { capture_.setMatchLog(log); }
 
  private:
-  bool approvePress() override;
-  void notePressed() override { frames_.notePressed(clock_.tickCount()); }
-  void notePressRefused() override { frames_.notePressRefused(clock_.tickCount()); }
   void noteRead();
+  // The read as a value: the stored text and the records as they stand now.
+  Reading reading(bool obstructed);
 
   Desktop& desktop_;
   Clock& clock_;
   GameScreenRecords& records_;
-  SnapshotRecords& snapshot_;
+  SnapshotRecords snapshot_;
+  // The pictures as the latest read left them, shared by the readings that hold them.
+  std::shared_ptr<const ReadPictures> pictures_ = std::make_shared<const ReadPictures>();
   LocatedGame game_;
   ScreenCapture capture_;
   WindowDiscovery discovery_;
   GameArea area_;
   ButtonMarkers markers_;
   BoardReader board_;
-  MoveExecutor executor_;
   TextRecog recog_;
   RecogTextReader textReader_;
   NumberReaders numbers_;

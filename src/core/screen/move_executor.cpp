@@ -8,8 +8,14 @@
 namespace vantro {
 
 MoveExecutor::MoveExecutor(Desktop& desktop, Clock& clock, RandomSource& random,
-                           const LocatedGame& game, const std::set<WindowHandle>& ownWindows)
-    : desktop_(desktop), clock_(clock), random_(random), game_(game), ownWindows_(ownWindows) {}
+                           const LocatedGame& game, const std::set<WindowHandle>& ownWindows,
+                           PressApproval* approval)
+    : desktop_(desktop),
+      clock_(clock),
+      random_(random),
+      game_(game),
+      ownWindows_(ownWindows),
+      approval_(approval) {}
 
 bool MoveExecutor::isPrimaryButtonDown() {
   return vantro::isPrimaryButtonDown(desktop_);
@@ -42,8 +48,14 @@ bool MoveExecutor::mayClick(std::int32_t move, const PlayControls& controls) {
   return controls.autoPlayOn && playAgainAllowed && isGameInForeground() && !isAnyButtonDown();
 }
 
-void MoveExecutor::playMoves(const MoveList& moves, ScreenPoint publishedMove,
+void MoveExecutor::play(const Decision& decision, const Reading& reading,
+                        const PlayControls& controls) {
+  playMoves(moveCodes(decision), targetPoint(decision, reading), controls);
+}
+
+void MoveExecutor::playMoves(const MoveList& moves, ScreenPoint point,
                              const PlayControls& controls) {
+  if (approval_ != nullptr) approval_->noteDecision();
   if (!game_.isGameReady() || isPrimaryButtonDown() || moves.empty()) return;
   for (std::size_t index = 0; index < moves.size(); ++index) {
     const std::int32_t move = moves[index];
@@ -52,7 +64,7 @@ void MoveExecutor::playMoves(const MoveList& moves, ScreenPoint publishedMove,
     const WindowHandle window = game_.gameWindow;
     if (move == ACT_AT_POINT) {
       const int r = PUBLISHED_MOVE_RADIUS;
-      const ScreenPoint p = publishedMove;
+      const ScreenPoint p = point;
       if (isInsideWindow(window, p.x - r, p.y - r) && isInsideWindow(window, p.x + r, p.y + r)) {
         clickInRect({.window = window,
                      .area = {p.x - r, p.y - r, p.x + r, p.y + r},

@@ -6,12 +6,15 @@
 
 #include "core/common/geometry.h"
 #include "core/config/options.h"
+#include "core/game/decision.h"
 #include "core/game/move_list.h"
 #include "core/platform/clock.h"
 #include "core/platform/desktop.h"
 #include "core/platform/pumping_wait.h"
 #include "core/screen/game_screen_records.h"
+#include "core/screen/press_approval.h"
 #include "core/screen/random_source.h"
+#include "core/screen/reading.h"
 
 namespace vantro {
 
@@ -52,30 +55,24 @@ struct ClickRequest {
   std::uint32_t delayBefore = 0;  // between the move onto the target and the press
 };
 
-// The game screen's say on a press the window check let through: whether the screen still shows
-// the frame the move was decided from (it may read the screen again to tell) and the game goes
-// on responding. Told of every press made and every press refused for a covered target.
-class PressApproval {
- public:
-  virtual ~PressApproval() = default;
-  virtual bool approvePress() = 0;
-  virtual void notePressed() = 0;
-  virtual void notePressRefused() = 0;
-};
-
 // Plays moves the way a user does: moves the pointer onto the game window, clicks a random pixel
 // near the target and puts the pointer back.
 class MoveExecutor {
  public:
   // `ownWindows` are the program's own windows: never pressed, even if one were the game's.
+  // `approval`, when given, is consulted before every press; the window check applies with or
+  // without it.
   MoveExecutor(Desktop& desktop, Clock& clock, RandomSource& random, const LocatedGame& game,
-               const std::set<WindowHandle>& ownWindows);
+               const std::set<WindowHandle>& ownWindows, PressApproval* approval = nullptr);
 
-  // Consulted before every press once set; the window check applies with or without it.
   void setPressApproval(PressApproval* approval) { approval_ = approval; }
 
-  // Plays the list until it ends or a check before a click fails; nothing is reported.
-  void playMoves(const MoveList& moves, ScreenPoint publishedMove, const PlayControls& controls);
+  // Plays what was decided from `reading`: a button in the rectangle the game shows it in now,
+  // a cell or an item around its point on that reading.
+  void play(const Decision& decision, const Reading& reading, const PlayControls& controls);
+  // Plays the list until it ends or a check before a click fails; nothing is reported. The code
+  // ACT_AT_POINT is clicked around `point` (game-window pixels).
+  void playMoves(const MoveList& moves, ScreenPoint point, const PlayControls& controls);
 
   // False, and nothing is sent, when the window no longer exists or another window lies over
   // the picked point.

@@ -9,10 +9,8 @@
 
 namespace vantro {
 
-// What one read of the game screen saw, besides the marker text: the board records and the
-// pictures the board display shows. One instance lives for the whole run, owned by the
-// application; the game-screen reader is its only writer.
-struct SnapshotRecords : BoardRecords {
+// The pictures a read takes for the board display.
+struct ReadPictures {
   Bitmap boardPicture;      // the board area as it was at the last board read
   Rect boardPictureRect{};  // where boardPicture was taken (game-window coordinates)
   // The whole 7 x 7 grid as it was read (its origin and pitch), for the board display; the
@@ -21,5 +19,9 @@ struct SnapshotRecords : BoardRecords {
   Rect gridPictureRect{};
   std::array<std::optional<Bitmap>, SNAPSHOT_LENGTH> markerPictures{};  // first picture per button
 };
+
+// What the reads have seen so far, besides the marker text: the last board read, its items and
+// the pictures. The game-screen reader keeps them for itself; a read hands out a copy.
+struct SnapshotRecords : BoardRecords, ReadPictures {};
 
 }  // namespace vantro

@@ -8,6 +8,13 @@
 #include "core/solver/exact_search.h"
 
 namespace vantro {
+namespace {
+
+bool isPublished(ScreenPoint p) {
+  return p.x > -1 && p.y > -1;
+}
+
+}  // namespace
 
 SearchOutcome readSearchOutcome(const SolverState& solver,
                                 const std::function<void()>& betweenReads) {
@@ -18,13 +25,20 @@ SearchOutcome readSearchOutcome(const SolverState& solver,
   return outcome;
 }
 
-Engine::Engine(SolverState& solver, DecisionState& decision, const BoardRecords& records,
-               const Options& options, Clock& clock, PseudoRandom& callerRandom,
+Engine::Engine(Clock& clock, PseudoRandom& callerRandom, SearchSettings settings,
+               SearchThreadStarter startThread)
+    : ownState_(std::make_unique<EngineState>()),
+      solver_(ownState_->solver),
+      decision_(ownState_->decision),
+      clock_(clock),
+      callerRandom_(callerRandom),
+      settings_(settings),
+      startThread_(std::move(startThread)) {}
+
+Engine::Engine(EngineState& state, Clock& clock, PseudoRandom& callerRandom,
                SearchSettings settings, SearchThreadStarter startThread)
-    : solver_(solver),
-      decision_(decision),
-      records_(records),
-      options_(options),
+    : solver_(state.solver),
+      decision_(state.decision),
       clock_(clock),
       callerRandom_(callerRandom),
       settings_(settings),
@@ -39,18 +53,19 @@ Engine::~Engine() {
   }
 }
 
-MoveList Engine::decide(const BoardSnapshot& snapshot) {
+Decision Engine::decide(const BoardReading& reading) {
   SolverState& s = solver_;
   DecisionState& d = decision_;
+  const BoardSnapshot& snapshot = reading.snapshot;
 
   // The search reads engineBoard, targetRemaining and exactSolve, so they change only between
   // searches.
   const bool idle = !s.searchRunning.load(std::memory_order_acquire);
   if (idle) {
     d.engineSnapshot = snapshot;
-    s.engineBoard = records_.screenBoard;
-    s.targetRemaining = targetRemainingFor(options_.numbersolve);
-    s.exactSolve = options_.exactsolve;
+    s.engineBoard = reading.screenBoard;
+    s.targetRemaining = goal_.targetRemaining;
+    s.exactSolve = goal_.exact;
   }
   if (d.goalNeedsInit) {
     s.goalRemaining = s.targetRemaining;
@@ -69,7 +84,7 @@ MoveList Engine::decide(const BoardSnapshot& snapshot) {
   }
 
   // While a search runs, engineBoard is the board it thinks about; the screen has moved on.
-  if (boardsDiffer(s.engineBoard, records_.screenBoard)) s.searchAbort = true;
+  if (boardsDiffer(s.engineBoard, reading.screenBoard)) s.searchAbort = true;
 
   std::int32_t action = -1;
   if (isMarkerSet(snapshot, POS_GREEN_BUTTON)) {
@@ -82,7 +97,7 @@ MoveList Engine::decide(const BoardSnapshot& snapshot) {
     s.goalRemaining = s.targetRemaining;
     s.goalFromTarget = true;
     d.lastSearchedSnapshot.clear();  // the next idle call starts afresh
-    return {action};
+    return Decision::pressButton(action, searchRunning());
   }
 
   if (s.goalRemaining > s.targetRemaining && countBalloons(s.engineBoard) > 10) {
@@ -90,23 +105,54 @@ MoveList Engine::decide(const BoardSnapshot& snapshot) {
     s.goalFromTarget = true;
   }
 
-  if (!records_.itemPoints.empty()) {
-    const auto pick = static_cast<std::size_t>(callerRandom_.next()) % records_.itemPoints.size();
-    s.publishedMove = records_.itemPoints[pick];
-    return {ACT_AT_POINT};
+  if (!reading.itemPoints.empty()) {
+    const auto pick = static_cast<std::size_t>(callerRandom_.next()) % reading.itemPoints.size();
+    s.publishedMove = reading.itemPoints[pick];
+    return Decision::useItem(static_cast<std::int32_t>(pick), searchRunning());
   }
 
   // Only a call that refreshed engineBoard may start a search on it.
   if (idle && changed) startSearch();
 
   const SearchOutcome outcome = readSearchOutcome(s);
-  if (outcome.published.x > -1 && outcome.published.y > -1) return {ACT_AT_POINT};
-  if (outcome.running) return {};
+  if (isPublished(outcome.published)) {
+    // An item's point stays published after its click; once the item has gone it names nothing
+    // on the board, and the board is searched again as if no move had been found.
+    const Decision answer = publishedAnswer(reading, outcome.published, outcome.running);
+    if (answer.kind != Decision::Kind::Nothing) return answer;
+  }
+  if (outcome.running) return Decision::nothing(true);
   d.searchStartBoard.clear();  // no move came of it: the next call searches again
   if (outcome.published.isNone() && isMarkerSet(snapshot, POS_LOWER_BUTTON)) {
-    return {POS_LOWER_BUTTON};
+    return Decision::pressButton(POS_LOWER_BUTTON);
   }
-  return {};
+  return Decision::nothing();
+}
+
+FoundMove Engine::answerFor(const BoardReading& reading) const {
+  const SearchOutcome outcome = readSearchOutcome(solver_);
+  if (outcome.running) return {Decision::nothing(true), false};
+  if (!isPublished(outcome.published)) return {};
+  // While no decision has refreshed it since, engineBoard is the board the search started from.
+  if (boardsDiffer(solver_.engineBoard, reading.screenBoard)) return {Decision::nothing(), true};
+  const Decision answer = publishedAnswer(reading, outcome.published, false);
+  return {answer, answer.kind == Decision::Kind::Nothing};
+}
+
+Decision Engine::publishedAnswer(const BoardReading& reading, ScreenPoint published,
+                                 bool searching) const {
+  const Board& board = reading.screenBoard;
+  for (std::size_t cell = 0; cell < board.size(); ++cell) {
+    if (board[cell].point == published) {
+      return Decision::popCell(static_cast<std::int32_t>(cell), searching);
+    }
+  }
+  const auto& items = reading.itemPoints;
+  for (std::size_t item = 0; item < items.size(); ++item) {
+    if (items[item] == published)
+      return Decision::useItem(static_cast<std::int32_t>(item), searching);
+  }
+  return Decision::nothing(searching);
 }
 
 void Engine::startSearch() {

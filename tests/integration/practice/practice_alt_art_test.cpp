@@ -20,7 +20,6 @@
 #include "platform/fake/fake_desktop.h"
 #include "practice/practice_page.h"
 #include "prerequisite.h"
-#include "unit/screen/fixed_random.h"
 
 namespace vantro::testing {
 namespace {
@@ -46,18 +45,19 @@ PageRead readPage(const PracticeRender& render, const TaughtArtwork& taught) {
   w.picture = render.picture;
   const WindowHandle window = desktop.addWindow(w);
   desktop.setFocusedWindow(window);
-  FixedRandom random{{7, 3, 11}};
   GameScreenRecords records;
-  SnapshotRecords snapshot;
   TemplateStore templates;
   useTaughtTemplates(templates, taught);
   const std::vector<std::int32_t> values =
       mergePatternTables(glyphPatternTable().values(), taught.patterns);
   const PatternTable patterns(values);
-  GameScreen screen{desktop, desktop.clock(),      random,  records, snapshot,
-                    0,       std::move(templates), patterns};
+  GameScreen screen{desktop, desktop.clock(), records, 0, std::move(templates), patterns};
   PageRead read;
-  for (int call = 0; call < 7 && !screen.isGameReady(); ++call) read.text = screen.readSnapshot();
+  Reading snapshot;
+  for (int call = 0; call < 7 && !screen.isGameReady(); ++call) {
+    snapshot = screen.readSnapshot();
+    read.text = snapshot.snapshot;
+  }
   read.located = screen.isGameReady();
   read.anchor = screen.anchor();
   read.pitch = screen.lastPitch();

@@ -12,7 +12,6 @@
 #include "platform/fake/fake_desktop.h"
 #include "practice/practice_page.h"
 #include "prerequisite.h"
-#include "unit/screen/fixed_random.h"
 
 namespace vantro::testing {
 namespace {
@@ -43,7 +42,10 @@ class PracticeReaderTest : public ::testing::Test {
   // Reads until the game is located, at most one round of the search phases.
   BoardSnapshot readUntilLocated() {
     BoardSnapshot text = BLANK_SNAPSHOT;
-    for (int call = 0; call < 7 && !screen.isGameReady(); ++call) text = screen.readSnapshot();
+    for (int call = 0; call < 7 && !screen.isGameReady(); ++call) {
+      snapshot = screen.readSnapshot();
+      text = snapshot.snapshot;
+    }
     return text;
   }
 
@@ -74,10 +76,9 @@ class PracticeReaderTest : public ::testing::Test {
   PracticePage page;
   FakeDesktop desktop;
   WindowHandle window = 0;
-  FixedRandom random{{7, 3, 11}};
   GameScreenRecords records;
-  SnapshotRecords snapshot;
-  GameScreen screen{desktop, desktop.clock(), random, records, snapshot};
+  GameScreen screen{desktop, desktop.clock(), records};
+  Reading snapshot;  // the latest read
 };
 
 // A board some moves into a game: balloons risen, two columns closed, a crate in the top row.
@@ -225,7 +226,8 @@ TEST_F(PracticeReaderTest, StaysLocatedFromPlayToResultAndBack) {
     SCOPED_TRACE(step.query);
     const PracticeRender render = page.render(step.query);
     show(render);
-    const BoardSnapshot text = screen.readSnapshot();
+    snapshot = screen.readSnapshot();
+    const BoardSnapshot text = snapshot.snapshot;
     EXPECT_EQ(records.locate.searchPhase, 7);
     ASSERT_TRUE(screen.isGameReady());
     EXPECT_EQ(screen.anchor(), PRACTICE_ANCHOR);

@@ -56,6 +56,7 @@ struct ControllerRig {
     hooks.templates = syntheticTemplates();
     hooks.taughtFolder = "";
     hooks.records = &coreRecords;
+    hooks.engineState = &engineState;
     hooks.startSearchThread = [this](std::function<void()>) {
       ++searchStarts;
       searchStartTick = now();
@@ -108,21 +109,22 @@ struct ControllerRig {
         10'000));
   }
 
-  bool searchRunning() { return records().solver.searchRunning.load(); }
+  bool searchRunning() { return engineState.solver.searchRunning.load(); }
   // What the search thread does on its own: told to stop, it ends without a move; with
   // `searchLasts` set, it ends that long after its start with `searchAnswer`.
   void endAbortedSearch() {
     if (!searchRunning()) return;
-    if (records().solver.searchAbort.load()) {
+    if (engineState.solver.searchAbort.load()) {
       finishSearch(NO_POINT);
     } else if (searchLasts && now() - searchStartTick >= *searchLasts) {
       finishSearch(searchAnswer);
     }
   }
-  // The running search ends and publishes `move` (game-window pixels).
+  // The running search ends and publishes `move` (game-window pixels), the point of a cell of
+  // the board it searched.
   void finishSearch(ScreenPoint move) {
-    records().solver.publishedMove.store(move);
-    records().solver.searchRunning.store(false);
+    engineState.solver.publishedMove.store(move);
+    engineState.solver.searchRunning.store(false);
   }
 
   // --- The game window ---------------------------------------------------------------------
@@ -187,7 +189,8 @@ struct ControllerRig {
   bool searchThreadsFail = false;  // the decision then answers at once, never searching
   // What the user does while a step waits (runs at every pump of every wait).
   std::function<void()> duringWait;
-  AppRecords coreRecords;  // the core's records, steered by the test
+  AppRecords coreRecords;   // the core's records, steered by the test
+  EngineState engineState;  // the solver's state, for standing in for its search thread
   std::unique_ptr<Application> app;
 };
 

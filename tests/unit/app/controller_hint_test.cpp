@@ -7,7 +7,9 @@
 namespace vantro::testing {
 namespace {
 
-constexpr ScreenPoint PUBLISHED{420, 330};
+// A search's answer: the point of the board's second cell in its top row, as the board is read.
+constexpr ScreenPoint PUBLISHED{ControllerRig::BOARD_ORIGIN.x + 45,
+                                ControllerRig::BOARD_ORIGIN.y + 10};
 const MoveList AT_POINT{ACT_AT_POINT};
 
 TEST_F(ControllerTest, AlwaysHintShowsTheSearchedMoveOnTheNextMonitorTick) {
@@ -24,7 +26,9 @@ TEST_F(ControllerTest, AlwaysHintShowsTheSearchedMoveOnTheNextMonitorTick) {
   EXPECT_EQ(frontEnd.status[SLOT_STATE], TEXT_MONITORING);
   EXPECT_EQ(searchStarts, 1) << "the same board is not searched again";
   EXPECT_TRUE(presses().empty()) << "a hint never clicks";
-  EXPECT_FALSE(log.with("moves=70 search=idle published=420,330").empty());
+  EXPECT_FALSE(log.with("moves=70 search=idle published=" + std::to_string(PUBLISHED.x) + "," +
+                        std::to_string(PUBLISHED.y))
+                   .empty());
 }
 
 TEST_F(ControllerTest, ShowHintWaitsForTheSearchWithTwentyMillisecondPolls) {
@@ -64,6 +68,27 @@ TEST_F(ControllerTest, ShowHintWaitsForTheSearchWithTwentyMillisecondPolls) {
     EXPECT_EQ(rig.frontEnd.hints,
               c.shown ? std::vector<MoveList>{AT_POINT} : std::vector<MoveList>{});
   }
+}
+
+// The search's move is for the board it started from: once the user has changed the board, no
+// hint points into the new one.
+TEST_F(ControllerTest, ShowHintShowsNoMoveForABoardThatChangedDuringTheSearch) {
+  Options options;
+  options.AlwaysHint = false;
+  start(options);
+  runUntilMonitoring();
+  commands().OnCommand(WindowCommand::ShowHint);
+  ASSERT_TRUE(searchRunning());
+  showBoard([](SyntheticGame& g) {
+    CellGrid cells;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+      cells[i].colour = static_cast<int>(i + 2) % 5 + 1;
+    g.putBoard(BOARD_ORIGIN, cells, false);
+  });
+  finishSearch(PUBLISHED);
+  run(SEARCH_POLL_MS + 5);
+  EXPECT_FALSE(timers().isTimerArmed(TIMER_HINT_SEARCH_POLL));
+  EXPECT_TRUE(frontEnd.hints.empty());
 }
 
 TEST_F(ControllerTest, ShowHintAndPlayHintAreIgnoredWhileAStepIsUnderWayOrAutoPlayRuns) {

@@ -9,7 +9,9 @@
 namespace vantro::testing {
 namespace {
 
-constexpr ScreenPoint PUBLISHED{420, 330};
+// A search's answer: the point of the board's second cell in its top row, as the board is read.
+constexpr ScreenPoint PUBLISHED{ControllerRig::BOARD_ORIGIN.x + 45,
+                                ControllerRig::BOARD_ORIGIN.y + 10};
 constexpr ScreenPoint LOWER_BUTTON_CENTRE{ControllerTest::ANCHOR.x + 30,
                                           ControllerTest::ANCHOR.y + 20};
 
@@ -231,11 +233,11 @@ TEST_F(ControllerTest, GameAreaLostWithTheWindowKnownTellsTheSolverToStartAfresh
   runUntilMonitoring();
   run(3000);  // the new window's zoom reset is done by now
   ASSERT_FALSE(records().gameScreen.locate.zoomResetPending);
-  records().decision.gameAreaLostNotice = false;  // as the solver's next decision takes it
+  engineState.decision.gameAreaLostNotice = false;  // as the solver's next decision takes it
   desktop.window(gameWindow).picture = Bitmap();
   run(1000);
   EXPECT_EQ(frontEnd.status[SLOT_STATE], TEXT_SEARCHING_AREA);
-  EXPECT_TRUE(records().decision.gameAreaLostNotice);
+  EXPECT_TRUE(engineState.decision.gameAreaLostNotice);
   EXPECT_EQ(timers().armedIds(), (std::vector<int>{TIMER_MONITOR, TIMER_CLOCK_DELAY}));
 }
 
@@ -263,7 +265,7 @@ TEST_F(ControllerTest, ConfirmedOptionsAreReloadedAndPlacedAtOnce) {
   commands().OnOptionsChanged();
   EXPECT_EQ(records().options, changed);
   EXPECT_EQ(frontEnd.topmost, (std::vector<bool>{true, false}));
-  EXPECT_TRUE(records().decision.optionsChangedNotice);
+  EXPECT_TRUE(engineState.decision.optionsChangedNotice);
 }
 
 // A commit that stored all but one value leaves the dialog open; whatever the user does next,
@@ -281,7 +283,7 @@ TEST_F(ControllerTest, WhatAFailedOptionsSaveWroteIsInForce) {
   EXPECT_FALSE(records().options.AlwaysOnTop);
   EXPECT_EQ(records().options.SoundFile, "Quillet.wav") << "the refused value is not in force";
   EXPECT_EQ(frontEnd.topmost, (std::vector<bool>{true, false}));
-  EXPECT_TRUE(records().decision.optionsChangedNotice);
+  EXPECT_TRUE(engineState.decision.optionsChangedNotice);
 }
 
 TEST_F(ControllerTest, NoPlayStepRunsWhileTheResultNumbersSettle) {

@@ -8,6 +8,7 @@
 
 #include "core/screen/board_reader.h"
 #include "ui/fake/fake_front_end.h"
+#include "unit/app/presenter_readings.h"
 
 namespace vantro {
 namespace {
@@ -22,11 +23,11 @@ class WindowPresenterTest : public ::testing::Test {
   const WindowView& shown() const { return window_.views.back(); }
 
   SnapshotRecords records_;
-  SolverState solver_;
+  ScreenPoint published_ = NO_POINT;  // where the answer shown as a hint points
   Options options_;
   FakeClock clock_{0};
   FakeFrontEnd window_{clock_};
-  WindowPresenter presenter_{window_, records_, solver_, options_};
+  WindowPresenter presenter_{window_, options_};
 };
 
 TEST_F(WindowPresenterTest, ShowHintRestsWhileAutoPlayRunsOrTheWindowIsCollapsed) {
@@ -125,9 +126,9 @@ TEST(WindowViewTest, OnlyWhatIsDrawnMakesAViewNew) {
 
 TEST_F(WindowPresenterTest, TheBoardIsShownAtTheNextPresentWithOneBlinkStepPerPresent) {
   options_.AlwaysHint = true;
-  solver_.publishedMove = ScreenPoint{40 + 153, 100 + 130};
-  presenter_.setBoard(BLANK_SNAPSHOT);
-  presenter_.showHint({ACT_AT_POINT});
+  published_ = ScreenPoint{40 + 153, 100 + 130};
+  presenter_.setBoard(test_support::readingOf(records_, BLANK_SNAPSHOT));
+  test_support::showHintAt(presenter_, {ACT_AT_POINT}, published_, records_);
   EXPECT_TRUE(window_.views.empty()) << "nothing before the present";
   presenter_.present();
   ASSERT_EQ(window_.views.size(), 1u);
@@ -142,8 +143,8 @@ TEST_F(WindowPresenterTest, TheBoardIsShownAtTheNextPresentWithOneBlinkStepPerPr
 
   presenter_.present();
   EXPECT_EQ(window_.views.size(), 1u) << "no new input, no new frame";
-  presenter_.setBoard(BLANK_SNAPSHOT);
-  presenter_.showHint({ACT_AT_POINT});
+  presenter_.setBoard(test_support::readingOf(records_, BLANK_SNAPSHOT));
+  test_support::showHintAt(presenter_, {ACT_AT_POINT}, published_, records_);
   presenter_.present();
   EXPECT_FALSE(shown().board.marker) << "the blink's dark half";
   EXPECT_EQ(shown().board.boardNumber, 2);
@@ -157,9 +158,9 @@ TEST_F(WindowPresenterTest, TheWholeGridIsShownUndistortedWithTheHintOnItsCell) 
     const ScreenPoint first{100, 150};
     records_.gridPictureRect = gridRectAround(first, pitch);
     records_.gridPicture = Bitmap(7 * pitch, 7 * pitch);
-    solver_.publishedMove = ScreenPoint{first.x + 6 * pitch, first.y + 6 * pitch};
-    presenter_.setBoard(BLANK_SNAPSHOT);
-    presenter_.showHint({ACT_AT_POINT});
+    published_ = ScreenPoint{first.x + 6 * pitch, first.y + 6 * pitch};
+    presenter_.setBoard(test_support::readingOf(records_, BLANK_SNAPSHOT));
+    test_support::showHintAt(presenter_, {ACT_AT_POINT}, published_, records_);
     presenter_.present();
 
     const BoardFrame& board = shown().board;
@@ -179,17 +180,17 @@ TEST_F(WindowPresenterTest, TheWholeGridIsShownUndistortedWithTheHintOnItsCell) 
 
 TEST_F(WindowPresenterTest, AnAskedHintStaysUntilTheBoardChangesOrAFewSecondsPass) {
   options_.AlwaysHint = false;
-  solver_.publishedMove = ScreenPoint{100, 150};
+  published_ = ScreenPoint{100, 150};
   records_.screenBoard.assign(BOARD_CELLS, balloon());
   // One monitor tick: the board read again, shown.
   const auto tick = [this] {
-    presenter_.setBoard(BLANK_SNAPSHOT);
+    presenter_.setBoard(test_support::readingOf(records_, BLANK_SNAPSHOT));
     presenter_.present();
     return shown().board.marker ? 'M' : '-';
   };
   const auto ask = [this] {
-    presenter_.setBoard(BLANK_SNAPSHOT);
-    presenter_.showHint({ACT_AT_POINT});
+    presenter_.setBoard(test_support::readingOf(records_, BLANK_SNAPSHOT));
+    test_support::showHintAt(presenter_, {ACT_AT_POINT}, published_, records_);
     presenter_.present();
     return shown().board.marker ? 'M' : '-';
   };
@@ -211,14 +212,14 @@ TEST_F(WindowPresenterTest, AnAskedHintStaysUntilTheBoardChangesOrAFewSecondsPas
 TEST_F(WindowPresenterTest, AButtonOnScreenShowsItsPicture) {
   BoardSnapshot text = BLANK_SNAPSHOT;
   text[POS_PLAY_AGAIN] = MARK_SET;
-  presenter_.setBoard(text);
+  presenter_.setBoard(test_support::readingOf(records_, text));
   presenter_.present();
   EXPECT_EQ(shown().board.picture, DisplayModel::Picture::Button);
   ASSERT_NE(shown().board.image, nullptr);
   EXPECT_EQ(shown().board.image->width(), 40);
   EXPECT_EQ(shown().board.pictureAt, DisplayModel::PLAY_AGAIN_CELL);
 
-  presenter_.setBoard("short");
+  presenter_.setBoard(test_support::readingOf(records_, "short"));
   presenter_.present();
   EXPECT_EQ(shown().board.picture, DisplayModel::Picture::None) << "a malformed board text";
   EXPECT_EQ(shown().board.image, nullptr);

@@ -25,17 +25,17 @@ class BoardReaderTest : public GameScreenFixture {
     game.putBoardAnchor(ANCHOR);
     game.putBoard(ORIGIN, cells, small);
     show();
-    BoardSnapshot text = screen.readSnapshot();
-    for (int i = 0; i < 6 && !screen.isGameReady(); ++i) text = screen.readSnapshot();
+    BoardSnapshot text = read();
+    for (int i = 0; i < 6 && !screen.isGameReady(); ++i) text = read();
     return text;
   }
   void expectBoard(const CellGrid& cells, int occupiedColumns, int pitch) {
-    ASSERT_EQ(snapshot.screenBoard.size(), 49u);
+    ASSERT_EQ(lastRead.screenBoard.size(), 49u);
     EXPECT_EQ(screen.lastPitch(), pitch);
     for (int row = 0; row < 7; ++row) {
       for (int column = 0; column < 7; ++column) {
         const auto i = static_cast<std::size_t>(row * 7 + column);
-        const balloon& b = snapshot.screenBoard[i];
+        const balloon& b = lastRead.screenBoard[i];
         const Cell want = column < occupiedColumns ? cells[i] : Cell{};
         EXPECT_EQ(b.colour, want.object ? 0 : want.colour) << row << "," << column;
         EXPECT_EQ(b.isObject, want.object) << row << "," << column;
@@ -49,11 +49,11 @@ TEST_F(BoardReaderTest, FullLargeBoard) {
   const CellGrid cells = fullBoard();
   EXPECT_EQ(readBoardOf(cells), BLANK_SNAPSHOT);
   expectBoard(cells, 7, 45);
-  EXPECT_TRUE(snapshot.itemPoints.empty());
-  EXPECT_EQ(snapshot.boardPictureRect,
+  EXPECT_TRUE(lastRead.itemPoints.empty());
+  EXPECT_EQ(lastRead.pictures->boardPictureRect,
             (Rect{ANCHOR.x - 322, ANCHOR.y - 276, ANCHOR.x - 17, ANCHOR.y - 16}));
-  EXPECT_EQ(snapshot.boardPicture.width(), 306);
-  EXPECT_EQ(snapshot.boardPicture.height(), 261);
+  EXPECT_EQ(lastRead.pictures->boardPicture.width(), 306);
+  EXPECT_EQ(lastRead.pictures->boardPicture.height(), 261);
 }
 
 TEST_F(BoardReaderTest, TheGridPictureHoldsEveryCellAtTheReadPitch) {
@@ -64,7 +64,7 @@ TEST_F(BoardReaderTest, TheGridPictureHoldsEveryCellAtTheReadPitch) {
     ASSERT_EQ(screen.lastPitch(), pitch);
     const ScreenPoint first = cellCentre(ORIGIN, 0, 0, pitch);
     const ScreenPoint last = cellCentre(ORIGIN, 6, 6, pitch);
-    const Rect grid = snapshot.gridPictureRect;
+    const Rect grid = lastRead.pictures->gridPictureRect;
     EXPECT_EQ(grid, gridRectAround(first, pitch));
     EXPECT_EQ(grid.width(), 7 * pitch);
     EXPECT_EQ(grid.height(), 7 * pitch);
@@ -72,10 +72,10 @@ TEST_F(BoardReaderTest, TheGridPictureHoldsEveryCellAtTheReadPitch) {
     EXPECT_LE(grid.top, first.y - pitch / 2);
     EXPECT_GE(grid.right, last.x + pitch / 2);
     EXPECT_GE(grid.bottom, last.y + pitch / 2);
-    EXPECT_EQ(snapshot.gridPicture.width(), grid.width());
-    EXPECT_EQ(snapshot.gridPicture.height(), grid.height());
+    EXPECT_EQ(lastRead.pictures->gridPicture.width(), grid.width());
+    EXPECT_EQ(lastRead.pictures->gridPicture.height(), grid.height());
     // The fixed board picture other readers rely on stays where it was.
-    EXPECT_EQ(snapshot.boardPictureRect,
+    EXPECT_EQ(lastRead.pictures->boardPictureRect,
               (Rect{ANCHOR.x - 322, ANCHOR.y - 276, ANCHOR.x - 17, ANCHOR.y - 16}));
   }
 }
@@ -104,17 +104,17 @@ TEST_F(BoardReaderTest, FramedObjectInTopRowCountsAsOccupied) {
   cells[2] = Cell{0, true};
   readBoardOf(cells);
   expectBoard(cells, 7, 45);
-  EXPECT_TRUE(snapshot.screenBoard[2].isObject);
+  EXPECT_TRUE(lastRead.screenBoard[2].isObject);
 }
 
 TEST_F(BoardReaderTest, NoFragmentGivesEmptyDefaultGrid) {
   game.putBoardAnchor(ANCHOR);
   show();
-  while (!screen.isGameReady()) screen.readSnapshot();
-  ASSERT_EQ(snapshot.screenBoard.size(), 49u);
+  while (!screen.isGameReady()) read();
+  ASSERT_EQ(lastRead.screenBoard.size(), 49u);
   for (int j = 0; j < 7; ++j) {
     for (int k = 0; k < 7; ++k) {
-      const balloon& b = snapshot.screenBoard[static_cast<std::size_t>(j * 7 + k)];
+      const balloon& b = lastRead.screenBoard[static_cast<std::size_t>(j * 7 + k)];
       EXPECT_EQ(b.colour, 0);
       EXPECT_FALSE(b.isObject);
       EXPECT_EQ(b.point, (ScreenPoint{ANCHOR.x - 260 + 45 * k, ANCHOR.y - 255 + 45 * j}));
@@ -150,10 +150,10 @@ TEST_F(BoardReaderTest, ColourTestsInOrder) {
     g.fill({centre.x - 12, centre.y - 12, centre.x + 12, centre.y}, c.first);
     g.fill({centre.x - 12, centre.y + 1, centre.x + 12, centre.y + 12}, c.second);
     desktop.window(window).picture = g.picture();
-    for (int i = 0; i < 7; ++i) screen.readSnapshot();
-    ASSERT_EQ(snapshot.screenBoard.size(), 49u);
-    EXPECT_EQ(snapshot.screenBoard[7].colour, c.colour) << c.name;
-    EXPECT_EQ(snapshot.screenBoard[7].isObject, c.object) << c.name;
+    for (int i = 0; i < 7; ++i) read();
+    ASSERT_EQ(lastRead.screenBoard.size(), 49u);
+    EXPECT_EQ(lastRead.screenBoard[7].colour, c.colour) << c.name;
+    EXPECT_EQ(lastRead.screenBoard[7].isObject, c.object) << c.name;
   }
 }
 
@@ -167,8 +167,8 @@ TEST_F(BoardReaderTest, ItemPointsAndTallerPicture) {
   game.paste(213, itemB);
   game.paste(213, itemA);
   readBoardOf(cells);
-  EXPECT_EQ(snapshot.itemPoints, (std::vector<ScreenPoint>{itemA, itemB}));
-  EXPECT_EQ(snapshot.boardPictureRect,
+  EXPECT_EQ(lastRead.itemPoints, (std::vector<ScreenPoint>{itemA, itemB}));
+  EXPECT_EQ(lastRead.pictures->boardPictureRect,
             (Rect{ANCHOR.x - 315, ANCHOR.y - 374, ANCHOR.x - 26, ANCHOR.y + 24}));
 }
 
@@ -178,9 +178,9 @@ TEST_F(BoardReaderTest, FragmentsAtTheStripEdgesAndOffWindow) {
   const ScreenPoint anchor{300, 400};
   game.putBoardAnchor(anchor);
   show();
-  while (!screen.isGameReady()) screen.readSnapshot();
-  EXPECT_EQ(snapshot.screenBoard.size(), 49u);
-  EXPECT_EQ(snapshot.boardPictureRect.left, anchor.x - 322);
+  while (!screen.isGameReady()) read();
+  EXPECT_EQ(lastRead.screenBoard.size(), 49u);
+  EXPECT_EQ(lastRead.pictures->boardPictureRect.left, anchor.x - 322);
 }
 
 }  // namespace

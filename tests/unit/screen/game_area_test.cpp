@@ -22,8 +22,7 @@ TEST_F(GameAreaTest, PhasesRunUntilTheAreaHoldingTheAnchor) {
   };
   for (const auto& c : cases) {
     GameScreenRecords fresh;
-    SnapshotRecords snap;
-    GameScreen gs{desktop, desktop.clock(), random, fresh, snap, 0, syntheticTemplates()};
+    GameScreen gs{desktop, desktop.clock(), fresh, 0, syntheticTemplates()};
     SyntheticGame g{WIDTH, HEIGHT, templates};
     g.putBoardAnchor(c.anchor);
     desktop.window(window).picture = g.picture();
@@ -109,8 +108,7 @@ TEST_F(GameAreaTest, ButtonAnchorAndPlayAgainAtLeftOfTheGame) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.boardX << " " << c.edgeX << " " << c.labelPixels);
     GameScreenRecords fresh;
-    SnapshotRecords snap;
-    GameScreen gs{desktop, desktop.clock(), random, fresh, snap, 0, syntheticTemplates()};
+    GameScreen gs{desktop, desktop.clock(), fresh, 0, syntheticTemplates()};
     if (c.boardX != 0) {
       SyntheticGame board{WIDTH, HEIGHT, templates};
       board.putBoardAnchor({c.boardX, 400});
@@ -146,8 +144,7 @@ TEST_F(GameAreaTest, AnchorTemplatesAndTheirRectangles) {
   for (const Case c : std::vector<Case>{
            {157, false}, {188, false}, {215, true}, {197, false}, {201, false}, {174, false}}) {
     GameScreenRecords fresh;
-    SnapshotRecords snap;
-    GameScreen gs{desktop, desktop.clock(), random, fresh, snap, 0, syntheticTemplates()};
+    GameScreen gs{desktop, desktop.clock(), fresh, 0, syntheticTemplates()};
     SyntheticGame g{WIDTH, HEIGHT, templates};
     g.putBoardAnchor({200, 150}, c.id);
     desktop.window(window).picture = g.picture();

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/screen/game_screen.h"
+#include "core/screen/move_executor.h"
 #include "fixed_random.h"
 #include "platform/fake/fake_desktop.h"
 #include "synthetic_game.h"
@@ -41,10 +42,19 @@ class GameScreenFixture : public ::testing::Test {
   WindowHandle window = 0;
   TemplateStore templates = syntheticTemplates();
   SyntheticGame game{WIDTH, HEIGHT, templates};
+  // One read, kept in `lastRead`; its marker text.
+  BoardSnapshot read() {
+    lastRead = screen.readSnapshot();
+    return lastRead.snapshot;
+  }
+
   FixedRandom random{{3, 2, 1}};
   GameScreenRecords records;
-  SnapshotRecords snapshot;
-  GameScreen screen{desktop, desktop.clock(), random, records, snapshot, 0, syntheticTemplates()};
+  GameScreen screen{desktop, desktop.clock(), records, 0, syntheticTemplates()};
+  // Plays moves as the application does, asking the screen before every press.
+  MoveExecutor executor{desktop,          desktop.clock(),     random,
+                        screen.located(), screen.ownWindows(), &screen};
+  Reading lastRead;  // the latest read()
 };
 
 }  // namespace vantro::testing

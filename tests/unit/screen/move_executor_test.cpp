@@ -355,3 +355,45 @@ TEST(PointDistanceTest, Cases) {
 
 }  // namespace
 }  // namespace vantro
+
+namespace vantro {
+namespace {
+
+// A decision names a button, a cell of the reading's board or one of its items; the executor
+// clicks around that target as the reading saw it, and a button where the game shows it now.
+TEST_F(MoveExecutorTest, ADecisionIsPlayedAtItsTargetOnTheReadingItWasDecidedFrom) {
+  Reading reading;
+  reading.screenBoard.assign(BOARD_CELLS, balloon());
+  reading.screenBoard[8].point = {300, 260};
+  reading.itemPoints = {{150, 120}, {420, 330}};
+  struct Case {
+    const char* name;
+    Decision decision;
+    Rect area;  // where the press may land, game-window pixels, inclusive
+  };
+  const std::vector<Case> cases = {
+      {"a cell", Decision::popCell(8), {297, 257, 302, 262}},
+      {"an item", Decision::useItem(1), {417, 327, 422, 332}},
+      {"a button", Decision::pressButton(POS_LOWER_BUTTON), {515, 408, 582, 432}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    desktop.clearInputs();
+    executor.play(c.decision, reading, controls);
+    const auto pressed = clicks();
+    ASSERT_EQ(pressed.size(), 2u);
+    EXPECT_GE(pressed[0].x - 100, c.area.left);
+    EXPECT_LE(pressed[0].x - 100, c.area.right);
+    EXPECT_GE(pressed[0].y - 50, c.area.top);
+    EXPECT_LE(pressed[0].y - 50, c.area.bottom);
+  }
+  // Nothing to do, or a target the reading does not hold: nothing is pressed.
+  for (const Decision& d : {Decision::nothing(), Decision::popCell(60), Decision::useItem(2)}) {
+    desktop.clearInputs();
+    executor.play(d, reading, controls);
+    EXPECT_TRUE(clicks().empty());
+  }
+}
+
+}  // namespace
+}  // namespace vantro

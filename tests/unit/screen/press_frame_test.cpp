@@ -30,7 +30,7 @@ class PressFrameTest : public GameScreenFixture {
  protected:
   PressFrameTest() {
     showBoard(0);
-    for (int i = 0; i < 6 && !screen.isGameReady(); ++i) screen.readSnapshot();
+    for (int i = 0; i < 6 && !screen.isGameReady(); ++i) read();
   }
   void showBoard(int n) {
     game.clear();
@@ -45,10 +45,10 @@ class PressFrameTest : public GameScreenFixture {
   }
   // A read, then whatever happens before the move decided from it is played.
   int pressesAfter(const std::function<void()>& between) {
-    screen.readSnapshot();
+    read();
     between();
     const int before = presses();
-    screen.playMoves({ACT_AT_POINT}, MOVE, controls);
+    executor.playMoves({ACT_AT_POINT}, MOVE, controls);
     return presses() - before;
   }
   WindowHandle addWindowAbove(PixelBounds rect) {
@@ -130,7 +130,7 @@ TEST_F(PressFrameTest, WithoutWindowsAtPointsTheScreenIsReadAgainRightBeforeEver
 
 TEST_F(PressFrameTest, AWindowOverTheGameRegionIsNeverReadAsTheGame) {
   ASSERT_TRUE(screen.isGameReady());
-  const Board before = snapshot.screenBoard;
+  const Board before = lastRead.screenBoard;
   struct Case {
     const char* name;
     PixelBounds rect;  // screen pixels; the window is at (100, 50)
@@ -152,19 +152,19 @@ TEST_F(PressFrameTest, AWindowOverTheGameRegionIsNeverReadAsTheGame) {
     if (c.own) screen.addOwnWindow(above);
     // What the window shows must not reach the records: another board lies under it meanwhile.
     showBoard(3);
-    screen.readSnapshot();
+    read();
     EXPECT_EQ(screen.lastReadObstructed(), c.obstructed);
     if (c.obstructed) {
-      EXPECT_EQ(snapshot.screenBoard.front().colour, before.front().colour);
+      EXPECT_EQ(lastRead.screenBoard.front().colour, before.front().colour);
       // A move decided now is not pressed, though its target may lie outside the window.
       const int pressed = presses();
-      screen.playMoves({ACT_AT_POINT}, MOVE, controls);
+      executor.playMoves({ACT_AT_POINT}, MOVE, controls);
       EXPECT_EQ(presses(), pressed);
     }
     screen.removeOwnWindow(above);
     desktop.removeWindow(above);
     showBoard(0);
-    screen.readSnapshot();
+    read();
     ASSERT_FALSE(screen.lastReadObstructed());
   }
 }
@@ -172,12 +172,12 @@ TEST_F(PressFrameTest, AWindowOverTheGameRegionIsNeverReadAsTheGame) {
 TEST_F(PressFrameTest, CoverTimeCountsFromTheFirstCoveredReadUntilAFreeOne) {
   EXPECT_EQ(screen.coveredFor(), 0u);
   const WindowHandle above = addWindowAbove({450, 300, 700, 550});
-  screen.readSnapshot();
+  read();
   desktop.clock().advance(1200);
-  screen.readSnapshot();
+  read();
   EXPECT_EQ(screen.coveredFor(), 1200u);
   desktop.removeWindow(above);
-  screen.readSnapshot();
+  read();
   EXPECT_EQ(screen.coveredFor(), 0u);
 }
 
@@ -203,9 +203,9 @@ TEST_F(PressFrameTest, PressesThatChangeNothingStopOnlyAGameThatNeverResponds) {
     showBoard(shown);
     const int before = presses();
     for (int i = 0; i < c.tries; ++i) {
-      screen.readSnapshot();
+      read();
       const int pressed = presses();
-      screen.playMoves({ACT_AT_POINT}, MOVE, controls);
+      executor.playMoves({ACT_AT_POINT}, MOVE, controls);
       const int total = presses() - before;
       if (presses() > pressed && c.pressesPerChange > 0 && total % c.pressesPerChange == 0) {
         showBoard(++shown);
@@ -223,8 +223,8 @@ TEST_F(PressFrameTest, AResultScreenThatStaysIsNoSignOfADeadGame) {
   show();
   options.AlwaysPlayAgain = true;
   for (int i = 0; i < 3 * UNRESPONSIVE_PRESSES; ++i) {
-    screen.readSnapshot();
-    screen.playMoves({POS_PLAY_AGAIN}, NO_POINT, controls);
+    read();
+    executor.playMoves({POS_PLAY_AGAIN}, NO_POINT, controls);
   }
   EXPECT_EQ(presses(), 3 * UNRESPONSIVE_PRESSES);
   EXPECT_FALSE(screen.gameUnresponsive());

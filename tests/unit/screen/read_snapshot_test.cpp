@@ -20,7 +20,7 @@ CellGrid someBoard() {
 class ReadSnapshotTest : public GameScreenFixture {
  protected:
   void locate() {
-    for (int i = 0; i < 6 && !screen.isGameReady(); ++i) screen.readSnapshot();
+    for (int i = 0; i < 6 && !screen.isGameReady(); ++i) read();
     ASSERT_TRUE(screen.isGameReady());
   }
   std::string setPositions(const BoardSnapshot& text) {
@@ -34,10 +34,10 @@ class ReadSnapshotTest : public GameScreenFixture {
 
 TEST_F(ReadSnapshotTest, BeforeTheGameIsFoundEverythingStaysEmpty) {
   show();
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(screen.readSnapshot(), BLANK_SNAPSHOT);
-  EXPECT_TRUE(snapshot.screenBoard.empty());
-  EXPECT_TRUE(snapshot.itemPoints.empty());
-  for (const auto& p : snapshot.markerPictures) EXPECT_FALSE(p.has_value());
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(read(), BLANK_SNAPSHOT);
+  EXPECT_TRUE(lastRead.screenBoard.empty());
+  EXPECT_TRUE(lastRead.itemPoints.empty());
+  for (const auto& p : lastRead.pictures->markerPictures) EXPECT_FALSE(p.has_value());
   EXPECT_FALSE(records.storedText.has_value());
 }
 
@@ -102,8 +102,7 @@ TEST_F(ReadSnapshotTest, ButtonMarkers) {
   };
   for (const auto& c : cases) {
     GameScreenRecords fresh;
-    SnapshotRecords snap;
-    GameScreen gs{desktop, desktop.clock(), random, fresh, snap, 0, syntheticTemplates()};
+    GameScreen gs{desktop, desktop.clock(), fresh, 0, syntheticTemplates()};
     SyntheticGame g{WIDTH, HEIGHT, templates};
     g.putBoardAnchor(ANCHOR);
     c.draw(g);
@@ -113,7 +112,7 @@ TEST_F(ReadSnapshotTest, ButtonMarkers) {
     fb.rect = {0, 0, 50, 50};
     const WindowHandle fbWindow = c.facebook ? desktop.addWindow(fb) : 0;
     BoardSnapshot text;
-    for (int i = 0; i < 6 && !gs.isGameReady(); ++i) text = gs.readSnapshot();
+    for (int i = 0; i < 6 && !gs.isGameReady(); ++i) text = gs.readSnapshot().snapshot;
     EXPECT_EQ(setPositions(text), c.expected) << c.name;
     if (fbWindow != 0) desktop.removeWindow(fbWindow);
   }
@@ -135,8 +134,8 @@ TEST_F(ReadSnapshotTest, PlayAgainButtonKeepsTheLastBoard) {
   game.putBoard(ORIGIN, someBoard(), false);
   show();
   locate();
-  ASSERT_EQ(snapshot.screenBoard.size(), 49u);
-  const Board before = snapshot.screenBoard;
+  ASSERT_EQ(lastRead.screenBoard.size(), 49u);
+  const Board before = lastRead.screenBoard;
 
   // The result screen: the play-again button becomes the anchor.
   SyntheticGame result{WIDTH, HEIGHT, templates};
@@ -144,25 +143,25 @@ TEST_F(ReadSnapshotTest, PlayAgainButtonKeepsTheLastBoard) {
   result.putPlayAgainButton(edge);
   desktop.window(window).picture = result.picture();
   BoardSnapshot text;
-  for (int i = 0; i < 8 && text[55] != 'X'; ++i) text = screen.readSnapshot();
+  for (int i = 0; i < 8 && text[55] != 'X'; ++i) text = read();
   ASSERT_EQ(text[55], 'X');
   EXPECT_EQ(screen.anchor(), edge);
   EXPECT_EQ(screen.located().positionRects[55],
             (Rect{edge.x + 30, edge.y - 12, edge.x + 152, edge.y + 15}));
-  ASSERT_EQ(snapshot.screenBoard.size(), 49u);
+  ASSERT_EQ(lastRead.screenBoard.size(), 49u);
   for (std::size_t i = 0; i < 49; ++i) {
-    EXPECT_EQ(snapshot.screenBoard[i].colour, before[i].colour);
-    EXPECT_EQ(snapshot.screenBoard[i].point, before[i].point);
+    EXPECT_EQ(lastRead.screenBoard[i].colour, before[i].colour);
+    EXPECT_EQ(lastRead.screenBoard[i].point, before[i].point);
   }
   // The button's first picture is kept, even when its look changes.
-  ASSERT_TRUE(snapshot.markerPictures[55].has_value());
-  const Bitmap first = *snapshot.markerPictures[55];
+  ASSERT_TRUE(lastRead.pictures->markerPictures[55].has_value());
+  const Bitmap first = *lastRead.pictures->markerPictures[55];
   EXPECT_EQ(first.width(), 123);
   EXPECT_EQ(first.height(), 28);
   result.fill({edge.x + 40, edge.y - 12, edge.x + 150, edge.y - 9}, rgb(250, 250, 250));
   desktop.window(window).picture = result.picture();
-  ASSERT_EQ(screen.readSnapshot()[55], 'X');
-  EXPECT_EQ(*snapshot.markerPictures[55], first);
+  ASSERT_EQ(read()[55], 'X');
+  EXPECT_EQ(*lastRead.pictures->markerPictures[55], first);
 }
 
 TEST_F(ReadSnapshotTest, HeldPrimaryButtonReturnsPreviousText) {
@@ -170,17 +169,44 @@ TEST_F(ReadSnapshotTest, HeldPrimaryButtonReturnsPreviousText) {
   game.paste(217, {ANCHOR.x + 30, ANCHOR.y + 20});
   show();
   locate();
-  const BoardSnapshot before = screen.readSnapshot();
+  const BoardSnapshot before = read();
   ASSERT_EQ(before[59], 'X');
   SyntheticGame changed{WIDTH, HEIGHT, templates};
   changed.putBoardAnchor(ANCHOR);
   changed.paste(166, {ANCHOR.x + 450, ANCHOR.y - 29});
   desktop.window(window).picture = changed.picture();
   desktop.setButtonDown(MouseButton::Left, true);
-  EXPECT_EQ(screen.readSnapshot(), before);
+  EXPECT_EQ(read(), before);
   desktop.setButtonDown(MouseButton::Left, false);
-  const BoardSnapshot after = screen.readSnapshot();
+  const BoardSnapshot after = read();
   EXPECT_EQ(setPositions(after), "49 ");
+}
+
+TEST_F(ReadSnapshotTest, AReadingIsAValueThatLaterReadsLeaveAlone) {
+  game.putBoardAnchor(ANCHOR);
+  game.putBoard(ORIGIN, someBoard(), false);
+  show();
+  locate();
+  const Reading first = screen.readSnapshot();
+  EXPECT_TRUE(first.located);
+  EXPECT_FALSE(first.obstructed);
+  EXPECT_EQ(first.positionRects, screen.located().positionRects);
+  ASSERT_EQ(first.screenBoard.size(), 49u);
+  const Board board = first.screenBoard;
+  const Bitmap picture = first.pictures->boardPicture;
+
+  CellGrid other = someBoard();
+  for (auto& cell : other) cell.colour = cell.colour % 5 + 1;
+  game.clear();
+  game.putBoardAnchor(ANCHOR);
+  game.putBoard(ORIGIN, other, false);
+  show();
+  const Reading second = screen.readSnapshot();
+  ASSERT_EQ(second.screenBoard.size(), 49u);
+  EXPECT_NE(second.screenBoard[0].colour, board[0].colour);
+  EXPECT_NE(second.pictures->boardPicture, picture);
+  for (std::size_t i = 0; i < 49; ++i) EXPECT_EQ(first.screenBoard[i].colour, board[i].colour);
+  EXPECT_EQ(first.pictures->boardPicture, picture);
 }
 
 TEST_F(ReadSnapshotTest, FramedLayoutSuppressesTheBoard) {
@@ -189,7 +215,7 @@ TEST_F(ReadSnapshotTest, FramedLayoutSuppressesTheBoard) {
   show();
   locate();
   EXPECT_TRUE(records.locate.framedLayout);
-  EXPECT_TRUE(snapshot.screenBoard.empty());
+  EXPECT_TRUE(lastRead.screenBoard.empty());
 }
 
 TEST_F(ReadSnapshotTest, UnusedPositionsAlwaysClear) {
@@ -199,7 +225,7 @@ TEST_F(ReadSnapshotTest, UnusedPositionsAlwaysClear) {
   game.paste(216, {ANCHOR.x + 120, ANCHOR.y - 85});
   show();
   locate();
-  const BoardSnapshot text = screen.readSnapshot();
+  const BoardSnapshot text = read();
   ASSERT_EQ(text.size(), 71u);
   EXPECT_EQ(setPositions(text), "49 55 59 ");
 }
@@ -216,8 +242,7 @@ class PlayAgainHostTest : public GameScreenFixture {};
 TEST_F(PlayAgainHostTest, FacebookHostNeverTriesTheOrangeEdgeButton) {
   for (bool facebook : {false, true}) {
     GameScreenRecords fresh;
-    SnapshotRecords snap;
-    GameScreen gs{desktop, desktop.clock(), random, fresh, snap, 0, syntheticTemplates()};
+    GameScreen gs{desktop, desktop.clock(), fresh, 0, syntheticTemplates()};
     SyntheticGame g{WIDTH, HEIGHT, templates};
     g.putBoardAnchor(ANCHOR_HOST);
     desktop.window(window).picture = g.picture();
@@ -230,7 +255,7 @@ TEST_F(PlayAgainHostTest, FacebookHostNeverTriesTheOrangeEdgeButton) {
     host.title = std::string(FACEBOOK_TITLE);
     host.rect = {0, 0, 50, 50};
     const WindowHandle hostWindow = facebook ? desktop.addWindow(host) : 0;
-    const BoardSnapshot text = gs.readSnapshot();
+    const BoardSnapshot text = gs.readSnapshot().snapshot;
     EXPECT_EQ(gs.anchor(), ANCHOR_HOST);
     EXPECT_EQ(text[POS_PLAY_AGAIN], facebook ? MARK_CLEAR : MARK_SET) << facebook;
     if (hostWindow != 0) desktop.removeWindow(hostWindow);

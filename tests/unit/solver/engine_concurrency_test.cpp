@@ -26,34 +26,34 @@ TEST(EngineConcurrencyTest, PublishedMoveIsReadAfterTheSearchEnds) {
   rig.records.screenBoard =
       boardOf({"1100000", "2200000", "0000000", "0000000", "0000000", "0000000", "0000000"});
   // The search may end before the call returns; then the call already answers with its move.
-  const MoveList first = rig.engine->decide(BLANK_SNAPSHOT);
+  const MoveList first = rig.decide(BLANK_SNAPSHOT);
   EXPECT_TRUE(first == MoveList{} || first == MoveList{ACT_AT_POINT});
   ASSERT_TRUE(waitForSearchEnd(rig.solver, std::chrono::seconds(10)));
   const ScreenPoint move = rig.solver.publishedMove.load(std::memory_order_acquire);
   EXPECT_GE(groupSize(rig.records.screenBoard, textBoardCellAt(move), false), 2);
-  EXPECT_EQ(rig.engine->decide(BLANK_SNAPSHOT), MoveList{ACT_AT_POINT});
+  EXPECT_EQ(rig.decide(BLANK_SNAPSHOT), MoveList{ACT_AT_POINT});
 }
 
 TEST(EngineConcurrencyTest, ChangedScreenStopsARunningSearch) {
   ThreadedRig rig;
   rig.records.screenBoard = unclearableBoard();
-  rig.engine->decide(BLANK_SNAPSHOT);
+  rig.decide(BLANK_SNAPSHOT);
   ASSERT_TRUE(rig.solver.searchRunning.load());
   rig.records.screenBoard[0].colour = COLOUR_PURPLE;
-  EXPECT_EQ(rig.engine->decide(BLANK_SNAPSHOT), MoveList{});
+  EXPECT_EQ(rig.decide(BLANK_SNAPSHOT), MoveList{});
   EXPECT_TRUE(rig.solver.searchAbort.load());
   ASSERT_TRUE(waitForSearchEnd(rig.solver, std::chrono::seconds(10)));
   EXPECT_EQ(rig.solver.publishedMove.load(), NO_POINT);
   EXPECT_EQ(rig.solver.goalRemaining.load(), 0);
   // The next call sees the new board and searches it.
-  rig.engine->decide(BLANK_SNAPSHOT);
+  rig.decide(BLANK_SNAPSHOT);
   EXPECT_FALSE(boardsDiffer(rig.solver.engineBoard, rig.records.screenBoard));
 }
 
 TEST(EngineConcurrencyTest, DestroyingTheEngineWaitsForItsSearch) {
   ThreadedRig rig;
   rig.records.screenBoard = unclearableBoard();
-  rig.engine->decide(BLANK_SNAPSHOT);
+  rig.decide(BLANK_SNAPSHOT);
   ASSERT_TRUE(rig.solver.searchRunning.load());
   rig.engine.reset();
   EXPECT_FALSE(rig.solver.searchRunning.load());
@@ -68,10 +68,10 @@ TEST(EngineConcurrencyTest, PlaysAGameToTheEndThroughDecisionsAndPolls) {
   rig.records.screenBoard = test::randomBoard(generator, {3, 0.0, 0.0});
   int moves = 0;
   while (countGroups(rig.records.screenBoard) > 0 && moves < 40) {
-    MoveList answer = rig.engine->decide(BLANK_SNAPSHOT);
+    MoveList answer = rig.decide(BLANK_SNAPSHOT);
     if (rig.solver.searchRunning.load(std::memory_order_acquire)) {
       ASSERT_TRUE(waitForSearchEnd(rig.solver, std::chrono::seconds(10)));
-      answer = rig.engine->decide(BLANK_SNAPSHOT);
+      answer = rig.decide(BLANK_SNAPSHOT);
     }
     ASSERT_EQ(answer, MoveList{ACT_AT_POINT});
     const int cell = textBoardCellAt(rig.solver.publishedMove.load(std::memory_order_acquire));

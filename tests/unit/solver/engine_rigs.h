@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/config/options.h"
 #include "core/solver/engine.h"
 #include "unit/solver/solver_test_support.h"
 
@@ -22,11 +23,33 @@ inline bool waitForSearchEnd(const SolverState& solver, std::chrono::millisecond
   return true;
 }
 
+// The goal the application gives the engine for `options`.
+inline SearchGoal goalFor(const Options& options) {
+  return {targetRemainingFor(options.numbersolve), options.exactsolve};
+}
+
+// The reading of `records` with the marker text `snapshot`.
+inline BoardReading readingOf(const BoardRecords& records, const BoardSnapshot& snapshot) {
+  BoardReading reading;
+  static_cast<BoardRecords&>(reading) = records;
+  reading.snapshot = snapshot;
+  return reading;
+}
+
+// Asks `engine` as the application does, with the options as they stand, and answers with the
+// move codes of its decision.
+inline MoveList decideWith(Engine& engine, const Options& options, const BoardRecords& records,
+                           const BoardSnapshot& snapshot) {
+  engine.setGoal(goalFor(options));
+  return moveCodes(engine.decide(readingOf(records, snapshot)));
+}
+
 // Everything a decision works with, and a thread starter that holds the search until the test
 // runs it, so every step is deterministic.
 struct HeldEngineRig {
-  SolverState solver;
-  DecisionState decision;
+  EngineState state;
+  SolverState& solver = state.solver;
+  DecisionState& decision = state.decision;
   BoardRecords records;
   Options options;
   SteppingClock clock;
@@ -34,14 +57,7 @@ struct HeldEngineRig {
   std::vector<std::function<void()>> heldSearches;
   int threadStarts = 0;
   bool threadsFail = false;
-  Engine engine{solver,
-                decision,
-                records,
-                options,
-                clock,
-                callerRandom,
-                {},
-                [this](std::function<void()> body) {
+  Engine engine{state, clock, callerRandom, {}, [this](std::function<void()> body) {
                   ++threadStarts;
                   if (threadsFail) return false;
                   heldSearches.push_back(std::move(body));
@@ -59,6 +75,10 @@ struct HeldEngineRig {
   HeldEngineRig(const HeldEngineRig&) = delete;
   HeldEngineRig& operator=(const HeldEngineRig&) = delete;
 
+  MoveList decide(const BoardSnapshot& snapshot) {
+    return decideWith(engine, options, records, snapshot);
+  }
+
   void runHeldSearches() {
     auto held = std::move(heldSearches);
     heldSearches.clear();
@@ -69,8 +89,9 @@ struct HeldEngineRig {
 // The search on its own detached thread, as the application runs it. Time stands still, so only
 // the goal, a proof or an abort ends a search.
 struct ThreadedEngineRig {
-  SolverState solver;
-  DecisionState decision;
+  EngineState state;
+  SolverState& solver = state.solver;
+  DecisionState& decision = state.decision;
   BoardRecords records;
   Options options;
   SteppingClock clock{0};
@@ -79,8 +100,10 @@ struct ThreadedEngineRig {
 
   explicit ThreadedEngineRig(bool exactsolve = false, SearchSettings settings = {}) {
     options.exactsolve = exactsolve;
-    engine =
-        std::make_unique<Engine>(solver, decision, records, options, clock, callerRandom, settings);
+    engine = std::make_unique<Engine>(state, clock, callerRandom, settings);
+  }
+  MoveList decide(const BoardSnapshot& snapshot) {
+    return decideWith(*engine, options, records, snapshot);
   }
 };
 

@@ -51,7 +51,7 @@ TEST(EngineTest, FirstCallTakesTheGoalFromTryForAndStartsASearch) {
   };
   for (const Case& c : std::vector<Case>{{0, 0}, {1, 5}, {2, 10}, {7, 0}}) {
     Rig rig(boardWithGroups(), c.numbersolve);
-    EXPECT_EQ(rig.engine.decide(BLANK_SNAPSHOT), NOTHING);
+    EXPECT_EQ(rig.decide(BLANK_SNAPSHOT), NOTHING);
     EXPECT_EQ(rig.solver.goalRemaining, c.goal) << c.numbersolve;
     EXPECT_EQ(rig.solver.targetRemaining, c.goal) << c.numbersolve;
     EXPECT_EQ(rig.threadStarts, 1);
@@ -75,17 +75,17 @@ TEST(EngineTest, ButtonsOnScreenAreClickedAndStopTheSearch) {
   };
   for (const Case& c : cases) {
     Rig rig(boardWithGroups(), 1);
-    rig.engine.decide(BLANK_SNAPSHOT);  // a search runs
+    rig.decide(BLANK_SNAPSHOT);  // a search runs
     rig.solver.goalRemaining = 30;
     rig.solver.goalFromTarget = false;
-    EXPECT_EQ(rig.engine.decide(snapshotWith(c.marks)), MoveList{c.action});
+    EXPECT_EQ(rig.decide(snapshotWith(c.marks)), MoveList{c.action});
     EXPECT_TRUE(rig.solver.searchAbort);
     EXPECT_EQ(rig.solver.goalRemaining, 5);
     EXPECT_TRUE(rig.solver.goalFromTarget);
     EXPECT_TRUE(rig.decision.lastSearchedSnapshot.empty());
     // Once the search has stopped, the same board is searched afresh.
     rig.runHeldSearches();
-    EXPECT_EQ(rig.engine.decide(BLANK_SNAPSHOT), NOTHING);
+    EXPECT_EQ(rig.decide(BLANK_SNAPSHOT), NOTHING);
     EXPECT_EQ(rig.threadStarts, 2);
   }
 }
@@ -96,7 +96,7 @@ TEST(EngineTest, AnItemIsClickedBeforeAnyBalloonMove) {
   rig.solver.publishedMove = ScreenPoint{5, 5};
   PseudoRandom sameDraws(77);
   const auto expected = static_cast<std::size_t>(sameDraws.next()) % 3;
-  EXPECT_EQ(rig.engine.decide(BLANK_SNAPSHOT), AT_POINT);
+  EXPECT_EQ(rig.decide(BLANK_SNAPSHOT), AT_POINT);
   EXPECT_EQ(rig.solver.publishedMove.load(), rig.records.itemPoints[expected]);
   EXPECT_EQ(rig.threadStarts, 0);
 }
@@ -108,10 +108,10 @@ TEST(EngineTest, ARunningSearchStopsOnlyWhenTheScreenBoardChanges) {
   };
   for (const Case& c : std::vector<Case>{{"unchanged", false}, {"one balloon changed", true}}) {
     Rig rig;
-    rig.engine.decide(BLANK_SNAPSHOT);
+    rig.decide(BLANK_SNAPSHOT);
     const Board searched = rig.solver.engineBoard;
     if (c.changeOneBalloon) rig.records.screenBoard[14].colour = COLOUR_GREEN;
-    EXPECT_EQ(rig.engine.decide(BLANK_SNAPSHOT), NOTHING) << c.what;
+    EXPECT_EQ(rig.decide(BLANK_SNAPSHOT), NOTHING) << c.what;
     EXPECT_EQ(rig.solver.searchAbort, c.changeOneBalloon) << c.what;
     EXPECT_FALSE(boardsDiffer(rig.solver.engineBoard, searched)) << c.what;
     EXPECT_EQ(rig.threadStarts, 1) << c.what;
@@ -120,12 +120,12 @@ TEST(EngineTest, ARunningSearchStopsOnlyWhenTheScreenBoardChanges) {
 
 TEST(EngineTest, AFinishedSearchIsAnsweredWithoutANewOne) {
   Rig rig;
-  rig.engine.decide(BLANK_SNAPSHOT);
+  rig.decide(BLANK_SNAPSHOT);
   rig.runHeldSearches();
   ASSERT_FALSE(rig.running());
   const ScreenPoint move = rig.solver.publishedMove;
   EXPECT_GE(groupSize(rig.records.screenBoard, textBoardCellAt(move), false), 2);
-  EXPECT_EQ(rig.engine.decide(BLANK_SNAPSHOT), AT_POINT);
+  EXPECT_EQ(rig.decide(BLANK_SNAPSHOT), AT_POINT);
   EXPECT_EQ(rig.solver.publishedMove.load(), move);
   EXPECT_EQ(rig.threadStarts, 1);
 }
@@ -135,7 +135,7 @@ TEST(EngineTest, AFinishedSearchIsAnsweredWithoutANewOne) {
 // that would forget the board it searched and start a second search on it.
 TEST(EngineTest, ASearchEndingBetweenTheReadsKeepsItsMove) {
   Rig rig;
-  EXPECT_EQ(rig.engine.decide(BLANK_SNAPSHOT), NOTHING);
+  EXPECT_EQ(rig.decide(BLANK_SNAPSHOT), NOTHING);
   ASSERT_TRUE(rig.running());
   const SearchOutcome outcome = readSearchOutcome(rig.solver, [&rig] { rig.runHeldSearches(); });
   ASSERT_FALSE(rig.running());
@@ -144,7 +144,7 @@ TEST(EngineTest, ASearchEndingBetweenTheReadsKeepsItsMove) {
   EXPECT_TRUE(outcome.running || outcome.published == move)
       << "ended without its move: running=" << outcome.running;
   EXPECT_FALSE(rig.decision.searchStartBoard.empty());
-  EXPECT_EQ(rig.engine.decide(BLANK_SNAPSHOT), AT_POINT);
+  EXPECT_EQ(rig.decide(BLANK_SNAPSHOT), AT_POINT);
   EXPECT_EQ(rig.solver.publishedMove.load(), move);
   EXPECT_EQ(rig.threadStarts, 1);
 }
@@ -153,13 +153,13 @@ TEST(EngineTest, NoMoveFoundAnswersTheLowerButtonAndSearchesAgainNextTime) {
   for (const bool lowerButton : {true, false}) {
     Rig rig(boardWithoutGroups());
     const BoardSnapshot snapshot = lowerButton ? snapshotWith({POS_LOWER_BUTTON}) : BLANK_SNAPSHOT;
-    EXPECT_EQ(rig.engine.decide(snapshot), NOTHING);
+    EXPECT_EQ(rig.decide(snapshot), NOTHING);
     rig.runHeldSearches();
     EXPECT_EQ(rig.solver.publishedMove.load(), NO_POINT);
-    EXPECT_EQ(rig.engine.decide(snapshot), lowerButton ? MoveList{POS_LOWER_BUTTON} : NOTHING);
+    EXPECT_EQ(rig.decide(snapshot), lowerButton ? MoveList{POS_LOWER_BUTTON} : NOTHING);
     EXPECT_EQ(rig.threadStarts, 1);
     EXPECT_TRUE(rig.decision.searchStartBoard.empty());
-    rig.engine.decide(snapshot);
+    rig.decide(snapshot);
     EXPECT_EQ(rig.threadStarts, 2);
   }
 }
@@ -182,7 +182,7 @@ TEST(EngineTest, GoalReturnsToTheTargetOnlyOnABigBoard) {
     rig.decision.goalNeedsInit = false;
     rig.solver.goalRemaining = 8;
     rig.solver.goalFromTarget = false;
-    rig.engine.decide(BLANK_SNAPSHOT);
+    rig.decide(BLANK_SNAPSHOT);
     EXPECT_EQ(rig.solver.goalRemaining, c.goalAfter) << c.what;
     EXPECT_EQ(rig.solver.goalFromTarget, c.fromTargetAfter) << c.what;
   }
@@ -201,10 +201,10 @@ TEST(EngineTest, NoticesForceANewSearchOnAnUnchangedBoard) {
   };
   for (const Case& c : cases) {
     Rig rig;
-    rig.engine.decide(BLANK_SNAPSHOT);
+    rig.decide(BLANK_SNAPSHOT);
     rig.runHeldSearches();
     if (c.notice != nullptr) rig.decision.*c.notice = true;
-    rig.engine.decide(BLANK_SNAPSHOT);
+    rig.decide(BLANK_SNAPSHOT);
     EXPECT_EQ(rig.threadStarts, c.starts) << c.what;
     EXPECT_FALSE(rig.decision.optionsChangedNotice) << c.what;
     EXPECT_FALSE(rig.decision.gameAreaLostNotice) << c.what;
@@ -214,18 +214,18 @@ TEST(EngineTest, NoticesForceANewSearchOnAnUnchangedBoard) {
 TEST(EngineTest, AThreadThatCannotStartIsTriedAgainOnTheNextCall) {
   Rig rig;
   rig.threadsFail = true;
-  EXPECT_EQ(rig.engine.decide(BLANK_SNAPSHOT), NOTHING);
+  EXPECT_EQ(rig.decide(BLANK_SNAPSHOT), NOTHING);
   EXPECT_FALSE(rig.running());
   EXPECT_TRUE(rig.decision.searchStartBoard.empty());
   rig.threadsFail = false;
-  rig.engine.decide(BLANK_SNAPSHOT);
+  rig.decide(BLANK_SNAPSHOT);
   EXPECT_EQ(rig.threadStarts, 2);
   EXPECT_TRUE(rig.running());
 }
 
 TEST(EngineTest, ASnapshotTooShortForTheButtonsIsAnInvalidArgument) {
   Rig rig;
-  EXPECT_THROW(rig.engine.decide(BoardSnapshot(40, MARK_CLEAR)), std::invalid_argument);
+  EXPECT_THROW(rig.decide(BoardSnapshot(40, MARK_CLEAR)), std::invalid_argument);
 }
 
 }  // namespace

@@ -176,10 +176,10 @@ struct HeldRig : test::HeldEngineRig {
 
 TEST(ExactSearchTest, TheDecisionTakesTheChoiceOfSearchOnlyBetweenSearches) {
   HeldRig rig;
-  EXPECT_EQ(rig.engine.decide(BLANK_SNAPSHOT), MoveList{});
+  EXPECT_EQ(rig.decide(BLANK_SNAPSHOT), MoveList{});
   EXPECT_TRUE(rig.solver.exactSolve);
   rig.options.exactsolve = false;  // the options dialog closes while the search runs
-  rig.engine.decide(BLANK_SNAPSHOT);
+  rig.decide(BLANK_SNAPSHOT);
   EXPECT_TRUE(rig.solver.exactSolve);
 
   // Even a search cut off by its budget publishes a move, and the decision answers with it.
@@ -187,7 +187,7 @@ TEST(ExactSearchTest, TheDecisionTakesTheChoiceOfSearchOnlyBetweenSearches) {
   EXPECT_NE(rig.solver.exactTable, nullptr);
   const ScreenPoint move = rig.solver.publishedMove.load();
   EXPECT_GE(groupSize(rig.records.screenBoard, textBoardCellAt(move), false), 2);
-  EXPECT_EQ(rig.engine.decide(BLANK_SNAPSHOT), MoveList{ACT_AT_POINT});
+  EXPECT_EQ(rig.decide(BLANK_SNAPSHOT), MoveList{ACT_AT_POINT});
   EXPECT_FALSE(rig.solver.exactSolve);
 }
 
@@ -203,7 +203,7 @@ TEST(ExactSearchConcurrencyTest, WholeGamesEndAtTheProvenOptimum) {
     const std::int32_t optimum = provenOptimum(board);
     while (countGroups(board) > 0) {
       rig.records.screenBoard = board;
-      rig.engine->decide(BLANK_SNAPSHOT);
+      rig.decide(BLANK_SNAPSHOT);
       ASSERT_TRUE(waitForSearchEnd(rig.solver, std::chrono::seconds(30)));
       const ScreenPoint move = rig.solver.publishedMove.load(std::memory_order_acquire);
       play(board, move);
@@ -226,19 +226,19 @@ class GateClock final : public Clock {
 };
 
 TEST(ExactSearchConcurrencyTest, AChangedScreenStopsARunningSearch) {
-  SolverState solver;
-  DecisionState decision;
+  EngineState state;
+  SolverState& solver = state.solver;
   BoardRecords records;
   Options options;
   options.exactsolve = true;
   GateClock clock;  // the search waits at its first look at the clock
   PseudoRandom callerRandom{3};
-  Engine engine(solver, decision, records, options, clock, callerRandom);
+  Engine engine(state, clock, callerRandom);
   records.screenBoard = randomFullBoard(11);
-  engine.decide(BLANK_SNAPSHOT);
+  test::decideWith(engine, options, records, BLANK_SNAPSHOT);
   ASSERT_TRUE(solver.searchRunning.load());
   records.screenBoard[0].colour = records.screenBoard[0].colour % 5 + 1;
-  EXPECT_EQ(engine.decide(BLANK_SNAPSHOT), MoveList{});
+  EXPECT_EQ(test::decideWith(engine, options, records, BLANK_SNAPSHOT), MoveList{});
   EXPECT_TRUE(solver.searchAbort.load());
   clock.open = true;
   ASSERT_TRUE(waitForSearchEnd(solver, std::chrono::seconds(10)));

@@ -12,8 +12,7 @@ namespace vantro::test_support {
 // does: Collapse and the auto-play look through a real presenter, Exit by quitting.
 class FakeController final : public ControllerCommands {
  public:
-  explicit FakeController(FrontEnd& window)
-      : window_(window), presenter(window, snapshot, solver, options) {}
+  explicit FakeController(FrontEnd& window) : window_(window), presenter(window, options) {}
 
   void OnInitDialog() override {
     ++initCount;
@@ -37,8 +36,6 @@ class FakeController final : public ControllerCommands {
   int optionsChangedCount = 0;
   std::vector<int> ticks;
   std::vector<WindowCommand> commands;
-  SnapshotRecords snapshot;
-  SolverState solver;
   Options options;
 
  private:

@@ -6,6 +6,7 @@
 
 #include "core/app/window_presenter.h"
 #include "ui/fake/fake_front_end.h"
+#include "unit/app/presenter_readings.h"
 
 namespace vantro {
 namespace {
@@ -42,25 +43,25 @@ class VantroDisplayTest : public ::testing::Test {
   }
   // What the monitor does every tick: the same board read again.
   QImage paintNextRead() {
-    presenter_.setBoard(BLANK_SNAPSHOT);
+    presenter_.setBoard(test_support::readingOf(records_, BLANK_SNAPSHOT));
     return paint();
   }
   const BoardFrame& frame() const { return display_.frame(); }
 
   SnapshotRecords records_;
-  SolverState solver_;
+  ScreenPoint published_ = NO_POINT;  // where the answer shown as a hint points
   Options options_;
   FakeClock clock_{0};
   FakeFrontEnd window_{clock_};
-  WindowPresenter presenter_{window_, records_, solver_, options_};
+  WindowPresenter presenter_{window_, options_};
   VantroDisplay display_;
 };
 
 TEST_F(VantroDisplayTest, HintOnTheBoardBlinksWhileHintsAreAlwaysShown) {
   options_.AlwaysHint = true;
-  solver_.publishedMove = ScreenPoint{40 + 153, 100 + 130};
-  presenter_.setBoard(BLANK_SNAPSHOT);
-  presenter_.showHint({ACT_AT_POINT});
+  published_ = ScreenPoint{40 + 153, 100 + 130};
+  presenter_.setBoard(test_support::readingOf(records_, BLANK_SNAPSHOT));
+  test_support::showHintAt(presenter_, {ACT_AT_POINT}, published_, records_);
   EXPECT_EQ(presenter_.displayModel().hintPoint(), (ScreenPoint{105, 85}));
 
   const QImage first = paint();
@@ -75,10 +76,10 @@ TEST_F(VantroDisplayTest, HintOnTheBoardBlinksWhileHintsAreAlwaysShown) {
 
 TEST_F(VantroDisplayTest, AnAskedHintStaysUntilTheBoardChanges) {
   options_.AlwaysHint = false;
-  solver_.publishedMove = ScreenPoint{100, 150};
+  published_ = ScreenPoint{100, 150};
   records_.screenBoard.assign(BOARD_CELLS, balloon());
-  presenter_.setBoard(BLANK_SNAPSHOT);
-  presenter_.showHint({ACT_AT_POINT});
+  presenter_.setBoard(test_support::readingOf(records_, BLANK_SNAPSHOT));
+  test_support::showHintAt(presenter_, {ACT_AT_POINT}, published_, records_);
   paint();
   EXPECT_TRUE(frame().marker);
   paintNextRead();
@@ -91,8 +92,8 @@ TEST_F(VantroDisplayTest, AnAskedHintStaysUntilTheBoardChanges) {
 TEST_F(VantroDisplayTest, PlayAgainPictureReplacesTheBoardWithTheMarkerOverIt) {
   BoardSnapshot text = BLANK_SNAPSHOT;
   text[POS_PLAY_AGAIN] = MARK_SET;
-  presenter_.setBoard(text);
-  presenter_.showHint({POS_PLAY_AGAIN});
+  presenter_.setBoard(test_support::readingOf(records_, text));
+  test_support::showHintAt(presenter_, {POS_PLAY_AGAIN}, published_, records_);
   const QImage picture = paint();
   EXPECT_EQ(frame().markerAt, (ScreenPoint{48, 48}));
   EXPECT_EQ(picture.pixel(95, 75), qRgb(0, 180, 0));  // inside the button's picture
@@ -101,7 +102,7 @@ TEST_F(VantroDisplayTest, PlayAgainPictureReplacesTheBoardWithTheMarkerOverIt) {
 }
 
 TEST_F(VantroDisplayTest, BeforeTheFirstBoardOnlyTheBackgroundIsDrawn) {
-  presenter_.showHint({ACT_AT_POINT});
+  test_support::showHintAt(presenter_, {ACT_AT_POINT}, published_, records_);
   const QImage picture = paint();
   EXPECT_EQ(frame().picture, DisplayModel::Picture::None);
   EXPECT_NE(picture.pixel(30, 30), qRgb(0, 0, 200));
