@@ -116,15 +116,10 @@ setsid "$vantro" --log "$log" --no-ticker >"$work/vantro.out" 2>&1 &
 vantro_pid=$!
 pids+=("$vantro_pid")
 
-wait_for() {  # seconds command...
-  local limit=$(($1 * 10)); shift
-  for _ in $(seq "$limit"); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
-  return 1
-}
-wait_for 30 xdotool search --name "^Vantro " || { echo "Vantro's window did not appear." >&2; cat "$work/vantro.out" >&2; exit 1; }
+wait_until 30 xdotool search --name "^Vantro " || { echo "Vantro's window did not appear." >&2; cat "$work/vantro.out" >&2; exit 1; }
 vantro_window=$(xdotool search --name "^Vantro " | head -1)
 xdotool windowmove "$vantro_window" 960 40
-wait_for 60 grep -q "Monitoring game" "$log" || { echo "Vantro did not find the game." >&2; tail -5 "$log" >&2; exit 1; }
+wait_until 60 grep -q "Monitoring game" "$log" || { echo "Vantro did not find the game." >&2; tail -5 "$log" >&2; exit 1; }
 echo "Vantro found the game: $(grep -c . "$log") events so far."
 import -window root "$shots/01-monitoring.png" 2>/dev/null || true
 
@@ -144,7 +139,7 @@ echo "While watching the game: $(cpu_percent "$idle_from" 5) % of one processor,
 window_height=$(xdotool getwindowgeometry --shell "$vantro_window" | sed -n 's/^HEIGHT=//p')
 menu_height=$((window_height > 328 ? window_height - 328 : 0))
 xdotool mousemove --window "$vantro_window" 167 $((252 + menu_height)) click 1
-wait_for 10 grep -q "auto-play on" "$log" || { echo "AutoPlay did not start." >&2; exit 1; }
+wait_until 10 grep -q "auto-play on" "$log" || { echo "AutoPlay did not start." >&2; exit 1; }
 echo "AutoPlay started; playing $games games (at most $minutes minutes)."
 play_from=$(cpu_ticks)
 play_started=$(date +%s)
@@ -172,7 +167,8 @@ while [[ $counted -lt $games ]]; do
     moves=$((clicks - played_lines))
     played_lines=$clicks
     # Vantro counts the game once the result screen has settled.
-    wait_for 5 test "$(grep -c 'game over counted=1' "$log")" -ge "$counted" || true
+    # (The count is taken afresh at each try, not once before the wait.)
+    wait_until 5 bash -c '(( $(grep -c "game over counted=1" "$1") >= $2 ))' _ "$log" "$counted" || true
     stats=$(grep " statistics " "$log" | tail -1 | sed 's/.* statistics //')
     echo "Game $counted: $moves clicks, $left balloons left, score $(field score "$title"), tokens $(field tokens "$title"); Vantro shows ${stats:-no statistics yet}"
     import -window root "$shots/$(printf '%02d' $((counted + 1)))-game-$counted.png" 2>/dev/null || true

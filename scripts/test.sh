@@ -16,10 +16,21 @@ cd "$(dirname "$0")/.."
 quick=0
 [[ "${1:-}" == "--quick" ]] && quick=1
 
+VANTRO_STAGE_LOG=$(mktemp /tmp/vantro-stages.XXXXXX)
 # shellcheck source=lib/stages.sh
 source scripts/lib/stages.sh
-VANTRO_STAGE_LOG=$(mktemp /tmp/vantro-stages.XXXXXX)
-trap 'rm -f "$VANTRO_STAGE_LOG"' EXIT
+suite_log=""
+# A stage that fails ends the script: the table then shows how far it came and how long it took.
+finish() {
+  local status=$?
+  if [[ $status -ne 0 && -z "$suite_log" ]]; then
+    echo
+    echo "Stage times (stopped by a failure):"
+    stage_table
+  fi
+  rm -f "$VANTRO_STAGE_LOG" "$suite_log"
+}
+trap finish EXIT
 
 stage "Packages"
 bash scripts/deps.sh build x11 browser
@@ -94,7 +105,6 @@ fi
 stage "All tests"
 # The whole suite's log is kept so that its summary can close the output after the stage table.
 suite_log=$(mktemp /tmp/vantro-suite.XXXXXX)
-trap 'rm -f "$VANTRO_STAGE_LOG" "$suite_log"' EXIT
 status=0
 ctest --test-dir build -j "$jobs" --output-on-failure --no-label-summary 2>&1 | tee "$suite_log" ||
   status=$?

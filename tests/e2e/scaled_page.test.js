@@ -7,7 +7,7 @@
 
 const { test, afterEach } = require('node:test');
 const assert = require('node:assert/strict');
-const { Desktop, skipReason } = require('./support/desktop');
+const { Desktop, skipReason, sleep } = require('./support/desktop');
 
 const skip = skipReason();
 let desktop = null;
@@ -24,15 +24,26 @@ function geometryFor(deviceScale) {
   return { x: 0, y: 0, width: Math.round(1700 / deviceScale), height: Math.round(1150 / deviceScale) };
 }
 
-async function canvasAt(view) {
+// The window is taken once the canvas shows at about the asked size (`factor` times the page's)
+// in two pictures in a row: the browser paints the page, and applies a zoom, a moment after the
+// page has loaded. What is taken last is returned when it never does, for the test to report.
+async function canvasAt(view, factor) {
   desktop = new Desktop();
   await desktop.start({ screen: SCREEN });
   await desktop.openGame('seed=3', geometryFor(view.deviceScale || 1), view);
-  const canvas = desktop.canvasInWindow();
-  const pixels = desktop.windowPixels();
+  const near = (c) => Math.abs(c.width - 920 * factor) <= 1 && Math.abs(c.height - 520 * factor) <= 1;
+  let last = null;
+  let taken = null;
+  for (const end = Date.now() + 15000; Date.now() < end;) {
+    const canvas = desktop.canvasInWindow();
+    taken = { canvas, pixels: desktop.windowPixels() };
+    if (near(canvas) && last && JSON.stringify(last) === JSON.stringify(canvas)) break;
+    last = canvas;
+    await sleep(200);
+  }
   await desktop.stop();
   desktop = null;
-  return { canvas, pixels };
+  return taken;
 }
 
 const sizes = [
@@ -45,7 +56,7 @@ const sizes = [
 
 for (const c of sizes) {
   test(`the canvas is drawn at the asked size: ${c.name}`, { skip, timeout: 300000 }, async () => {
-    const { canvas } = await canvasAt(c.view);
+    const { canvas } = await canvasAt(c.view, c.factor);
     const want = { width: 920 * c.factor, height: 520 * c.factor };
     console.log(`${c.name}: canvas ${canvas.width} x ${canvas.height}, asked ${want.width} x ${want.height}`);
     // The browser places the scaled canvas's edges on whole pixels: one pixel either way.
@@ -55,8 +66,8 @@ for (const c of sizes) {
 }
 
 test('a zoom of the page style draws what the browser\'s page zoom draws', { skip, timeout: 300000 }, async () => {
-  const browser = await canvasAt({ zoom: 1.1 });
-  const style = await canvasAt({ cssZoom: 1.1 });
+  const browser = await canvasAt({ zoom: 1.1 }, 1.1);
+  const style = await canvasAt({ cssZoom: 1.1 }, 1.1);
   assert.deepEqual(style.canvas, browser.canvas);
   const { width, height } = browser.canvas;
   let differ = 0;

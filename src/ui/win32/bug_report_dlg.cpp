@@ -11,6 +11,7 @@
 #include "core/app/bug_report_text.h"
 #include "core/app/bug_report_window.h"
 #include "core/app/program_identity.h"
+#include "ui/win32/modeless_dialog.h"
 #include "ui/win32/win32_text.h"
 
 namespace vantro {
@@ -115,29 +116,14 @@ HWND CBugReportDlg::openWindow() {
 }
 
 HWND CBugReportDlg::open(const std::string& origin, std::uint64_t gameWindow) {
-  if (openOne() != nullptr) {
-    ::ShowWindow(openOne(), SW_RESTORE);
-    ::SetForegroundWindow(openOne());
-    ::BringWindowToTop(openOne());
-    return openOne();
-  }
+  if (raiseIfOpen(openOne())) return openOne();
   const HINSTANCE instance = ::GetModuleHandleW(nullptr);
   const std::wstring className = toWide(BUG_REPORT_CLASS);
-  WNDCLASSW windowClass{};
-  windowClass.lpfnWndProc = &procedure;
-  // Room for the dialog manager's data, so the window is run as a dialog.
-  windowClass.cbWndExtra = DLGWINDOWEXTRA;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = ::LoadCursorW(nullptr, resourceName(32512));  // IDC_ARROW
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
-  windowClass.lpszClassName = className.c_str();
-  ::RegisterClassW(&windowClass);  // a second registration fails harmlessly
+  registerDialogClass(className.c_str(), &procedure);
   auto report = std::make_unique<Report>();
   report->origin = origin;
   report->gameWindow = gameWindow;
-  report->font = ::CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                               DEFAULT_PITCH | FF_SWISS, L"Tahoma");
+  report->font = makeDialogFont(FW_NORMAL);
   const HFONT font = report->font;
   const HWND window = ::CreateWindowExW(
       WS_EX_APPWINDOW | WS_EX_CONTROLPARENT, className.c_str(), toWide(BUG_REPORT_TITLE).c_str(),
@@ -147,11 +133,7 @@ HWND CBugReportDlg::open(const std::string& origin, std::uint64_t gameWindow) {
   report.release();  // the window deletes it
   const auto child = [&](const wchar_t* kind, const std::wstring& text, DWORD style, int x, int y,
                          int width, int height, int id) {
-    const HWND control =
-        ::CreateWindowExW(kind == std::wstring(L"EDIT") ? WS_EX_CLIENTEDGE : 0, kind, text.c_str(),
-                          WS_CHILD | WS_VISIBLE | style, x, y, width, height, window,
-                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
-    ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    addControl(window, kind, text.c_str(), style, x, y, width, height, id, font);
   };
   child(L"STATIC", L"Describe the problem: what you did, what you expected and what happened.", 0,
         12, 10, 430, 34, -1);

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "ui/win32/modeless_dialog.h"
 #include "ui/win32/win32_text.h"
 
 namespace vantro {
@@ -182,82 +183,56 @@ LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
   return ::DefDlgProcW(window, message, wParam, lParam);
 }
 
-HFONT makeFont(int weight) {
-  return ::CreateFontW(-12, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_SWISS, L"Tahoma");
-}
-
 void makeControls(HWND window, const Teaching& teaching) {
-  const HINSTANCE instance = ::GetModuleHandleW(nullptr);
-  const auto child = [&](const wchar_t* kind, const wchar_t* text, DWORD style, int x, int y,
-                         int width, int height, int id, HFONT font) {
-    const DWORD extended =
-        std::wstring(kind) == L"STATIC" || std::wstring(kind) == L"BUTTON" ? 0 : WS_EX_CLIENTEDGE;
-    const HWND control = ::CreateWindowExW(
-        extended, kind, text, WS_CHILD | WS_VISIBLE | style, x, y, width, height, window,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
-    ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-    return control;
-  };
   const HFONT font = teaching.font;
-  child(L"STATIC",
-        L"If Vantro does not see your game, show it each screen below: bring the screen up in "
-        L"the browser, then press Take.",
-        0, 12, 10, 530, 32, -1, font);
+  addControl(window, L"STATIC",
+             L"If Vantro does not see your game, show it each screen below: bring the screen up in "
+             L"the browser, then press Take.",
+             0, 12, 10, 530, 32, -1, font);
   // Each label comes just before its field, so its mnemonic reaches the field.
-  child(L"STATIC", L"Scree&n:", 0, 12, 52, 100, 18, -1, font);
-  const HWND screens = child(L"COMBOBOX", L"", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 120, 48,
-                             260, 300, CTeachDlg::SCREENS, font);
+  addControl(window, L"STATIC", L"Scree&n:", 0, 12, 52, 100, 18, -1, font);
+  const HWND screens =
+      addControl(window, L"COMBOBOX", L"", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 120, 48, 260,
+                 300, CTeachDlg::SCREENS, font);
   for (const TeachScreen screen : ALL_TEACH_SCREENS) {
     ::SendMessageW(screens, CB_ADDSTRING, 0,
                    reinterpret_cast<LPARAM>(toWide(screenName(screen)).c_str()));
   }
-  child(L"STATIC", L"Show:", 0, 12, 80, 100, 18, -1, font);
-  child(L"STATIC", L"", 0, 120, 80, 420, 34, CTeachDlg::REQUEST, teaching.bold);
-  child(L"STATIC", L"&Score shown:", 0, 12, 122, 100, 18, -1, font);
-  child(L"EDIT", L"", WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL, 120, 118, 120, 22, CTeachDlg::SCORE,
-        font);
+  addControl(window, L"STATIC", L"Show:", 0, 12, 80, 100, 18, -1, font);
+  addControl(window, L"STATIC", L"", 0, 120, 80, 420, 34, CTeachDlg::REQUEST, teaching.bold);
+  addControl(window, L"STATIC", L"&Score shown:", 0, 12, 122, 100, 18, -1, font);
+  addControl(window, L"EDIT", L"", WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL, 120, 118, 120, 22,
+             CTeachDlg::SCORE, font);
   ::SendDlgItemMessageW(window, CTeachDlg::SCORE, EM_LIMITTEXT, 10, 0);
-  child(L"STATIC", L"T&okens shown:", 0, 12, 150, 100, 18, -1, font);
-  child(L"EDIT", L"", WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL, 120, 146, 120, 22, CTeachDlg::TOKENS,
-        font);
+  addControl(window, L"STATIC", L"T&okens shown:", 0, 12, 150, 100, 18, -1, font);
+  addControl(window, L"EDIT", L"", WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL, 120, 146, 120, 22,
+             CTeachDlg::TOKENS, font);
   ::SendDlgItemMessageW(window, CTeachDlg::TOKENS, EM_LIMITTEXT, 10, 0);
-  child(L"BUTTON", L"&Take", WS_TABSTOP | BS_DEFPUSHBUTTON, 12, 180, 80, 26, CTeachDlg::TAKE, font);
-  child(L"BUTTON", L"S&kip", WS_TABSTOP, 98, 180, 80, 26, CTeachDlg::SKIP, font);
-  child(L"BUTTON", L"K&eep what was learned", WS_TABSTOP, 236, 180, 156, 26, CTeachDlg::KEEP, font);
-  child(L"BUTTON", L"&Use built-in pictures", WS_TABSTOP, 398, 180, 144, 26, CTeachDlg::BUILT_IN,
-        font);
-  child(L"EDIT", L"", WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, 12,
-        216, 530, 90, CTeachDlg::MESSAGE, font);
-  child(L"LISTBOX", L"", WS_TABSTOP | WS_VSCROLL | LBS_NOINTEGRALHEIGHT | LBS_NOSEL, 12, 314, 530,
-        200, CTeachDlg::PROGRESS, font);
-  child(L"BUTTON", L"Close", WS_TABSTOP, 450, 522, 92, 26, IDCANCEL, font);
+  addControl(window, L"BUTTON", L"&Take", WS_TABSTOP | BS_DEFPUSHBUTTON, 12, 180, 80, 26,
+             CTeachDlg::TAKE, font);
+  addControl(window, L"BUTTON", L"S&kip", WS_TABSTOP, 98, 180, 80, 26, CTeachDlg::SKIP, font);
+  addControl(window, L"BUTTON", L"K&eep what was learned", WS_TABSTOP, 236, 180, 156, 26,
+             CTeachDlg::KEEP, font);
+  addControl(window, L"BUTTON", L"&Use built-in pictures", WS_TABSTOP, 398, 180, 144, 26,
+             CTeachDlg::BUILT_IN, font);
+  addControl(window, L"EDIT", L"",
+             WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, 12, 216, 530,
+             90, CTeachDlg::MESSAGE, font);
+  addControl(window, L"LISTBOX", L"", WS_TABSTOP | WS_VSCROLL | LBS_NOINTEGRALHEIGHT | LBS_NOSEL,
+             12, 314, 530, 200, CTeachDlg::PROGRESS, font);
+  addControl(window, L"BUTTON", L"Close", WS_TABSTOP, 450, 522, 92, 26, IDCANCEL, font);
 }
 
 }  // namespace
 
 HWND CTeachDlg::open(std::function<TeachPresenter()> makePresenter,
                      std::function<void(HWND)> closed) {
-  if (openOne() != nullptr) {
-    ::ShowWindow(openOne(), SW_RESTORE);
-    ::SetForegroundWindow(openOne());
-    ::BringWindowToTop(openOne());
-    return openOne();
-  }
+  if (raiseIfOpen(openOne())) return openOne();
   const HINSTANCE instance = ::GetModuleHandleW(nullptr);
-  WNDCLASSW windowClass{};
-  windowClass.lpfnWndProc = &procedure;
-  // Room for the dialog manager's data, so the window is run as a dialog.
-  windowClass.cbWndExtra = DLGWINDOWEXTRA;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = ::LoadCursorW(nullptr, resourceName(32512));  // IDC_ARROW
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
-  windowClass.lpszClassName = WINDOW_CLASS;
-  ::RegisterClassW(&windowClass);  // a second registration fails harmlessly
+  registerDialogClass(WINDOW_CLASS, &procedure);
   auto teaching = std::make_unique<Teaching>(makePresenter(), std::move(closed));
-  teaching->font = makeFont(FW_NORMAL);
-  teaching->bold = makeFont(FW_BOLD);
+  teaching->font = makeDialogFont(FW_NORMAL);
+  teaching->bold = makeDialogFont(FW_BOLD);
   RECT frame{0, 0, 554, 560};
   const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
   ::AdjustWindowRectEx(&frame, style, FALSE, WS_EX_APPWINDOW | WS_EX_CONTROLPARENT);

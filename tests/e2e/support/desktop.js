@@ -509,9 +509,8 @@ class Desktop {
   // on a machine where nothing of this one is left.
   async stop() {
     await this.closeGame();
-    const stubborn = await endChildren(this.children);
+    await endChildren(this.children);
     this.children = [];
-    if (stubborn.length) console.log(`still running after SIGKILL: ${stubborn.join(', ')}`);
     if (process.env.VANTRO_E2E_KEEP) console.log(`kept ${this.dir}`);
     else fs.rmSync(this.dir, { recursive: true, force: true });
   }

@@ -5,7 +5,6 @@
 
 const { spawn, execFileSync } = require('node:child_process');
 const fs = require('node:fs');
-const { sleep } = require('./wait');
 
 function running(child) {
   return child.exitCode === null && child.signalCode === null;
@@ -22,8 +21,7 @@ function exited(child, ms) {
 }
 
 // Ends the children, last started first: SIGTERM, then SIGKILL for any still there after
-// `graceMs`, and waits (within `killMs`) until each is gone. Returns the names of those that
-// did not go, for the caller to report.
+// `graceMs`, and waits (within `killMs`) until each is gone; says which did not go.
 async function endChildren(children, { graceMs = 3000, killMs = 5000 } = {}) {
   const live = children.filter(running);
   for (const child of [...live].reverse()) child.kill('SIGTERM');
@@ -33,7 +31,7 @@ async function endChildren(children, { graceMs = 3000, killMs = 5000 } = {}) {
     child.kill('SIGKILL');
     if (!(await exited(child, killMs))) stubborn.push(child.spawnfile);
   }
-  return stubborn;
+  if (stubborn.length) console.log(`still running after SIGKILL: ${stubborn.join(', ')}`);
 }
 
 function tail(file, lines = 20) {
@@ -116,4 +114,4 @@ function onPath(program) {
   }
 }
 
-module.exports = { running, exited, endChildren, startXServer, tail, onPath, sleep };
+module.exports = { running, exited, endChildren, startXServer, tail, onPath };

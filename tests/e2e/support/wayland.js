@@ -208,9 +208,8 @@ class WaylandGame {
 
   async stop() {
     if (this.context) await this.context.close().catch(() => {});
-    const stubborn = await endChildren(this.children);
+    await endChildren(this.children);
     this.children = [];
-    if (stubborn.length) console.log(`still running after SIGKILL: ${stubborn.join(', ')}`);
     if (process.env.VANTRO_E2E_KEEP) console.log(`kept ${this.dir}`);
     else fs.rmSync(this.dir, { recursive: true, force: true });
   }

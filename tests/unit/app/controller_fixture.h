@@ -147,6 +147,16 @@ struct ControllerRig {
     if (extra) extra(game);
     desktop.window(gameWindow).picture = game.picture();
   }
+  // The playing screen with another board than showBoard's: every balloon's colour moved on by
+  // two, as after the user played.
+  void showChangedBoard() {
+    showBoard([](SyntheticGame& g) {
+      CellGrid cells;
+      for (std::size_t i = 0; i < cells.size(); ++i)
+        cells[i].colour = static_cast<int>(i + 2) % 5 + 1;
+      g.putBoard(BOARD_ORIGIN, cells, false);
+    });
+  }
   // The result screen: the play-again button's edge lies where the board's anchor was, as the
   // game draws it.
   void showResultScreen() {

@@ -79,12 +79,7 @@ TEST_F(ControllerTest, ShowHintShowsNoMoveForABoardThatChangedDuringTheSearch) {
   runUntilMonitoring();
   commands().OnCommand(WindowCommand::ShowHint);
   ASSERT_TRUE(searchRunning());
-  showBoard([](SyntheticGame& g) {
-    CellGrid cells;
-    for (std::size_t i = 0; i < cells.size(); ++i)
-      cells[i].colour = static_cast<int>(i + 2) % 5 + 1;
-    g.putBoard(BOARD_ORIGIN, cells, false);
-  });
+  showChangedBoard();
   finishSearch(PUBLISHED);
   run(SEARCH_POLL_MS + 5);
   EXPECT_FALSE(timers().isTimerArmed(TIMER_HINT_SEARCH_POLL));

@@ -134,12 +134,7 @@ TEST_F(ControllerSafetyTest, ASearchsMoveIsNotPlayedOnABoardThatChangedMeanwhile
   runUntilMonitoring();
   commands().OnCommand(WindowCommand::AutoPlay);
   ASSERT_TRUE(runUntil([&] { return searchRunning(); }, 2000));
-  showBoard([&](SyntheticGame& g) {
-    CellGrid cells;
-    for (std::size_t i = 0; i < cells.size(); ++i)
-      cells[i].colour = static_cast<int>(i + 2) % 5 + 1;
-    g.putBoard(BOARD_ORIGIN, cells, false);
-  });
+  showChangedBoard();
   // The search ends with a move for the board it started from; the poll reads the new one.
   finishSearch(PUBLISHED);
   run(SEARCH_POLL_MS + 5);

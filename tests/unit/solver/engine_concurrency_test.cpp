@@ -69,7 +69,9 @@ TEST(EngineConcurrencyTest, PlaysAGameToTheEndThroughDecisionsAndPolls) {
   int moves = 0;
   while (countGroups(rig.records.screenBoard) > 0 && moves < 40) {
     MoveList answer = rig.decide(BLANK_SNAPSHOT);
-    if (rig.solver.searchRunning.load(std::memory_order_acquire)) {
+    // No move yet: a search was started, which may already have ended by now. Poll until it
+    // has, then ask again, as the application does.
+    if (answer.empty()) {
       ASSERT_TRUE(waitForSearchEnd(rig.solver, std::chrono::seconds(10)));
       answer = rig.decide(BLANK_SNAPSHOT);
     }

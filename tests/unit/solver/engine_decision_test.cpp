@@ -13,22 +13,9 @@
 namespace vantro {
 namespace {
 
-using test::boardOf;
-
-Board boardWithGroups() {
-  return boardOf({"1122334", "1522334", "5000000", "0000000", "0000000", "0000000", "0000000"});
-}
-
-// Twenty balloons, and no group.
-Board boardWithoutGroups() {
-  return boardOf({"1234512", "2345123", "3451234", "0000000", "0000000", "0000000", "0000000"});
-}
-
-BoardSnapshot snapshotWith(const std::vector<int>& marks) {
-  BoardSnapshot snapshot = BLANK_SNAPSHOT;
-  for (int pos : marks) snapshot[static_cast<std::size_t>(pos)] = MARK_SET;
-  return snapshot;
-}
+using test::boardWithGroups;
+using test::boardWithoutGroups;
+using test::snapshotWith;
 
 // Two or three playouts per search; searches run only when the test says so.
 struct Rig : test::HeldEngineRig {

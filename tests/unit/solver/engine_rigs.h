@@ -13,6 +13,23 @@
 
 namespace vantro::test {
 
+// A board with groups to pop.
+inline Board boardWithGroups() {
+  return boardOf({"1122334", "1522334", "5000000", "0000000", "0000000", "0000000", "0000000"});
+}
+
+// Twenty balloons, and no group: no search can find a move on it.
+inline Board boardWithoutGroups() {
+  return boardOf({"1234512", "2345123", "3451234", "0000000", "0000000", "0000000", "0000000"});
+}
+
+// The marker text with the markers at `marks` set.
+inline BoardSnapshot snapshotWith(const std::vector<int>& marks) {
+  BoardSnapshot snapshot = BLANK_SNAPSHOT;
+  for (int pos : marks) snapshot[static_cast<std::size_t>(pos)] = MARK_SET;
+  return snapshot;
+}
+
 // Polls the running flag as the controller does, for at most `limit`.
 inline bool waitForSearchEnd(const SolverState& solver, std::chrono::milliseconds limit) {
   const auto deadline = std::chrono::steady_clock::now() + limit;

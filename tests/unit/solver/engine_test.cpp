@@ -14,22 +14,9 @@
 namespace vantro {
 namespace {
 
-using test::boardOf;
-
-Board boardWithGroups() {
-  return boardOf({"1122334", "1522334", "5000000", "0000000", "0000000", "0000000", "0000000"});
-}
-
-// Twenty balloons, and no group: no search can find a move on it.
-Board boardWithoutGroups() {
-  return boardOf({"1234512", "2345123", "3451234", "0000000", "0000000", "0000000", "0000000"});
-}
-
-BoardSnapshot snapshotWith(std::vector<int> marks) {
-  BoardSnapshot snapshot = BLANK_SNAPSHOT;
-  for (int pos : marks) snapshot[static_cast<std::size_t>(pos)] = MARK_SET;
-  return snapshot;
-}
+using test::boardWithGroups;
+using test::boardWithoutGroups;
+using test::snapshotWith;
 
 // Two or three playouts per search.
 struct Rig : test::HeldEngineRig {

@@ -31,7 +31,6 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-wait_for() { wait_until "$@"; }
 
 # The server picks a free display itself, so runs side by side never collide; VANTRO_REVIEW_DISPLAY
 # (":N") names one instead.
@@ -45,7 +44,7 @@ pids+=("$window_manager_pid")
 
 QT_QPA_PLATFORM=xcb "$program" "$out" 20000 >"$work/program.log" 2>"$work/program.err" &
 pids+=($!)
-if ! wait_for 60 grep -q '^ready$' "$work/program.log"; then
+if ! wait_until 60 grep -q '^ready$' "$work/program.log"; then
   echo "the review program did not show its windows:"
   cat "$work/program.err"
   exit 1
