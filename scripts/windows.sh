@@ -163,7 +163,8 @@ export VANTRO_REVIEW_DIR
 VANTRO_REVIEW_DIR=$(winepath -w "$review" 2>/dev/null)
 ctest --test-dir build-windows -j "$(nproc)" --timeout 300 --output-on-failure --no-label-summary
 if command -v convert >/dev/null; then
-  for picture in "$review"/*.bmp; do
+  # The main window at each resolution has a folder of its own (dpi-N).
+  for picture in "$review"/*.bmp "$review"/*/*.bmp; do
     [[ -f "$picture" ]] && convert "$picture" "${picture%.bmp}.png" && rm "$picture"
   done
 fi

@@ -65,6 +65,23 @@ TEST(Win32InputTest, AbsoluteCoordinatesSpanTheScreenFromZeroTo65535) {
   EXPECT_EQ(keyInput(0x30, true).ki.dwFlags, static_cast<DWORD>(KEYEVENTF_KEYUP));
 }
 
+TEST(Win32InputTest, MovesSpanEveryMonitor) {
+  // A second monitor of 1920 x 1080 left of the primary one: the virtual screen starts at -1920.
+  const PixelBounds screen{-1920, 0, 1920, 1080};
+  struct Case {
+    int x, y;
+    LONG dx, dy;
+  };
+  const std::vector<Case> cases = {
+      {-1920, 0, 0, 0}, {1919, 1079, 65535, 65535}, {0, 540, 32776, 32797}};
+  for (const Case& c : cases) {
+    const INPUT move = absoluteMoveInputOnVirtualScreen(c.x, c.y, screen);
+    EXPECT_EQ(move.mi.dwFlags, 0xC001u) << c.x;
+    EXPECT_EQ(move.mi.dx, c.dx) << c.x;
+    EXPECT_EQ(move.mi.dy, c.dy) << c.y;
+  }
+}
+
 TEST_F(Win32DesktopTest, HostWindowIsListedWithItsClassTitleAndRectangle) {
   HostWindow host(L"Practice \u00e9 game", pattern(120, 80), 100, 60);
   settle();

@@ -8,12 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/app/status_texts.h"
 #include "core/app/window_layout.h"
+#include "core/screen/window_discovery.h"
+#include "platform/win32/win32_desktop.h"
 #include "recording_controller.h"
 #include "ui/win32/about_dialog.h"
 #include "ui/win32/base_template_dlg.h"
@@ -383,6 +386,71 @@ TEST_F(MainWindowTest, KnowsWhereItsAutoPlayButtonIs) {
   ::GetWindowRect(control(IDC_AUTO_PLAY), &button);
   EXPECT_TRUE(dialog.isAutoPlayButtonAt({button.left + 5, button.top + 5}));
   EXPECT_FALSE(dialog.isAutoPlayButtonAt({button.left - 5, button.top + 5}));
+}
+
+TEST_F(MainWindowTest, IsAwareOfEachMonitorsScale) {
+  // The program's manifest, linked into this test program too, asks for each monitor's own scale
+  // (version 2): the system then stretches neither the window nor what the program captures.
+  const DPI_AWARENESS_CONTEXT context = ::GetThreadDpiAwarenessContext();
+  EXPECT_EQ(::GetAwarenessFromDpiAwarenessContext(context), DPI_AWARENESS_PER_MONITOR_AWARE);
+  EXPECT_TRUE(::AreDpiAwarenessContextsEqual(context, DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2));
+}
+
+TEST_F(MainWindowTest, ShowsTheWholeSkinAtTheScreensResolution) {
+  // each_dpi.sh runs this at 96, 120, 144 and 192 dots per inch and names the one it set.
+  if (const char* expected = std::getenv("VANTRO_EXPECTED_DPI")) {
+    EXPECT_EQ(::GetDpiForWindow(dialog.handle()), std::strtoul(expected, nullptr, 10));
+  }
+  // Captions, borders and the menu bar grow with the resolution; the client area does not, so
+  // the skin is never cut, and the status strip at its bottom is whole.
+  EXPECT_EQ(clientSize().cx, SKIN_SIZE.width);
+  EXPECT_EQ(clientSize().cy, SKIN_SIZE.height);
+  ::RedrawWindow(dialog.handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  const HDC dc = ::GetDC(dialog.handle());
+  for (int slot = 0; slot < STATUS_SLOT_COUNT; ++slot) {
+    SCOPED_TRACE(slot);
+    const PixelBounds box = dialog.statusRect(slot);
+    EXPECT_LE(box.bottom, clientSize().cy);
+    EXPECT_LE(box.right, clientSize().cx);
+    const HGDIOBJ previous = ::SelectObject(dc, dialog.fontForSlot(slot));
+    TEXTMETRICW metrics{};
+    ASSERT_TRUE(::GetTextMetricsW(dc, &metrics));
+    // Letters above the line, as the slots were drawn for; descenders may reach below.
+    EXPECT_LE(metrics.tmAscent, box.bottom - box.top);
+    ::SelectObject(dc, previous);
+  }
+  ::ReleaseDC(dialog.handle(), dc);
+}
+
+TEST_F(MainWindowTest, ItsWindowsAreNeverTakenForTheGameAtAnySize) {
+  // Enlarged past the size a game window must have, as a desktop at 200 % makes it, and named
+  // to no window discovery: the main window, and a window of an ordinary class as the teaching
+  // window has, are still the program's own.
+  ::SetWindowPos(dialog.handle(), HWND_TOP, 40, 40, 700, 800, SWP_NOACTIVATE);
+  WNDCLASSW plainClass{};
+  plainClass.lpfnWndProc = ::DefWindowProcW;
+  plainClass.hInstance = ::GetModuleHandleW(nullptr);
+  plainClass.lpszClassName = L"VantroOwnWindowTest";
+  ::RegisterClassW(&plainClass);
+  const HWND plain =
+      ::CreateWindowExW(0, plainClass.lpszClassName, L"Balloon Pop - a page", WS_OVERLAPPEDWINDOW,
+                        60, 60, 900, 700, nullptr, nullptr, plainClass.hInstance, nullptr);
+  ASSERT_NE(plain, nullptr);
+  ::ShowWindow(plain, SW_SHOWNOACTIVATE);
+  pumpFor(150);
+
+  Win32Desktop desktop;
+  WindowChoiceRecords records;
+  WindowDiscovery discovery(desktop, records);
+  const WindowHandle mainWindow = Win32Desktop::handleOf(dialog.handle());
+  const WindowHandle plainWindow = Win32Desktop::handleOf(plain);
+  EXPECT_TRUE(desktop.isOwnProcessWindow(mainWindow));
+  EXPECT_TRUE(discovery.isCandidate(plainWindow));
+  WindowHandle chosen = 0;
+  discovery.findGameWindow(chosen, {0, 0});
+  EXPECT_NE(chosen, mainWindow);
+  EXPECT_NE(chosen, plainWindow);
+  ::DestroyWindow(plain);
 }
 
 }  // namespace

@@ -76,6 +76,10 @@ class Desktop {
   // A short sentence for the state line while the desktop cannot yet be seen or driven (waiting
   // for the user's permission, or permission refused); empty when nothing stands in the way.
   virtual std::string accessNotice() { return {}; }
+  // Whether the window belongs to this very process: one of the program's own windows, also one
+  // it never named to the window discovery or whose native window the toolkit made anew. False
+  // where the desktop cannot tell.
+  virtual bool isOwnProcessWindow(WindowHandle /*window*/) { return false; }
 };
 
 }  // namespace vantro

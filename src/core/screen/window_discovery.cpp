@@ -52,6 +52,13 @@ void WindowDiscovery::removeOwnWindow(WindowHandle window) {
   records_.ownWindows.erase(window);
 }
 
+bool WindowDiscovery::isOwnWindow(WindowHandle window) {
+  // The registered ones alone are not enough: a toolkit may make a window's native window anew
+  // under another id after it was registered, and some of the program's windows (menus, system
+  // dialogs) are never registered at all.
+  return records_.ownWindows.contains(window) || desktop_.isOwnProcessWindow(window);
+}
+
 bool WindowDiscovery::isCandidate(WindowHandle window) {
   if (!desktop_.isVisible(window) || desktop_.isMinimised(window)) return false;
   const std::string title = cut(desktop_.windowTitle(window), CANDIDATE_TITLE_LIMIT);
@@ -134,7 +141,7 @@ bool WindowDiscovery::findGameWindow(WindowHandle& gameWindow, ScreenPoint ancho
 
   WindowHandle chosen = 0;
   for (WindowHandle candidate : collectCandidateWindows()) {
-    if (!records_.ownWindows.contains(candidate)) {
+    if (!isOwnWindow(candidate)) {
       chosen = candidate;
       break;
     }

@@ -98,6 +98,8 @@ class WindowDiscovery {
   // Top-level windows, topmost first, that may show the game.
   std::vector<WindowHandle> collectCandidateWindows();
   bool isCandidate(WindowHandle window);
+  // One of the program's own windows: registered, or made by this very process.
+  bool isOwnWindow(WindowHandle window);
 
   // The first visible top-level window (topmost first) whose title passes the filter.
   WindowHandle findTopWindowByTitle(const TitleFilter& filter, bool onlyForeground,

@@ -126,6 +126,11 @@ bool FakeDesktop::isDesktopFurniture(WindowHandle window) {
   return entry && entry->record.furniture;
 }
 
+bool FakeDesktop::isOwnProcessWindow(WindowHandle window) {
+  const Entry* entry = find(window);
+  return entry && entry->record.ownProcess;
+}
+
 PixelBounds FakeDesktop::windowRect(WindowHandle window) {
   const Entry* entry = find(window);
   return entry ? entry->record.rect : PixelBounds{};

@@ -24,6 +24,7 @@ struct FakeWindow {
   // window is opaque: where the picture does not reach, it shows `fill`.
   Bitmap picture;
   std::uint32_t fill = 0;
+  bool ownProcess = false;  // made by the program under test itself
 };
 
 // Everything the code under test sent to the desktop, in order, stamped with the fake clock.
@@ -94,6 +95,7 @@ class FakeDesktop final : public Desktop {
   std::string windowTitle(WindowHandle window) override;
   std::string windowClass(WindowHandle window) override;
   bool isDesktopFurniture(WindowHandle window) override;
+  bool isOwnProcessWindow(WindowHandle window) override;
   PixelBounds windowRect(WindowHandle window) override;
   WindowHandle foregroundWindow() override;
   // Raises and focuses the window's top-level window; records the request either way.

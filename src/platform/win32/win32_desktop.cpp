@@ -77,6 +77,12 @@ bool Win32Desktop::isDesktopFurniture(WindowHandle) {
   return false;
 }
 
+bool Win32Desktop::isOwnProcessWindow(WindowHandle window) {
+  DWORD process = 0;
+  return window != 0 && ::GetWindowThreadProcessId(windowOf(window), &process) != 0 &&
+         process == ::GetCurrentProcessId();
+}
+
 PixelBounds Win32Desktop::windowRect(WindowHandle window) {
   RECT r{};
   if (window == 0 || !::GetWindowRect(windowOf(window), &r)) return PixelBounds{};
@@ -118,8 +124,8 @@ DesktopPoint Win32Desktop::cursorPosition() {
 }
 
 void Win32Desktop::moveMouseTo(int x, int y) {
-  const PixelSize screen = screenSize();
-  sendOne(absoluteMoveInput(x, y, screen.width, screen.height));
+  // The game may be on any monitor.
+  sendOne(absoluteMoveInputOnVirtualScreen(x, y, virtualScreenBounds()));
 }
 
 void Win32Desktop::pressButton(MouseButton button) {

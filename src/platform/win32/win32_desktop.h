@@ -26,6 +26,7 @@ class Win32Desktop final : public Desktop {
   std::string windowClass(WindowHandle window) override;
   // Always false: on Windows the shell's windows are told apart by their classes.
   bool isDesktopFurniture(WindowHandle window) override;
+  bool isOwnProcessWindow(WindowHandle window) override;
   PixelBounds windowRect(WindowHandle window) override;
   WindowHandle foregroundWindow() override;
   // SetForegroundWindow activates a window without always raising it (so on Wine):

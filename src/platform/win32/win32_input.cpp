@@ -17,6 +17,12 @@ INPUT absoluteMoveInput(int x, int y, int screenWidth, int screenHeight) {
   return input;
 }
 
+INPUT absoluteMoveInputOnVirtualScreen(int x, int y, const PixelBounds& screen) {
+  INPUT input = absoluteMoveInput(x - screen.left, y - screen.top, screen.width(), screen.height());
+  input.mi.dwFlags |= MOUSEEVENTF_VIRTUALDESK;
+  return input;
+}
+
 INPUT buttonInput(MouseButton button, bool press) {
   INPUT input{};
   input.type = INPUT_MOUSE;

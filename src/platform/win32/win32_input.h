@@ -14,6 +14,9 @@ LONG normalisedCoordinate(int pixel, int extent);
 
 // One absolute pointer move to a screen pixel.
 INPUT absoluteMoveInput(int x, int y, int screenWidth, int screenHeight);
+// One absolute pointer move to a pixel of any monitor: the coordinates span the virtual screen
+// (`screen`, which may start left of or above the primary monitor) instead of the primary one.
+INPUT absoluteMoveInputOnVirtualScreen(int x, int y, const PixelBounds& screen);
 
 // A press or release of a physical button where the pointer stands.
 INPUT buttonInput(MouseButton button, bool press);

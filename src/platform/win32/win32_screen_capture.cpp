@@ -50,17 +50,27 @@ class CaptureObjects {
 
 }  // namespace
 
+PixelBounds virtualScreenBounds() {
+  const int left = ::GetSystemMetrics(SM_XVIRTUALSCREEN);
+  const int top = ::GetSystemMetrics(SM_YVIRTUALSCREEN);
+  return {left, top, left + ::GetSystemMetrics(SM_CXVIRTUALSCREEN),
+          top + ::GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+}
+
 Bitmap captureScreenRect(const Rect& inclusive) {
   const int width = inclusive.width();
   const int height = inclusive.height();
   if (width <= 0 || height <= 0) return Bitmap();
   Bitmap out(width, height);
 
-  // Only the on-screen part is copied; the rest stays black.
-  const int left = std::max(inclusive.left, 0);
-  const int top = std::max(inclusive.top, 0);
-  const int right = std::min(inclusive.right + 1, ::GetSystemMetrics(SM_CXSCREEN));
-  const int bottom = std::min(inclusive.bottom + 1, ::GetSystemMetrics(SM_CYSCREEN));
+  // Only the on-screen part is copied; the rest stays black. The screen is every monitor at
+  // once (the virtual screen, which may start left of or above the primary monitor), in physical
+  // pixels since the program is aware of each monitor's scale.
+  const PixelBounds screen = virtualScreenBounds();
+  const int left = std::max(inclusive.left, screen.left);
+  const int top = std::max(inclusive.top, screen.top);
+  const int right = std::min(inclusive.right + 1, screen.right);
+  const int bottom = std::min(inclusive.bottom + 1, screen.bottom);
   if (right <= left || bottom <= top) return out;
   const int shownWidth = right - left;
   const int shownHeight = bottom - top;

@@ -10,6 +10,8 @@
 #include <chrono>
 #include <thread>
 
+#include <unistd.h>
+
 #include "platform/x11/x11_error_trap.h"
 
 namespace vantro {
@@ -44,6 +46,12 @@ Display* openWithRetries(const char* name) {
   }
 }
 
+std::string localHostName() {
+  std::array<char, 256> name{};
+  if (gethostname(name.data(), name.size() - 1) != 0) return {};
+  return name.data();
+}
+
 }  // namespace
 
 std::unique_ptr<X11Desktop> X11Desktop::open(const std::string& displayName, std::string& error,
@@ -68,7 +76,11 @@ std::unique_ptr<X11Desktop> X11Desktop::open(const std::string& displayName, std
 }
 
 X11Desktop::X11Desktop(Display* display, X11ScreenCapture::Method captureMethod)
-    : display_(display), root_(DefaultRootWindow(display)), atoms_(display) {
+    : display_(display),
+      root_(DefaultRootWindow(display)),
+      atoms_(display),
+      netWmPid_(XInternAtom(display, "_NET_WM_PID", False)),
+      hostName_(localHostName()) {
   x11_errors::watch(display_);
   capture_ = std::make_unique<X11ScreenCapture>(display_, captureMethod);
 }
@@ -229,6 +241,18 @@ bool X11Desktop::isDesktopFurniture(WindowHandle window) {
     return std::find(atoms_.furnitureTypes.begin(), atoms_.furnitureTypes.end(), type) !=
            atoms_.furnitureTypes.end();
   });
+}
+
+bool X11Desktop::isOwnProcessWindow(WindowHandle window) {
+  if (window == 0) return false;
+  const auto pid = readLongs(display_, asWindow(window), netWmPid_, XA_CARDINAL);
+  if (!pid || pid->size() != 1 || pid->front() != static_cast<unsigned long>(getpid())) {
+    return false;
+  }
+  // A process number means this process only for a client of this machine.
+  Atom type = None;
+  const auto machine = readText(display_, asWindow(window), XA_WM_CLIENT_MACHINE, type);
+  return !machine || machine->empty() || *machine == hostName_;
 }
 
 PixelBounds X11Desktop::windowRect(WindowHandle handle) {

@@ -45,6 +45,7 @@ class X11Desktop final : public Desktop {
   // The class part of WM_CLASS, else its instance part.
   std::string windowClass(WindowHandle window) override;
   bool isDesktopFurniture(WindowHandle window) override;
+  bool isOwnProcessWindow(WindowHandle window) override;
   PixelBounds windowRect(WindowHandle window) override;
   // The manager's active window; without one, the top-level window holding the input focus.
   WindowHandle foregroundWindow() override;
@@ -80,6 +81,8 @@ class X11Desktop final : public Desktop {
   Display* display_;
   Window root_;
   X11Atoms atoms_;
+  Atom netWmPid_ = None;
+  std::string hostName_;  // this machine's, as WM_CLIENT_MACHINE names it
   std::unique_ptr<X11ScreenCapture> capture_;
 };
 

@@ -17,6 +17,7 @@
 #include "ui/qt/base_template_dlg.h"
 #include "ui/qt/command_line.h"
 #include "ui/qt/dialogs/about_dialog.h"
+#include "ui/qt/dialogs/own_window_watch.h"
 #include "ui/qt/dialogs/program_options.h"
 #include "ui/qt/dialogs/teach_dialog.h"
 #include "ui/qt/support/support_commands.h"
@@ -63,12 +64,15 @@ std::unique_ptr<Desktop> openWayland(const std::string& configPath, Clock& clock
 }
 #endif
 
+// Every window of Vantro's own is kept out of the search for the game's browser.
+OwnWindowCallbacks ownWindowCallbacks(Application& application) {
+  return {[&application](std::uint64_t window) { application.addOwnWindow(window); },
+          [&application](std::uint64_t window) { application.removeOwnWindow(window); }};
+}
+
 // The other windows the core may ask for, and what the support tools need from the program.
 DialogOpeners dialogOpeners(CBaseTemplateDlg& dialog, Application& application, Desktop& desktop) {
-  // Every window of Vantro's own is kept out of the search for the game's browser.
-  const OwnWindowCallbacks own{
-      [&application](std::uint64_t window) { application.addOwnWindow(window); },
-      [&application](std::uint64_t window) { application.removeOwnWindow(window); }};
+  const OwnWindowCallbacks own = ownWindowCallbacks(application);
   setSupportHooks({.ownWindows = own, .captureGameWindow = [&desktop](std::uint64_t window) {
                      const PixelBounds outer = desktop.windowRect(window);
                      return toQImage(desktop.captureScreen(
@@ -167,9 +171,10 @@ int runMainWindow(Desktop& desktop, Clock& clock, bool wayland, const CommandLin
   dialog.setController(&application.controller());
   dialog.setDialogOpeners(dialogOpeners(dialog, application, desktop));
 
-  // The program's own window is never taken for the game's. Asking for its handle makes the
-  // native window without mapping it.
-  application.addOwnWindow(static_cast<WindowHandle>(dialog.winId()));
+  // The program's own window is never taken for the game's: it is named to the core under the
+  // id of the native window that shows it, from the moment it is shown. (No timer ticks before
+  // the event loop runs, so nothing looks for the game before then.)
+  watchOwnWindow(&dialog, ownWindowCallbacks(application));
   // The options decide how the window first appears (on top or not, its size), so they are
   // loaded before it is mapped. No timer ticks before the event loop runs, so arming them before
   // the ticker starts below is not seen.

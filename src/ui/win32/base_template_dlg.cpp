@@ -165,23 +165,26 @@ void CBaseTemplateDlg::initialise(HWND window) {
 
   ::SetMenu(window, mainMenuBar());
   // The client area is the skin's size, whatever the dialog font made of the template.
-  RECT frame{0, 0, SKIN_SIZE.width, SKIN_SIZE.height};
-  ::AdjustWindowRectEx(&frame, static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_STYLE)), TRUE,
-                       static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_EXSTYLE)));
-  ::SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  RECT client{};
-  ::GetClientRect(window, &client);
-  if (client.bottom != SKIN_SIZE.height) {
-    // A menu bar that wrapped took more than one line: the window grows by the difference.
-    RECT outer{};
-    ::GetWindowRect(window, &outer);
-    ::SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left,
-                   outer.bottom - outer.top + SKIN_SIZE.height - client.bottom,
-                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
+  fitClientArea({SKIN_SIZE.width, SKIN_SIZE.height});
   layOut();
-  applyResolution();
+}
+
+void CBaseTemplateDlg::fitClientArea(PixelSize client) {
+  // The frame's share is measured rather than computed: captions, borders and the menu bar grow
+  // with the screen's dots per inch and differ between versions of the system, and a menu bar
+  // that wraps takes more than one line. The skin, its buttons and its status texts are drawn at
+  // their own pixel size, so only this client size shows them whole.
+  RECT outer{};
+  RECT inner{};
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    ::GetWindowRect(handle(), &outer);
+    ::GetClientRect(handle(), &inner);
+    const int dx = client.width - inner.right;
+    const int dy = client.height - inner.bottom;
+    if (dx == 0 && dy == 0) return;
+    ::SetWindowPos(handle(), nullptr, 0, 0, outer.right - outer.left + dx,
+                   outer.bottom - outer.top + dy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 }
 
 void CBaseTemplateDlg::layOut() {
@@ -212,18 +215,6 @@ void CBaseTemplateDlg::placeTicker(const WindowLayout& layout) {
   const PixelBounds& strip = layout.tickerStrip;
   ::MoveWindow(tickerHost(), strip.left, strip.top, strip.width(), strip.height(), FALSE);
   if (tickerStrip_ != nullptr) tickerStrip_->placeIn(layout.client.width, layout.client.height);
-}
-
-void CBaseTemplateDlg::applyResolution() {
-  const HDC screen = ::GetDC(nullptr);
-  const int dpiX = ::GetDeviceCaps(screen, LOGPIXELSX);
-  const int dpiY = ::GetDeviceCaps(screen, LOGPIXELSY);
-  ::ReleaseDC(nullptr, screen);
-  const auto size = windowSizeForResolution(dpiX, dpiY);
-  if (!size) return;
-  ::SetWindowPos(handle(), nullptr, 0, 0, size->width, size->height,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  layOut();
 }
 
 void CBaseTemplateDlg::OnInitDialog() {
@@ -300,6 +291,18 @@ INT_PTR CBaseTemplateDlg::handleMessage(UINT message, WPARAM wParam, LPARAM lPar
       // The window minimises as usual; the core may then hide it to the tray.
       if ((wParam & 0xFFF0u) == SC_MINIMIZE) send(WindowCommand::Minimize);
       return FALSE;
+    case WM_DPICHANGED: {
+      // Moved to a monitor of another scale: the place the system suggests, the client area
+      // still the skin's own size.
+      RECT client{};
+      ::GetClientRect(handle(), &client);
+      const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+      ::SetWindowPos(handle(), nullptr, suggested->left, suggested->top,
+                     suggested->right - suggested->left, suggested->bottom - suggested->top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+      fitClientArea({client.right, client.bottom});
+      return TRUE;
+    }
     case WM_DISPLAYCHANGE:
       // A monitor went, or another resolution left the window off every screen.
       keepWindowOnMonitors(handle());
@@ -408,12 +411,7 @@ void CBaseTemplateDlg::showExpanded(bool expanded) {
   const WindowLayout layout = windowLayout({client.right, client.bottom}, isExpanded(), expanded);
   ::ShowWindow(display_.handle(), layout.displayShown ? SW_SHOW : SW_HIDE);
   placeButtons(layout);
-  // The client area changes by as much as the outer window does.
-  RECT outer{};
-  ::GetWindowRect(handle(), &outer);
-  ::SetWindowPos(handle(), nullptr, 0, 0, outer.right - outer.left,
-                 outer.bottom - outer.top + layout.client.height - client.bottom,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  fitClientArea(layout.client);
   placeTicker(layout);
   setExpandedSkin(expanded);
 }

@@ -92,7 +92,8 @@ class CBaseTemplateDlg final : public CSkinDialog, public FrontEnd {
   void placeButtons(const WindowLayout& layout);
   // The ticker's room and its strip, after the client area took the layout's size.
   void placeTicker(const WindowLayout& layout);
-  void applyResolution();
+  // Sizes the window so that its client area is exactly `client`.
+  void fitClientArea(PixelSize client);
   bool OnCommand(int id);
   void send(WindowCommand command);
   void showButton(CBitmapBtn& button, const ButtonView& view);

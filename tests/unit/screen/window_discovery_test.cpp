@@ -82,6 +82,29 @@ TEST_F(WindowDiscoveryTest, OwnWindowsAreNeverChosen) {
   EXPECT_EQ(chosen, about);
 }
 
+TEST_F(WindowDiscoveryTest, OwnProcessWindowsAreNeverChosenEvenWhenTheirIdChanged) {
+  // The main window on a desktop at 200 %: 454 x 694, large enough to pass. It was registered,
+  // then the toolkit made its native window anew under another id, so only the process it
+  // belongs to still tells it apart.
+  FakeWindow mainWindow = browser("Vantro 5.1 - Pogo version", {0, 0, 454, 694}, "vantro");
+  const WindowHandle registered = desktop.addWindow(mainWindow);
+  discovery.addOwnWindow(registered);
+  desktop.removeWindow(registered);
+  mainWindow.ownProcess = true;
+  const WindowHandle shown = desktop.addWindow(mainWindow);
+  ASSERT_TRUE(discovery.isCandidate(shown));
+
+  // No browser open: nothing is found.
+  WindowHandle chosen = 77;
+  EXPECT_FALSE(discovery.findGameWindow(chosen, {0, 0}));
+  EXPECT_EQ(chosen, 0u);
+  // A browser beneath the window: the browser.
+  const WindowHandle game = desktop.addWindow(browser("Game"));
+  desktop.lowerWindow(game);
+  EXPECT_TRUE(discovery.findGameWindow(chosen, {0, 0}));
+  EXPECT_EQ(chosen, game);
+}
+
 TEST_F(WindowDiscoveryTest, NoCandidateFails) {
   desktop.addWindow(browser("tiny", {0, 0, 100, 100}));
   WindowHandle chosen = 77;

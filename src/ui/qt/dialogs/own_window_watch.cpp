@@ -2,7 +2,10 @@
 
 #include <QEvent>
 #include <QObject>
+#include <QPlatformSurfaceEvent>
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 namespace vantro {
 namespace {
@@ -20,16 +23,37 @@ class OwnWindowWatch : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == window_) {
-      if (event->type() == QEvent::Show) reportShown();
+      if (event->type() == QEvent::Show || event->type() == QEvent::WinIdChange) follow();
       if (event->type() == QEvent::Hide) reportHidden();
+    } else if (watched == native_ && event->type() == QEvent::PlatformSurface) {
+      switch (static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType()) {
+        case QPlatformSurfaceEvent::SurfaceCreated:
+          follow();
+          break;
+        case QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed:
+          reportHidden();
+          break;
+      }
     }
     return false;
   }
 
  private:
-  void reportShown() {
-    if (shownId_ != 0) return;
-    shownId_ = static_cast<std::uint64_t>(window_->winId());
+  // The id of the native window that shows the widget now. The widget's own winId() can outlive
+  // its native window: Qt may make that anew under another id (for example on showing a window
+  // whose id was asked for before), and the widget keeps answering with the old one.
+  void follow() {
+    if (!window_->isVisible()) return;
+    QWindow* native = window_->windowHandle();
+    if (native == nullptr) return;
+    if (native != native_) {
+      native->installEventFilter(this);
+      native_ = native;
+    }
+    const auto id = static_cast<std::uint64_t>(native->winId());
+    if (id == shownId_) return;
+    reportHidden();
+    shownId_ = id;
     if (shownId_ != 0 && callbacks_.onOwnWindowShown) callbacks_.onOwnWindowShown(shownId_);
   }
   // Also runs while the window is being destroyed: only the remembered id is used then.
@@ -40,6 +64,7 @@ class OwnWindowWatch : public QObject {
   }
 
   QWidget* window_;
+  QPointer<QWindow> native_;
   OwnWindowCallbacks callbacks_;
   std::uint64_t shownId_ = 0;
 };

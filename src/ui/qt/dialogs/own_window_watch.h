@@ -16,8 +16,9 @@ struct OwnWindowCallbacks {
 };
 
 // Reports `window` through the callbacks each time it is shown or hidden, for as long as it
-// lives (a window destroyed while shown is reported hidden first). The window gets a native id
-// only when it is first shown; nothing is reported before.
+// lives (a window destroyed while shown is reported hidden first), and again under its new id
+// whenever its native window is made anew while shown. The window gets a native id only when it
+// is first shown; nothing is reported before.
 void watchOwnWindow(QWidget* window, const OwnWindowCallbacks& callbacks);
 
 }  // namespace vantro

@@ -1,0 +1,51 @@
+#include "ui/qt/dialogs/own_window_watch.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+#include <cstdint>
+#include <vector>
+
+namespace vantro {
+namespace {
+
+class OwnWindowWatchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    watchOwnWindow(&window, {[this](std::uint64_t id) { shown.push_back(id); },
+                             [this](std::uint64_t id) { hidden.push_back(id); }});
+  }
+  std::uint64_t nativeId() { return static_cast<std::uint64_t>(window.windowHandle()->winId()); }
+
+  QWidget window;
+  std::vector<std::uint64_t> shown;
+  std::vector<std::uint64_t> hidden;
+};
+
+TEST_F(OwnWindowWatchTest, ReportsTheWindowWhileShown) {
+  EXPECT_TRUE(shown.empty());
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], nativeId());
+  window.hide();
+  EXPECT_EQ(hidden, shown);
+}
+
+TEST_F(OwnWindowWatchTest, FollowsTheNativeWindowMadeAnew) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const std::uint64_t first = nativeId();
+  // What Qt does to a window whose id was asked for before it was first shown.
+  window.windowHandle()->destroy();
+  window.windowHandle()->create();
+  const std::uint64_t second = nativeId();
+  ASSERT_NE(second, first);
+  EXPECT_EQ(shown, (std::vector<std::uint64_t>{first, second}));
+  EXPECT_EQ(hidden, (std::vector<std::uint64_t>{first}));
+}
+
+}  // namespace
+}  // namespace vantro
