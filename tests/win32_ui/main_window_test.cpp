@@ -389,11 +389,18 @@ TEST_F(MainWindowTest, KnowsWhereItsAutoPlayButtonIs) {
 }
 
 TEST_F(MainWindowTest, IsAwareOfEachMonitorsScale) {
-  // The program's manifest, linked into this test program too, asks for each monitor's own scale
-  // (version 2): the system then stretches neither the window nor what the program captures.
-  const DPI_AWARENESS_CONTEXT context = ::GetThreadDpiAwarenessContext();
-  EXPECT_EQ(::GetAwarenessFromDpiAwarenessContext(context), DPI_AWARENESS_PER_MONITOR_AWARE);
-  EXPECT_TRUE(::AreDpiAwarenessContextsEqual(context, DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2));
+  // The program's manifest, linked into this test program too, asks for each monitor's own scale,
+  // version 2 first: the system then stretches neither the window nor what the program captures.
+  const HMODULE module = ::GetModuleHandleW(nullptr);
+  const HRSRC found = ::FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+  ASSERT_NE(found, nullptr);
+  const auto* bytes = static_cast<const char*>(::LockResource(::LoadResource(module, found)));
+  const std::string manifest(bytes, ::SizeofResource(module, found));
+  EXPECT_NE(manifest.find(">PerMonitorV2, PerMonitor</dpiAwareness>"), std::string::npos);
+  EXPECT_NE(manifest.find(">true/pm</dpiAware>"), std::string::npos);
+  // Wine knows no version 2 of its own, but takes the declaration as per-monitor awareness.
+  EXPECT_EQ(::GetAwarenessFromDpiAwarenessContext(::GetThreadDpiAwarenessContext()),
+            DPI_AWARENESS_PER_MONITOR_AWARE);
 }
 
 TEST_F(MainWindowTest, ShowsTheWholeSkinAtTheScreensResolution) {

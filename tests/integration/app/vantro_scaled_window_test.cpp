@@ -96,12 +96,13 @@ TEST(VantroScaledWindowTest, DrawnWholeAtTwiceItsSizeAndNeverTakenForTheGame) {
     EXPECT_EQ(readFile(log).find(std::string(TEXT_SEARCHING_AREA_ZOOM)), std::string::npos)
         << readFile(log);
 
-    // Twice the skin across, and the whole skin with the menu bar down: large enough to be a
-    // candidate, which only being the program's own keeps out.
+    // Twice the skin across, and the whole skin with the menu bar down (the window itself, a
+    // frame aside): large enough to be a candidate, which only being the program's own keeps out.
+    XWindowAttributes client{};
+    ASSERT_NE(XGetWindowAttributes(session->display(), window, &client), 0);
+    EXPECT_EQ(client.width, 2 * SKIN_SIZE.width);
+    EXPECT_GT(client.height, 2 * SKIN_SIZE.height);
     X11Desktop& desktop = session->desktop();
-    const PixelBounds outer = desktop.windowRect(window);
-    EXPECT_EQ(outer.width(), 2 * SKIN_SIZE.width) << outer.height();
-    EXPECT_GT(outer.height(), 2 * SKIN_SIZE.height);
     WindowChoiceRecords records;
     EXPECT_TRUE(WindowDiscovery(desktop, records).isCandidate(window));
 

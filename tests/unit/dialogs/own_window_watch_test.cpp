@@ -34,17 +34,15 @@ TEST_F(OwnWindowWatchTest, ReportsTheWindowWhileShown) {
   EXPECT_EQ(hidden, shown);
 }
 
-TEST_F(OwnWindowWatchTest, FollowsTheNativeWindowMadeAnew) {
+TEST_F(OwnWindowWatchTest, ReportsTheLiveNativeWindowWhenItsIdWasAskedBeforeShowing) {
+  // On X11 Qt then makes the native window anew while showing it, and the widget's winId() keeps
+  // naming the first one, which no longer exists.
+  static_cast<void>(window.winId());
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  const std::uint64_t first = nativeId();
-  // What Qt does to a window whose id was asked for before it was first shown.
-  window.windowHandle()->destroy();
-  window.windowHandle()->create();
-  const std::uint64_t second = nativeId();
-  ASSERT_NE(second, first);
-  EXPECT_EQ(shown, (std::vector<std::uint64_t>{first, second}));
-  EXPECT_EQ(hidden, (std::vector<std::uint64_t>{first}));
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back(), nativeId());
+  EXPECT_EQ(shown.size(), hidden.size() + 1);
 }
 
 }  // namespace
