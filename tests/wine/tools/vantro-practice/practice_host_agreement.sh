@@ -5,7 +5,7 @@
 # Wine server up; prints one line per case and the time taken, ends non-zero on any difference.
 #   tests/wine/tools/vantro-practice/practice_host_agreement.sh BUILD_WINDOWS_DIR
 set -euo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
+root=$(cd "$(dirname "$0")/../../../.." && pwd)
 build=$(cd "$1" && pwd)
 host="$build/bin/vantro-practice.exe"
 reader="$build/bin/vantro-read.exe"

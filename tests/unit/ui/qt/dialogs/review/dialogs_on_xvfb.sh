@@ -22,8 +22,8 @@ done
 mkdir -p "$out"
 work=$(mktemp -d)
 pids=()
-# shellcheck source=../../../../scripts/lib/desktop.sh
-source "$(dirname "$0")/../../../../scripts/lib/desktop.sh"
+# shellcheck source=../../../../../../scripts/lib/desktop.sh
+source "$(dirname "$0")/../../../../../../scripts/lib/desktop.sh"
 cleanup() {
   local reversed=() i
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do reversed+=("${pids[i]}"); done
