@@ -13,8 +13,8 @@
 #include <string>
 #include <thread>
 
-#include "core/app/status_texts.h"
-#include "core/app/window_layout.h"
+#include "core/app/view/status_texts.h"
+#include "core/app/view/window_layout.h"
 #include "core/screen/window_discovery.h"
 #include "platform/x11/x11_desktop.h"
 #include "prerequisite.h"
