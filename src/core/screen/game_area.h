@@ -48,6 +48,12 @@ class GameArea {
   void resetZoomOfNewWindow();
   bool findButtonAnchor(const Rect& area);
   bool findBoardAnchor(const Rect& area);
+  // The anchor search on the window picture as it is: the game drawn pixel for pixel.
+  bool findUnitAnchor(const Rect& area);
+  // The game at the scale in game_.scale: the window picture is brought back to game pixels and
+  // the anchor searched where the sky panel puts it. `tracking` measures the sky panel afresh
+  // near where it was (the page may have scrolled).
+  bool findScaledAnchor(bool tracking);
 
   Desktop& desktop_;
   Clock& clock_;

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/common/geometry.h"
 #include "core/image/bitmap.h"
 #include "core/image/cx_image.h"
+#include "core/image/pixel_view.h"
 #include "core/platform/desktop.h"
+#include "core/screen/template_matcher.h"
 #include "core/screen/template_store.h"
 
 namespace vantro {
@@ -51,6 +54,10 @@ class ScreenCapture {
   // searches and back to 0 afterwards.
   int matchTolerance() const { return matchTolerance_; }
   void setMatchTolerance(int tolerance) { matchTolerance_ = tolerance; }
+  // While set, the picture was brought back from another scale: the templates of the bitmap
+  // searches match by this rule instead of the tolerance.
+  void setSmoothedRule(std::optional<SmoothedRule> rule) { smoothedRule_ = rule; }
+  bool smoothed() const { return smoothedRule_.has_value(); }
 
   // Finds the template in the image: the topmost, then leftmost, place where every template
   // pixel lies within matchTolerance of the image on blue, green and red.
@@ -80,10 +87,13 @@ class ScreenCapture {
   void setMatchLog(std::vector<TemplateMatch>* log) { matchLog_ = log; }
 
  private:
+  std::optional<ScreenPoint> search(const PixelView& image, const PixelView& templ) const;
+
   Desktop& desktop_;
   TemplateStore templates_;
   Bitmap windowSnapshot_;
   int matchTolerance_ = 0;
+  std::optional<SmoothedRule> smoothedRule_;
   std::vector<TemplateMatch>* matchLog_ = nullptr;
 };
 
