@@ -164,13 +164,11 @@ inline constexpr int GAME_PICTURE_HEIGHT =
 inline constexpr int SCALED_ANCHOR_SLACK = 3;
 // The template rule on a picture brought back from a scale, whose edges the browser smoothed:
 // this share of the template's pixels within SMOOTHED_NEAR of the image on every channel, and
-// none further than SMOOTHED_FAR.
+// none further than SMOOTHED_FAR. Measured on the practice page drawn at 67 % to 300 %: 95 % of
+// the pixels of the templates in their places lie within 25 to 56, all within 160.
 inline constexpr double SMOOTHED_NEAR_SHARE = 0.9;
 inline constexpr int SMOOTHED_NEAR = 64;
 inline constexpr int SMOOTHED_FAR = 160;
-// Below this scale each game pixel is smoothed over more of its neighbours: SMOOTHED_NEAR grows
-// as the scale shrinks (86 at 67 %; a 2-pixel orange edge measured 76 off there at p90).
-inline constexpr double SMOOTHED_NEAR_FULL_SCALE = 0.9;
 
 inline constexpr AnchorRect BOARD_PICTURE{-322, -276, -17, -16};
 inline constexpr AnchorRect BOARD_PICTURE_WITH_ITEMS{-315, -374, -26, 24};

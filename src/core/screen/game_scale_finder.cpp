@@ -116,10 +116,8 @@ std::optional<GameScale> findGameScale(const Bitmap& picture) {
   return findGameScale(picture, {0, 0, picture.width() - 1, picture.height() - 1});
 }
 
-SmoothedRule smoothedRuleAt(double factor) {
-  const double widening = std::max(1.0, SMOOTHED_NEAR_FULL_SCALE / factor);
-  return {static_cast<int>(std::lround(SMOOTHED_NEAR * widening)), SMOOTHED_FAR,
-          SMOOTHED_NEAR_SHARE};
+SmoothedRule smoothedRuleAt(double) {
+  return {SMOOTHED_NEAR, SMOOTHED_FAR, SMOOTHED_NEAR_SHARE};
 }
 
 Bitmap gamePicture(const Bitmap& windowPicture, const GameScale& scale) {

@@ -136,7 +136,7 @@ TEST(GameScaleTest, SeesNoGameWhereNoSkyPanelIs) {
   fill(banner, {100, 100, 600, 140}, SKY);
   Bitmap tooWide = filled(1600, 1000, FRAME);
   fill(tooWide, {10, 10, 10 + 4 * SKY_RIM_WIDTH, 900}, SKY);
-  const Bitmap lightPage = filled(1000, 700, SKY);
+  Bitmap lightPage = filled(1000, 700, SKY);
   for (const Bitmap* picture : {&noise, &banner, &tooWide, &lightPage})
     EXPECT_FALSE(findGameScale(*picture).has_value());
 }
