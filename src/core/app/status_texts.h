@@ -21,12 +21,13 @@ inline constexpr std::string_view TEXT_SEARCHING_AREA = "Searching for game area
 // While a newly found window still waits for its zoom reset.
 inline constexpr std::string_view TEXT_SEARCHING_AREA_ZOOM = "searching for game area";
 inline constexpr std::string_view TEXT_MONITORING = "Monitoring game...";
-// The same with the scale the game was found at when it is not 100 %, e.g. "Monitoring game...
-// (150 %)"; the widest such text that a scale from 50 % to 300 % gives.
-inline constexpr std::string_view TEXT_MONITORING_AT_SCALE_WIDEST = "Monitoring game... (288 %)";
+// The same with the scale the game was found at when it is not 100 %, e.g. "Monitoring game
+// (150 %)": with the dots kept it would be 2 pixels wider than the state slot in the status
+// font. The widest such text that a scale from 50 % to 300 % gives:
+inline constexpr std::string_view TEXT_MONITORING_AT_SCALE_WIDEST = "Monitoring game (288 %)";
 inline std::string monitoringText(int scalePercent) {
   if (scalePercent == 100) return std::string(TEXT_MONITORING);
-  return std::string(TEXT_MONITORING) + " (" + std::to_string(scalePercent) + " %)";
+  return "Monitoring game (" + std::to_string(scalePercent) + " %)";
 }
 inline constexpr std::string_view TEXT_PLAYING = "Playing...";
 inline constexpr std::string_view TEXT_THINKING = "Thinking...";

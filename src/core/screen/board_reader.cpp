@@ -49,10 +49,15 @@ void BoardReader::readBoard() {
     // Brought back from another scale, a fragment of one size may pass for a part of a balloon
     // of the other. A board holds balloons of one size: the size whose fragments fill more
     // columns of its own pitch is the board's.
+    // Large fragments that all lie a large pitch apart settle it without the small search.
     Fragments large = collectFragments(strip, Sizes::Large);
-    Fragments small = collectFragments(strip, Sizes::Small);
-    const bool smallBoard = columnsOnPitch(small, SMALL_PITCH) > columnsOnPitch(large, LARGE_PITCH);
-    fragments = std::move(smallBoard ? small : large);
+    const int largeColumns = columnsOnPitch(large, LARGE_PITCH);
+    if (largeColumns >= 2 && largeColumns == static_cast<int>(large.points.size())) {
+      fragments = std::move(large);
+    } else {
+      Fragments small = collectFragments(strip, Sizes::Small);
+      fragments = std::move(columnsOnPitch(small, SMALL_PITCH) > largeColumns ? small : large);
+    }
   } else {
     fragments = collectFragments(strip, Sizes::Both);
   }

@@ -208,9 +208,11 @@ bool GameArea::findUnitAnchor(const Rect& area) {
 }
 
 bool GameArea::findScaledAnchor(bool tracking) {
-  const Bitmap& window = capture_.windowSnapshot();
+  const Bitmap window = capture_.takeWindowSnapshot();
+  if (tracking && anchorAtScale(window)) return true;
   if (tracking) {
-    // The sky panel is measured again near where it was; another scale is a new search.
+    // The page may have scrolled: the sky panel is measured again near where it was; another
+    // scale is a new search.
     const GameScale& was = game_.scale;
     const int reach = static_cast<int>(std::ceil(ANCHOR_TRACK_RADIUS * was.factor));
     Rect near = was.toWindow(Rect{0, 0, GAME_PICTURE_WIDTH - 1, GAME_PICTURE_HEIGHT - 1});
@@ -220,6 +222,10 @@ bool GameArea::findScaledAnchor(bool tracking) {
       return false;
     game_.scale = *now;
   }
+  return anchorAtScale(window);
+}
+
+bool GameArea::anchorAtScale(const Bitmap& window) {
   capture_.setWindowSnapshot(gamePicture(window, game_.scale));
   capture_.setSmoothedRule(smoothedRuleAt(game_.scale.factor));
   const ScreenPoint expected = GAME_PICTURE_ANCHOR;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/common/geometry.h"
@@ -42,6 +43,8 @@ class ScreenCapture {
   // than the window, and makes it the window picture.
   void snapshotGameWindow(WindowHandle window);
   void setWindowSnapshot(Bitmap picture) { windowSnapshot_ = std::move(picture); }
+  // The window picture handed over, leaving none, for a picture made from it to take its place.
+  Bitmap takeWindowSnapshot() { return std::exchange(windowSnapshot_, Bitmap()); }
   const Bitmap& windowSnapshot() const { return windowSnapshot_; }
 
   // A copy of the inclusive rectangle of the window picture. Pixels beyond the picture are

@@ -6,6 +6,7 @@
 #include <optional>
 #include <random>
 
+#include "core/app/status_texts.h"
 #include "core/image/resample.h"
 #include "core/screen/game_layout.h"
 #include "core/screen/game_scale_finder.h"
@@ -87,6 +88,12 @@ TEST(GameScaleTest, MapsGamePixelsToTheWindowPixelsUnderThem) {
   const Rect tiny = GameScale{0.5, 0.2, 0.2}.toWindow(Rect{3, 3, 3, 3});
   EXPECT_LE(tiny.left, tiny.right);
   EXPECT_LE(tiny.top, tiny.bottom);
+}
+
+TEST(GameScaleTest, TheStatusLineNamesAScaleOtherThanOneHundredPercent) {
+  EXPECT_EQ(monitoringText(100), "Monitoring game...");
+  EXPECT_EQ(monitoringText(150), "Monitoring game (150 %)");
+  EXPECT_EQ(monitoringText(GameScale{1.125, 0, 0}.percent()), "Monitoring game (113 %)");
 }
 
 TEST(GameScaleTest, FindsTheScaleAndPlaceFromTheSkyPanel) {
