@@ -6,7 +6,7 @@
 #include <optional>
 #include <random>
 
-#include "core/app/status_texts.h"
+#include "core/app/view/status_texts.h"
 #include "core/image/resample.h"
 #include "core/screen/game_layout.h"
 #include "core/screen/game_scale_finder.h"
