@@ -1,5 +1,6 @@
 #include "read_report.h"
 
+#include <cstdio>
 #include <sstream>
 
 #include "core/screen/game_layout.h"
@@ -34,7 +35,13 @@ const char* layoutName(AnchorKind kind) {
 std::string describeRead(const GameScreen& screen, const GameScreenRecords& records,
                          const Reading& reading, bool boardRead) {
   std::ostringstream out;
-  out << "anchor=" << screen.anchor().x << ',' << screen.anchor().y << '\n';
+  // Where the window shows them: at another scale the reads are in the game's own pixels.
+  const GameScale& scale = screen.located().scale;
+  const ScreenPoint anchor = scale.toWindow(screen.anchor());
+  out << "anchor=" << anchor.x << ',' << anchor.y << '\n';
+  char factor[32];
+  std::snprintf(factor, sizeof factor, "%.4f", scale.factor);
+  out << "scale=" << factor << " (" << scale.percent() << " %)\n";
   out << "layout=" << layoutName(records.locate.anchorKind) << '\n';
   out << "snapshot=" << reading.snapshot << '\n';
   if (boardRead) {
@@ -43,7 +50,8 @@ std::string describeRead(const GameScreen& screen, const GameScreenRecords& reco
     out << "items=";
     const auto& items = reading.itemPoints;
     for (std::size_t i = 0; i < items.size(); ++i) {
-      out << (i > 0 ? ";" : "") << items[i].x << ',' << items[i].y;
+      const ScreenPoint item = scale.toWindow(items[i]);
+      out << (i > 0 ? ";" : "") << item.x << ',' << item.y;
     }
     out << '\n';
   }

@@ -100,4 +100,30 @@ CxImage resampleRegion(const CxImage& source, ImageRegion region, double factor,
   return answer;
 }
 
+Bitmap resampleGrid(const Bitmap& source, SourceGrid grid, int width, int height) {
+  if (width <= 0 || height <= 0 || !imageSizeRefusal(width, height).empty()) return {};
+  if (!validFactor(grid.factor) || !std::isfinite(grid.originX) || !std::isfinite(grid.originY))
+    return {};
+  // Only the part of the picture under the grid, with a pixel either side for the filter.
+  const double right = grid.originX + width * grid.factor;
+  const double bottom = grid.originY + height * grid.factor;
+  const int left = std::max(0, static_cast<int>(std::floor(grid.originX)) - 1);
+  const int top = std::max(0, static_cast<int>(std::floor(grid.originY)) - 1);
+  const int end = std::min(source.width(), static_cast<int>(std::ceil(right)) + 1);
+  const int foot = std::min(source.height(), static_cast<int>(std::ceil(bottom)) + 1);
+  if (end <= left || foot <= top) return {};
+  Bitmap target(width, height);
+  // stb places output pixel u over input (u + shift) / scale, in the part's own pixels.
+  const float scale = static_cast<float>(1.0 / grid.factor);
+  const int done = stbir_resize_subpixel(
+      source.row(top) + static_cast<std::size_t>(left) * CHANNELS, end - left, foot - top,
+      source.stride(), target.row(0), width, height, target.stride(), STBIR_TYPE_UINT8, CHANNELS,
+      STBIR_ALPHA_CHANNEL_NONE, 0, STBIR_EDGE_CLAMP, STBIR_EDGE_CLAMP, STBIR_FILTER_BOX,
+      STBIR_FILTER_BOX, STBIR_COLORSPACE_LINEAR, nullptr, scale, scale,
+      static_cast<float>((grid.originX - left) / grid.factor),
+      static_cast<float>((grid.originY - top) / grid.factor));
+  if (done == 0) return {};
+  return target;
+}
+
 }  // namespace vantro

@@ -40,4 +40,19 @@ Bitmap resampleRegionToSize(const Bitmap& source, ImageRegion region, int width,
 CxImage resampleRegion(const CxImage& source, ImageRegion region, double factor,
                        ResampleFilter filter = ResampleFilter::Box);
 
+// A grid laid over a picture: cell (u, v) covers the picture from (originX + u * factor,
+// originY + v * factor) over factor x factor pixels, fractions of a pixel included; as where a
+// browser drew each pixel of a page it scaled.
+struct SourceGrid {
+  double originX = 0;
+  double originY = 0;
+  double factor = 1;
+};
+
+// Each of width x height cells of the grid averaged into one pixel (the box filter), as when a
+// scaled game is brought back to its own pixels. Cells beyond the picture repeat its edge.
+// Empty for a size that is not positive or too large, a factor that is not positive and finite,
+// or a grid that lies wholly off the picture.
+Bitmap resampleGrid(const Bitmap& source, SourceGrid grid, int width, int height);
+
 }  // namespace vantro

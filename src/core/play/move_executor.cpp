@@ -64,7 +64,8 @@ void MoveExecutor::playMoves(const MoveList& moves, ScreenPoint point,
     const WindowHandle window = game_.gameWindow;
     if (move == ACT_AT_POINT) {
       const int r = PUBLISHED_MOVE_RADIUS;
-      const ScreenPoint p = point;
+      // The read's points are game pixels; the press goes where the window shows them.
+      const ScreenPoint p = game_.scale.toWindow(point);
       if (isInsideWindow(window, p.x - r, p.y - r) && isInsideWindow(window, p.x + r, p.y + r)) {
         clickInRect({.window = window,
                      .area = {p.x - r, p.y - r, p.x + r, p.y + r},
@@ -72,7 +73,7 @@ void MoveExecutor::playMoves(const MoveList& moves, ScreenPoint point,
       }
     } else if (move >= 0 && move < SNAPSHOT_LENGTH) {
       // Read now, not before the list started: a read made during a wait may have narrowed it.
-      const Rect rect = game_.positionRects[static_cast<std::size_t>(move)];
+      const Rect rect = game_.scale.toWindow(game_.positionRects[static_cast<std::size_t>(move)]);
       if (isInsideWindow(window, rect.left, rect.top) &&
           isInsideWindow(window, rect.right, rect.bottom)) {
         if (move == POS_PLAY_AGAIN && !controls.singleMoveMode) {

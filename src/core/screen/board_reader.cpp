@@ -41,48 +41,35 @@ void BoardReader::readBoard() {
   records_.screenBoard.clear();
 
   const Rect stripRect = TOP_ROW_STRIP.at(a);
-  Bitmap strip = captureRect(capture_, stripRect);
+  const Bitmap strip = captureRect(capture_, stripRect);
   capture_.setMatchTolerance(FRAGMENT_TOLERANCE);
 
-  int occupied = 0;
-  bool small = false;
-  ScreenPoint leftmost{};
-  std::vector<ScreenPoint> seen;
-  for (;;) {
-    ScreenPoint p;
-    int found = 0;
-    for (int id : LARGE_FRAGMENTS) {
-      if (capture_.findResourceTemplateInBitmap(strip, id, p)) {
-        found = id;
-        break;
-      }
-    }
-    if (found == 0 && capture_.findResourceTemplateInBitmap(strip, TPL_FRAMED_OBJECT, p)) {
-      found = TPL_FRAMED_OBJECT;
-    }
-    if (found == 0) {
-      for (int id : SMALL_FRAGMENTS) {
-        if (capture_.findResourceTemplateInBitmap(strip, id, p)) {
-          found = id;
-          small = true;
-          break;
-        }
-      }
-    }
-    if (found == 0 || wasSeen(seen, p)) break;
-    seen.push_back(p);
-
-    const ScreenPoint fragment{p.x + stripRect.left, p.y + stripRect.top};
-    if (occupied == 0 || fragment.x < leftmost.x) leftmost = fragment;
-    ++occupied;
-
-    if (found == TPL_FRAMED_OBJECT) {
-      for (int radius : FRAMED_OBJECT_MARK_RADII) markAround(strip, p, radius);
+  Fragments fragments;
+  if (capture_.smoothed()) {
+    // Brought back from another scale, a fragment of one size may pass for a part of a balloon
+    // of the other. A board holds balloons of one size: the size whose fragments fill more
+    // columns of its own pitch is the board's.
+    // Large fragments that all lie a large pitch apart settle it without the small search.
+    Fragments large = collectFragments(strip, Sizes::Large);
+    const int largeColumns = columnsOnPitch(large, LARGE_PITCH);
+    if (largeColumns >= 2 && largeColumns == static_cast<int>(large.points.size())) {
+      fragments = std::move(large);
     } else {
-      markAround(strip, p, FRAGMENT_MARK_RADIUS);
+      Fragments small = collectFragments(strip, Sizes::Small);
+      fragments = std::move(columnsOnPitch(small, SMALL_PITCH) > largeColumns ? small : large);
     }
+  } else {
+    fragments = collectFragments(strip, Sizes::Both);
   }
   capture_.setMatchTolerance(0);
+  const bool small = fragments.small;
+  const int occupied = static_cast<int>(fragments.points.size());
+  ScreenPoint leftmost{};
+  for (std::size_t i = 0; i < fragments.points.size(); ++i) {
+    const ScreenPoint q{fragments.points[i].x + stripRect.left,
+                        fragments.points[i].y + stripRect.top};
+    if (i == 0 || q.x < leftmost.x) leftmost = q;
+  }
 
   const int pitch = small ? SMALL_PITCH : LARGE_PITCH;
   lastPitch_ = pitch;
@@ -101,6 +88,59 @@ void BoardReader::readBoard() {
       records_.screenBoard.push_back(cell);
     }
   }
+}
+
+BoardReader::Fragments BoardReader::collectFragments(Bitmap strip, Sizes sizes) {
+  Fragments fragments;
+  std::vector<ScreenPoint>& seen = fragments.points;
+  for (;;) {
+    ScreenPoint p;
+    int found = 0;
+    if (sizes != Sizes::Small) {
+      for (int id : LARGE_FRAGMENTS) {
+        if (capture_.findResourceTemplateInBitmap(strip, id, p)) {
+          found = id;
+          break;
+        }
+      }
+    }
+    if (found == 0 && capture_.findResourceTemplateInBitmap(strip, TPL_FRAMED_OBJECT, p)) {
+      found = TPL_FRAMED_OBJECT;
+    }
+    if (found == 0 && sizes != Sizes::Large) {
+      for (int id : SMALL_FRAGMENTS) {
+        if (capture_.findResourceTemplateInBitmap(strip, id, p)) {
+          found = id;
+          fragments.small = true;
+          break;
+        }
+      }
+    }
+    if (found == 0 || wasSeen(seen, p)) break;
+    seen.push_back(p);
+    if (found == TPL_FRAMED_OBJECT) {
+      for (int radius : FRAMED_OBJECT_MARK_RADII) markAround(strip, p, radius);
+    } else {
+      markAround(strip, p, FRAGMENT_MARK_RADIUS);
+    }
+  }
+  if (sizes == Sizes::Small) fragments.small = true;
+  return fragments;
+}
+
+int BoardReader::columnsOnPitch(const Fragments& fragments, int pitch) {
+  if (fragments.points.empty()) return 0;
+  int left = fragments.points.front().x;
+  for (ScreenPoint p : fragments.points) left = std::min(left, p.x);
+  std::vector<int> columns;
+  for (ScreenPoint p : fragments.points) {
+    const int offset = p.x - left;
+    const int column = (offset + pitch / 2) / pitch;
+    if (std::abs(offset - column * pitch) <= 2 &&
+        std::find(columns.begin(), columns.end(), column) == columns.end())
+      columns.push_back(column);
+  }
+  return static_cast<int>(columns.size());
 }
 
 void BoardReader::sampleCell(balloon& cell, ScreenPoint centre) {

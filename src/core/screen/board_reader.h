@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/screen/game_screen_records.h"
 #include "core/screen/screen_capture.h"
 #include "core/screen/snapshot_records.h"
@@ -25,6 +27,15 @@ class BoardReader {
   int lastPitch() const { return lastPitch_; }
 
  private:
+  // The top-row fragments found in the strip, in the order found (strip coordinates).
+  struct Fragments {
+    std::vector<ScreenPoint> points;
+    bool small = false;
+  };
+  enum class Sizes { Both, Large, Small };
+  Fragments collectFragments(Bitmap strip, Sizes sizes);
+  // How many grid columns `pitch` apart, from the leftmost fragment, hold a fragment.
+  static int columnsOnPitch(const Fragments& fragments, int pitch);
   // The colour tests of one cell, applied to its sampling box.
   void sampleCell(balloon& cell, ScreenPoint centre);
 

@@ -1,7 +1,10 @@
 #include "core/screen/game_area.h"
 
+#include <cmath>
+
 #include "core/screen/capture_rects.h"
 #include "core/screen/game_layout.h"
+#include "core/screen/game_scale_finder.h"
 #include "core/screen/primary_button.h"
 
 namespace vantro {
@@ -65,10 +68,12 @@ void GameArea::resetZoomOfNewWindow() {
 
 bool GameArea::passesButtonTest(ScreenPoint edge) {
   const Rect label = BUTTON_LABEL_REGION.at(edge);
-  const bool darkLabel = countColourIn(capture_, BUTTON_LABEL_GREY, label,
-                                       BUTTON_LABEL_TOLERANCE) >= BUTTON_LABEL_MIN_PIXELS ||
-                         countColourIn(capture_, BUTTON_LABEL_BLACK, label,
-                                       BUTTON_LABEL_TOLERANCE) >= BUTTON_LABEL_MIN_PIXELS;
+  const int labelTolerance =
+      capture_.smoothed() ? BUTTON_LABEL_TOLERANCE_SMOOTHED : BUTTON_LABEL_TOLERANCE;
+  const bool darkLabel =
+      countColourIn(capture_, BUTTON_LABEL_GREY, label, labelTolerance) >=
+          BUTTON_LABEL_MIN_PIXELS ||
+      countColourIn(capture_, BUTTON_LABEL_BLACK, label, labelTolerance) >= BUTTON_LABEL_MIN_PIXELS;
   if (!darkLabel) return false;
   const int tolerance = capture_.matchTolerance();
   return countColourIn(capture_, BUTTON_BORDER_ORANGE, BUTTON_BORDER_BELOW.at(edge), tolerance) >=
@@ -134,6 +139,8 @@ bool GameArea::locateGameArea() {
   const int w = r.width();  // pixels of the window; its picture has one column and row more
   const int h = r.height();
   const PixelBounds& last = records_.lastWindowRect;
+  const bool windowChanged =
+      w != last.width() || h != last.height() || game_.gameWindow != records_.lastWindow;
   if (w != last.width() || h != last.height()) records_.locatedLastTime = false;
   records_.lastWindowRect = r;
 
@@ -150,21 +157,36 @@ bool GameArea::locateGameArea() {
   resetZoomOfNewWindow();
 
   records_.lastWindow = game_.gameWindow;
+  const bool tracking = records_.locatedLastTime;
   records_.searchPhase =
       records_.searchPhase + 1 >= SEARCH_PHASE_TRACK ? 1 : records_.searchPhase + 1;
-  if (records_.locatedLastTime) records_.searchPhase = SEARCH_PHASE_TRACK;
+  if (tracking) records_.searchPhase = SEARCH_PHASE_TRACK;
   const Rect area = searchRect(records_.searchPhase, w, h, records_.anchorMatch);
 
   capture_.snapshotGameWindow(game_.gameWindow);
+  capture_.setSmoothedRule(std::nullopt);
+  // The sky panel's width tells the scale: looked at for a new window or size and each time
+  // the search starts over.
+  if (!tracking && (windowChanged || records_.searchPhase == 1)) {
+    records_.skyScale = findGameScale(capture_.windowSnapshot());
+  }
+  const bool skyScaled = records_.skyScale && !records_.skyScale->isUnit();
 
-  records_.anchorKind = AnchorKind::None;
-  if (findButtonAnchor(area)) {
-    records_.anchorKind = AnchorKind::PlayAgainButton;
-  } else if (findBoardAnchor(area)) {
-    records_.anchorKind = records_.framedLayout ? AnchorKind::FramedPanel : AnchorKind::BoardPanel;
+  bool found = false;
+  if (tracking && !game_.scale.isUnit()) {
+    found = findScaledAnchor(true);
+  } else {
+    // Where the sky panel says the game is scaled, a match pixel for pixel would be a
+    // look-alike: the game is searched at the sky's scale alone.
+    game_.scale = skyScaled ? *records_.skyScale : GameScale{};
+    found = skyScaled ? findScaledAnchor(false) : findUnitAnchor(area);
   }
   capture_.setMatchTolerance(0);
-  if (records_.anchorKind == AnchorKind::None) {
+  if (!found) {
+    records_.anchorKind = AnchorKind::None;
+    if (!game_.scale.isUnit()) records_.skyScale.reset();
+    game_.scale = {};
+    capture_.setSmoothedRule(std::nullopt);
     game_.anchor = {0, 0};
     records_.locatedLastTime = false;
     return false;
@@ -172,6 +194,51 @@ bool GameArea::locateGameArea() {
   game_.anchor = records_.anchorMatch;
   setupPositionRects();
   records_.locatedLastTime = true;
+  return true;
+}
+
+bool GameArea::findUnitAnchor(const Rect& area) {
+  records_.anchorKind = AnchorKind::None;
+  if (findButtonAnchor(area)) {
+    records_.anchorKind = AnchorKind::PlayAgainButton;
+  } else if (findBoardAnchor(area)) {
+    records_.anchorKind = records_.framedLayout ? AnchorKind::FramedPanel : AnchorKind::BoardPanel;
+  }
+  return records_.anchorKind != AnchorKind::None;
+}
+
+bool GameArea::findScaledAnchor(bool tracking) {
+  const Bitmap window = capture_.takeWindowSnapshot();
+  if (tracking && anchorAtScale(window)) return true;
+  if (tracking) {
+    // The page may have scrolled: the sky panel is measured again near where it was; another
+    // scale is a new search.
+    const GameScale& was = game_.scale;
+    const int reach = static_cast<int>(std::ceil(ANCHOR_TRACK_RADIUS * was.factor));
+    Rect near = was.toWindow(Rect{0, 0, GAME_PICTURE_WIDTH - 1, GAME_PICTURE_HEIGHT - 1});
+    near = {near.left - reach, near.top - reach, near.right + reach, near.bottom + reach};
+    const auto now = findGameScale(window, near);
+    if (!now || now->isUnit() || std::abs(now->factor - was.factor) > UNIT_SCALE_SLACK * was.factor)
+      return false;
+    game_.scale = *now;
+  }
+  return anchorAtScale(window);
+}
+
+bool GameArea::anchorAtScale(const Bitmap& window) {
+  capture_.setWindowSnapshot(gamePicture(window, game_.scale));
+  capture_.setSmoothedRule(smoothedRuleAt(game_.scale.factor));
+  const ScreenPoint expected = GAME_PICTURE_ANCHOR;
+  if (!findUnitAnchor(searchRect(SEARCH_PHASE_TRACK, 0, 0, expected))) return false;
+  // The sky panel and the anchor must agree on where the game is: the game's own geometry.
+  // The sky's edges, measured to a fraction of a pixel, then place it exactly; a smoothed
+  // template may match a pixel off.
+  const ScreenPoint p = records_.anchorMatch;
+  if (std::abs(p.x - expected.x) > SCALED_ANCHOR_SLACK ||
+      std::abs(p.y - expected.y) > SCALED_ANCHOR_SLACK)
+    return false;
+  records_.anchorMatch = expected;
+  if (records_.boardAnchor == p) records_.boardAnchor = expected;
   return true;
 }
 

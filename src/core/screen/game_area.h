@@ -48,6 +48,14 @@ class GameArea {
   void resetZoomOfNewWindow();
   bool findButtonAnchor(const Rect& area);
   bool findBoardAnchor(const Rect& area);
+  // The anchor search on the window picture as it is: the game drawn pixel for pixel.
+  bool findUnitAnchor(const Rect& area);
+  // The game at the scale in game_.scale: the window picture is brought back to game pixels and
+  // the anchor searched where the sky panel puts it. While `tracking`, an anchor lost there
+  // has the sky panel measured afresh near where it was (the page may have scrolled).
+  bool findScaledAnchor(bool tracking);
+  // The anchor confirmed where the sky panel put it in the game picture of `window`.
+  bool anchorAtScale(const Bitmap& window);
 
   Desktop& desktop_;
   Clock& clock_;

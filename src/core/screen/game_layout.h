@@ -65,6 +65,9 @@ inline constexpr AnchorRect BUTTON_LABEL_REGION{35, -8, 140, 10};
 inline constexpr std::uint32_t BUTTON_LABEL_GREY = rgb(33, 33, 33);
 inline constexpr std::uint32_t BUTTON_LABEL_BLACK = rgb(0, 0, 0);
 inline constexpr int BUTTON_LABEL_TOLERANCE = 5;
+// Brought back from another scale the label's thin letters keep their dark only at their
+// middles: measured 88 to 153 pixels within 40 at 67 % to 300 %, against 13 to 28 within 5.
+inline constexpr int BUTTON_LABEL_TOLERANCE_SMOOTHED = 40;
 inline constexpr int BUTTON_LABEL_MIN_PIXELS = 50;
 inline constexpr AnchorRect BUTTON_BORDER_BELOW{20, 12, 30, 28};
 inline constexpr AnchorRect BUTTON_BORDER_ABOVE{20, -23, 30, -7};
@@ -135,6 +138,37 @@ inline constexpr int ITEM_MARK_RADIUS = 2;
 // Everything of the game that is read or pressed, on the play and the result screens: the sky
 // panel with the board and items, the numbers, and the buttons beside and below it.
 inline constexpr AnchorRect GAME_REGION{-334, -386, 532, 56};
+
+// --- The game at another scale ------------------------------------------------------------------
+// The sky panel with its white rim: its outer left and top edges from the anchor and its width,
+// all in game pixels. Its width on the screen tells the scale the browser draws the game at.
+inline constexpr int SKY_RIM_LEFT = -336;
+inline constexpr int SKY_RIM_TOP = -388;
+inline constexpr int SKY_RIM_WIDTH = 331;
+// A rim column of sky runs this far down from the top before anything may lie over it.
+inline constexpr int SKY_CLEAR_DEPTH = 100;
+// The scales a game is looked for at, and how far from 1 a scale must be to be read as scaled.
+inline constexpr double SMALLEST_SCALE = 0.5;
+inline constexpr double LARGEST_SCALE = 3.0;
+inline constexpr double UNIT_SCALE_SLACK = 0.002;
+// At a scale the game is read from a picture in game pixels: the game region and a margin for
+// the anchor tracking and the templates around it; the anchor lies here in that picture.
+inline constexpr int GAME_PICTURE_MARGIN = 40;
+inline constexpr ScreenPoint GAME_PICTURE_ANCHOR{-GAME_REGION.left + GAME_PICTURE_MARGIN,
+                                                 -GAME_REGION.top + GAME_PICTURE_MARGIN};
+inline constexpr int GAME_PICTURE_WIDTH =
+    GAME_REGION.right - GAME_REGION.left + 1 + 2 * GAME_PICTURE_MARGIN;
+inline constexpr int GAME_PICTURE_HEIGHT =
+    GAME_REGION.bottom - GAME_REGION.top + 1 + 2 * GAME_PICTURE_MARGIN;
+// An anchor found at a scale must lie this close to where the sky panel puts it (game pixels).
+inline constexpr int SCALED_ANCHOR_SLACK = 3;
+// The template rule on a picture brought back from a scale, whose edges the browser smoothed:
+// this share of the template's pixels within SMOOTHED_NEAR of the image on every channel, and
+// none further than SMOOTHED_FAR. Measured on the practice page drawn at 67 % to 300 %: 95 % of
+// the pixels of the templates in their places lie within 25 to 56, all within 160.
+inline constexpr double SMOOTHED_NEAR_SHARE = 0.9;
+inline constexpr int SMOOTHED_NEAR = 64;
+inline constexpr int SMOOTHED_FAR = 160;
 
 inline constexpr AnchorRect BOARD_PICTURE{-322, -276, -17, -16};
 inline constexpr AnchorRect BOARD_PICTURE_WITH_ITEMS{-315, -374, -26, 24};

@@ -33,7 +33,8 @@ Reading GameScreen::readSnapshot() {
   BoardSnapshot& stored = *records_.storedText;
   // Nothing is looked at while the user holds the button: the reading is the previous one.
   if (vantro::isPrimaryButtonDown(desktop_)) return reading(frames_.lastReadObstructed());
-  if (isRegionCovered(desktop_, game_.gameWindow, layout::GAME_REGION.at(game_.anchor))) {
+  if (isRegionCovered(desktop_, game_.gameWindow,
+                      game_.scale.toWindow(layout::GAME_REGION.at(game_.anchor)))) {
     // The picture holds another window over the game; the records keep the last true read.
     frames_.noteRead({{}, false, clock_.tickCount(), desktop_.foregroundWindow()});
     return reading(true);

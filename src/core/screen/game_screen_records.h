@@ -7,6 +7,7 @@
 
 #include "core/common/geometry.h"
 #include "core/platform/desktop.h"
+#include "core/screen/game_scale.h"
 #include "core/screen/snapshot_records.h"
 
 namespace vantro {
@@ -38,6 +39,9 @@ struct LocateRecords {
   bool playAgainAtLeft = false;      // the button anchor lies in the left third of the game area
   ScreenPoint boardAnchor{0, 0};     // the last board anchor found in this window; (0, 0) none
   AnchorKind anchorKind = AnchorKind::None;
+  // What the sky panel of the window said at the last look: the unit scale, another scale, or
+  // nothing (no sky panel seen). Looked at again whenever the search starts over.
+  std::optional<GameScale> skyScale;
 };
 
 // Where the game is now: the window, the anchor (X, Y) and the rectangles of the buttons.
@@ -46,6 +50,9 @@ struct LocatedGame {
   WindowHandle gameWindow = 0;
   ScreenPoint anchor{0, 0};  // (0, 0) while the game area is not located
   std::array<Rect, SNAPSHOT_LENGTH> positionRects{};
+  // The anchor, the rectangles and every point a read gives are in game pixels; this turns them
+  // into the window's pixels.
+  GameScale scale;
 
   bool hasGameWindow() const { return gameWindow != 0; }
   bool isGameReady() const { return gameWindow != 0 && anchor.x != 0 && anchor.y != 0; }

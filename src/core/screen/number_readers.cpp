@@ -1,6 +1,7 @@
 #include "core/screen/number_readers.h"
 
 #include "core/ocr/parse_number.h"
+#include "core/screen/smoothed_text.h"
 
 namespace vantro {
 
@@ -13,7 +14,14 @@ constexpr bool TIGHTEN_GLYPHS = true;
 
 std::string RecogTextReader::readText(int font, const Rect& rect, std::uint32_t textColour,
                                       std::uint32_t otherColour, int tolerance) {
-  recog_.setContext(capture_.windowSnapshot(), font);
+  if (!capture_.smoothed()) {
+    recog_.setContext(capture_.windowSnapshot(), font);
+    return recog_.readText(rect, textColour, otherColour, tolerance, GLYPH_GAP, TIGHTEN_GLYPHS);
+  }
+  // Brought back from another scale, the digits are told from their panel by contrast.
+  Bitmap crisp = capture_.windowSnapshot();
+  sharpenText(crisp, rect, textColour);
+  recog_.setContext(crisp, font);
   return recog_.readText(rect, textColour, otherColour, tolerance, GLYPH_GAP, TIGHTEN_GLYPHS);
 }
 

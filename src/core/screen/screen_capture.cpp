@@ -35,9 +35,15 @@ Bitmap ScreenCapture::captureRegion(int left, int top, int right, int bottom) co
   return cutRegion(windowSnapshot_, left, top, right, bottom);
 }
 
+std::optional<ScreenPoint> ScreenCapture::search(const PixelView& image,
+                                                 const PixelView& templ) const {
+  return smoothedRule_ ? findTemplateSmoothed(image, templ, *smoothedRule_)
+                       : findTemplate(image, templ, matchTolerance_);
+}
+
 bool ScreenCapture::matchTemplate(const Bitmap& image, const Bitmap& templ,
                                   ScreenPoint& point) const {
-  const auto found = findTemplate(PixelView::of(image), PixelView::of(templ), matchTolerance_);
+  const auto found = search(PixelView::of(image), PixelView::of(templ));
   if (!found) return false;
   point = centreOf(*found, templ.width(), templ.height());
   return true;
@@ -69,7 +75,7 @@ bool ScreenCapture::findTemplateInRegion(const Bitmap& templ, ScreenPoint& point
   // A rectangle on the picture is searched where it lies; a copy would hold the same pixels.
   const PixelView region{picture.row(top) + 3 * left, picture.stride(), right - left + 1,
                          bottom - top + 1};
-  const auto found = findTemplate(region, PixelView::of(templ), matchTolerance_);
+  const auto found = search(region, PixelView::of(templ));
   if (!found) return false;
   point = centreOf({found->x + left, found->y + top}, templ.width(), templ.height());
   return true;

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/common/geometry.h"
 #include "core/image/bitmap.h"
 #include "core/image/cx_image.h"
+#include "core/image/pixel_view.h"
 #include "core/platform/desktop.h"
+#include "core/screen/template_matcher.h"
 #include "core/screen/template_store.h"
 
 namespace vantro {
@@ -39,6 +43,8 @@ class ScreenCapture {
   // than the window, and makes it the window picture.
   void snapshotGameWindow(WindowHandle window);
   void setWindowSnapshot(Bitmap picture) { windowSnapshot_ = std::move(picture); }
+  // The window picture handed over, leaving none, for a picture made from it to take its place.
+  Bitmap takeWindowSnapshot() { return std::exchange(windowSnapshot_, Bitmap()); }
   const Bitmap& windowSnapshot() const { return windowSnapshot_; }
 
   // A copy of the inclusive rectangle of the window picture. Pixels beyond the picture are
@@ -51,6 +57,10 @@ class ScreenCapture {
   // searches and back to 0 afterwards.
   int matchTolerance() const { return matchTolerance_; }
   void setMatchTolerance(int tolerance) { matchTolerance_ = tolerance; }
+  // While set, the picture was brought back from another scale: the templates of the bitmap
+  // searches match by this rule instead of the tolerance.
+  void setSmoothedRule(std::optional<SmoothedRule> rule) { smoothedRule_ = rule; }
+  bool smoothed() const { return smoothedRule_.has_value(); }
 
   // Finds the template in the image: the topmost, then leftmost, place where every template
   // pixel lies within matchTolerance of the image on blue, green and red.
@@ -80,10 +90,13 @@ class ScreenCapture {
   void setMatchLog(std::vector<TemplateMatch>* log) { matchLog_ = log; }
 
  private:
+  std::optional<ScreenPoint> search(const PixelView& image, const PixelView& templ) const;
+
   Desktop& desktop_;
   TemplateStore templates_;
   Bitmap windowSnapshot_;
   int matchTolerance_ = 0;
+  std::optional<SmoothedRule> smoothedRule_;
   std::vector<TemplateMatch>* matchLog_ = nullptr;
 };
 

@@ -190,4 +190,51 @@ std::optional<ScreenPoint> findTemplateByColour(const CxImage& image, const CxIm
   return std::nullopt;
 }
 
+namespace {
+
+// The candidate's sum of channel differences under the smoothed rule, or -1 when it fails it.
+long smoothedDistance(const PixelView& image, const PixelView& templ, int x, int y,
+                      const SmoothedRule& rule, int allowedFar) {
+  int beyondNear = 0;
+  long sum = 0;
+  for (int r = 0; r < templ.height; ++r) {
+    const std::uint8_t* i = image.row(y + r) + 3 * x;
+    const std::uint8_t* t = templ.row(r);
+    for (int c = 0; c < 3 * templ.width; c += 3) {
+      const int d = std::max(
+          {std::abs(i[c] - t[c]), std::abs(i[c + 1] - t[c + 1]), std::abs(i[c + 2] - t[c + 2])});
+      if (d > rule.far) return -1;
+      if (d > rule.near && ++beyondNear > allowedFar) return -1;
+      sum += std::abs(i[c] - t[c]) + std::abs(i[c + 1] - t[c + 1]) + std::abs(i[c + 2] - t[c + 2]);
+    }
+  }
+  return sum;
+}
+
+}  // namespace
+
+std::optional<ScreenPoint> findTemplateSmoothed(const PixelView& image, const PixelView& templ,
+                                                const SmoothedRule& rule) {
+  if (!sizesAllowMatch(image, templ, std::min(rule.near, rule.far))) return std::nullopt;
+  const int pixels = templ.width * templ.height;
+  const int allowedFar = static_cast<int>(pixels * (1.0 - rule.nearShare));
+  const int lastLeft = image.width - templ.width, lastTop = image.height - templ.height;
+  for (int y = 0; y <= lastTop; ++y)
+    for (int x = 0; x <= lastLeft; ++x) {
+      if (smoothedDistance(image, templ, x, y, rule, allowedFar) < 0) continue;
+      ScreenPoint best{x, y};
+      long bestDistance = -1;
+      for (int dx = -2; dx <= 2; ++dx) {
+        if (x + dx < 0 || x + dx > lastLeft) continue;
+        const long d = smoothedDistance(image, templ, x + dx, y, rule, allowedFar);
+        if (d >= 0 && (bestDistance < 0 || d < bestDistance)) {
+          bestDistance = d;
+          best = {x + dx, y};
+        }
+      }
+      return best;
+    }
+  return std::nullopt;
+}
+
 }  // namespace vantro

@@ -29,4 +29,18 @@ std::optional<ScreenPoint> findTemplatePlain(const PixelView& image, const Pixel
 // in red, green and blue; no tolerance. Rows are counted from the top here as well.
 std::optional<ScreenPoint> findTemplateByColour(const CxImage& image, const CxImage& templ);
 
+// The rule for a picture brought back from another scale, whose edges the browser smoothed: a
+// candidate matches when no template pixel lies further than `far` from the image on any
+// channel and at most the share (1 - nearShare) of them further than `near`. Rows are visited
+// from the top as by the exact rule; in the first row that holds a match, the candidate within
+// two pixels of the first one there that lies closest to the template (the least sum of
+// differences) is the answer, so that a smoothed edge does not shift a match sideways.
+struct SmoothedRule {
+  int near = 0;
+  int far = 0;
+  double nearShare = 1.0;
+};
+std::optional<ScreenPoint> findTemplateSmoothed(const PixelView& image, const PixelView& templ,
+                                                const SmoothedRule& rule);
+
 }  // namespace vantro

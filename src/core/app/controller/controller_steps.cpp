@@ -22,7 +22,9 @@ void Controller::monitorStep() {
   } else if (state_.autoPlayOn) {
     setStatus(SLOT_STATE, TEXT_PLAYING);
   } else {
-    setStatus(SLOT_STATE, state_.stopNotice.empty() ? TEXT_MONITORING : state_.stopNotice);
+    setStatus(SLOT_STATE, state_.stopNotice.empty()
+                              ? monitoringText(parts_.screen.located().scale.percent())
+                              : state_.stopNotice);
   }
 }
 

@@ -21,6 +21,14 @@ inline constexpr std::string_view TEXT_SEARCHING_AREA = "Searching for game area
 // While a newly found window still waits for its zoom reset.
 inline constexpr std::string_view TEXT_SEARCHING_AREA_ZOOM = "searching for game area";
 inline constexpr std::string_view TEXT_MONITORING = "Monitoring game...";
+// The same with the scale the game was found at when it is not 100 %, e.g. "Monitoring game
+// (150 %)": with the dots kept it would be 2 pixels wider than the state slot in the status
+// font. The widest such text that a scale from 50 % to 300 % gives:
+inline constexpr std::string_view TEXT_MONITORING_AT_SCALE_WIDEST = "Monitoring game (288 %)";
+inline std::string monitoringText(int scalePercent) {
+  if (scalePercent == 100) return std::string(TEXT_MONITORING);
+  return "Monitoring game (" + std::to_string(scalePercent) + " %)";
+}
 inline constexpr std::string_view TEXT_PLAYING = "Playing...";
 inline constexpr std::string_view TEXT_THINKING = "Thinking...";
 // Another window lies over the game: nothing is read or pressed until it is gone.
@@ -42,15 +50,17 @@ inline constexpr std::string_view TEXT_GAME_NOT_RESPONDING = "Game not respondin
 
 // Every text the state line shows. The slot is 143 pixels wide and cuts off what does not fit,
 // so each of these must fit it in the state line's font below, in both front ends.
-inline constexpr std::array<std::string_view, 9> STATE_LINE_TEXTS = {TEXT_GAME_NOT_FOUND,
-                                                                     TEXT_SEARCHING_AREA,
-                                                                     TEXT_SEARCHING_AREA_ZOOM,
-                                                                     TEXT_MONITORING,
-                                                                     TEXT_PLAYING,
-                                                                     TEXT_THINKING,
-                                                                     TEXT_GAME_COVERED,
-                                                                     TEXT_GAME_NOT_FOUND_WAYLAND,
-                                                                     TEXT_GAME_NOT_RESPONDING};
+inline constexpr std::array<std::string_view, 10> STATE_LINE_TEXTS = {
+    TEXT_GAME_NOT_FOUND,
+    TEXT_SEARCHING_AREA,
+    TEXT_SEARCHING_AREA_ZOOM,
+    TEXT_MONITORING,
+    TEXT_MONITORING_AT_SCALE_WIDEST,
+    TEXT_PLAYING,
+    TEXT_THINKING,
+    TEXT_GAME_COVERED,
+    TEXT_GAME_NOT_FOUND_WAYLAND,
+    TEXT_GAME_NOT_RESPONDING};
 
 // The status texts' font: a character height of 13 pixels, as 10 points at 96 dots per inch.
 inline constexpr const char* STATUS_FONT_FACE = "Arial";

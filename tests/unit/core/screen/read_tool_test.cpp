@@ -169,6 +169,8 @@ TEST_F(ReadToolTest, ReadsAResultScreenFromABmpFile) {
   const ToolRun run = runTool(TOOL, resultScreen().string());
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("anchor=400,300\n"), std::string::npos) << run.output;
+  // Drawn pixel for pixel: the scale it found is 100 %.
+  EXPECT_NE(run.output.find("scale=1.0000 (100 %)\n"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("layout=button\n"), std::string::npos) << run.output;
   std::string snapshot(71, '.');
   snapshot[55] = 'X';

@@ -1,0 +1,203 @@
+#include "core/screen/game_scale.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <random>
+
+#include "core/app/view/status_texts.h"
+#include "core/image/resample.h"
+#include "core/screen/game_layout.h"
+#include "core/screen/game_scale_finder.h"
+#include "core/screen/game_screen.h"
+#include "core/screen/smoothed_text.h"
+#include "core/screen/template_matcher.h"
+#include "platform/fake/fake_desktop.h"
+
+namespace vantro {
+namespace {
+
+using namespace layout;
+
+constexpr std::uint32_t FRAME = rgb(44, 62, 112);
+constexpr std::uint32_t WHITE = rgb(255, 255, 255);
+constexpr std::uint32_t SKY = rgb(170, 215, 248);
+constexpr std::uint32_t GREEN = rgb(71, 216, 81);
+// The anchor of the drawn game page, as the practice page puts it.
+constexpr ScreenPoint PAGE_ANCHOR{352, 400};
+
+Bitmap filled(int width, int height, std::uint32_t colour) {
+  Bitmap b(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) b.setPixel(x, y, colour);
+  return b;
+}
+
+void fill(Bitmap& b, const Rect& r, std::uint32_t colour) {
+  for (int y = r.top; y <= r.bottom; ++y)
+    for (int x = r.left; x <= r.right; ++x) b.setPixel(x, y, colour);
+}
+
+// A game page at 100 %: the frame, the sky panel in its white rim where the game has it, and a
+// green block on the sky.
+Bitmap gamePage() {
+  Bitmap page = filled(920, 520, FRAME);
+  const int left = PAGE_ANCHOR.x + SKY_RIM_LEFT, top = PAGE_ANCHOR.y + SKY_RIM_TOP;
+  fill(page, {left, top, left + SKY_RIM_WIDTH - 1, top + 446}, WHITE);
+  fill(page, {left + 2, top + 2, left + SKY_RIM_WIDTH - 3, top + 444}, SKY);
+  fill(page, {100, 150, 159, 209}, GREEN);
+  return page;
+}
+
+// The page as a browser draws it at a scale: smoothed (bilinear), at the window's top-left.
+Bitmap drawnAt(const Bitmap& page, double scale) {
+  return resampleRegion(page, {0, 0, page.width(), page.height()}, scale, ResampleFilter::Triangle);
+}
+
+TEST(GameScaleTest, MapsGamePixelsToTheWindowPixelsUnderThem) {
+  const GameScale unit;
+  EXPECT_TRUE(unit.isUnit());
+  EXPECT_EQ(unit.percent(), 100);
+  EXPECT_EQ(unit.toWindow(ScreenPoint{12, 34}), (ScreenPoint{12, 34}));
+  EXPECT_EQ(unit.toWindow(Rect{1, 2, 3, 4}), (Rect{1, 2, 3, 4}));
+
+  struct Case {
+    GameScale scale;
+    ScreenPoint game;
+    ScreenPoint window;
+    Rect gameRect;
+    Rect windowRect;
+    int percent;
+  };
+  const Case cases[] = {
+      // Game pixel 10 covers window 15..16.5 at 1.5: its centre 15.75.
+      {{1.5, 0, 0}, {10, 10}, {15, 15}, {10, 10, 11, 11}, {15, 15, 17, 17}, 150},
+      {{2.0, 7.5, 3.0}, {0, 0}, {8, 4}, {0, 0, 0, 0}, {8, 3, 8, 4}, 200},
+      {{0.67, 100, 50}, {300, 300}, {301, 251}, {0, 0, 2, 2}, {100, 50, 101, 51}, 67},
+      {{1.125, 0, 0}, {8, 0}, {9, 0}, {8, 0, 15, 0}, {9, 0, 17, 0}, 113},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scale.factor);
+    EXPECT_FALSE(c.scale.isUnit());
+    EXPECT_EQ(c.scale.toWindow(c.game), c.window);
+    EXPECT_EQ(c.scale.toWindow(c.gameRect), c.windowRect);
+    EXPECT_EQ(c.scale.percent(), c.percent);
+  }
+  // A game pixel smaller than a window pixel still gives a rectangle to click.
+  const Rect tiny = GameScale{0.5, 0.2, 0.2}.toWindow(Rect{3, 3, 3, 3});
+  EXPECT_LE(tiny.left, tiny.right);
+  EXPECT_LE(tiny.top, tiny.bottom);
+}
+
+TEST(GameScaleTest, TheStatusLineNamesAScaleOtherThanOneHundredPercent) {
+  EXPECT_EQ(monitoringText(100), "Monitoring game...");
+  EXPECT_EQ(monitoringText(150), "Monitoring game (150 %)");
+  EXPECT_EQ(monitoringText(GameScale{1.125, 0, 0}.percent()), "Monitoring game (113 %)");
+}
+
+TEST(GameScaleTest, FindsTheScaleAndPlaceFromTheSkyPanel) {
+  const Bitmap page = gamePage();
+  for (double scale : {0.5, 0.67, 0.8, 0.9, 1.1, 1.125, 1.25, 1.333, 1.5, 2.0, 2.5, 3.0}) {
+    SCOPED_TRACE(scale);
+    const auto found = findGameScale(drawnAt(page, scale));
+    ASSERT_TRUE(found.has_value());
+    EXPECT_NEAR(found->factor, scale, 0.001 * scale);
+    // Game picture pixel (0, 0) lies where the page's pixel anchor - picture anchor does.
+    EXPECT_NEAR(found->originX, (PAGE_ANCHOR.x - GAME_PICTURE_ANCHOR.x) * scale, 0.25);
+    EXPECT_NEAR(found->originY, (PAGE_ANCHOR.y - GAME_PICTURE_ANCHOR.y) * scale, 0.25);
+  }
+  // Pixel for pixel the answer is the unit scale, which changes nothing.
+  const auto unit = findGameScale(page);
+  ASSERT_TRUE(unit.has_value());
+  EXPECT_TRUE(unit->isUnit());
+}
+
+TEST(GameScaleTest, BringsFlatColoursBackExactly) {
+  const Bitmap page = gamePage();
+  for (double scale : {0.67, 0.9, 1.25, 1.5, 2.0, 2.5}) {
+    SCOPED_TRACE(scale);
+    const auto found = findGameScale(drawnAt(page, scale));
+    ASSERT_TRUE(found.has_value());
+    const Bitmap game = gamePicture(drawnAt(page, scale), *found);
+    ASSERT_EQ(game.width(), GAME_PICTURE_WIDTH);
+    ASSERT_EQ(game.height(), GAME_PICTURE_HEIGHT);
+    const int dx = GAME_PICTURE_ANCHOR.x - PAGE_ANCHOR.x,
+              dy = GAME_PICTURE_ANCHOR.y - PAGE_ANCHOR.y;
+    // The green block, away from its edges, and the sky beside it.
+    for (int y = 153; y <= 206; ++y)
+      for (int x = 103; x <= 156; ++x)
+        ASSERT_EQ(game.pixel(x + dx, y + dy), GREEN) << x << ',' << y;
+    EXPECT_EQ(game.pixel(200 + dx, 300 + dy), SKY);
+  }
+}
+
+TEST(GameScaleTest, SeesNoGameWhereNoSkyPanelIs) {
+  std::mt19937 random(7);
+  Bitmap noise(1200, 800);
+  for (int y = 0; y < noise.height(); ++y)
+    for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, random() & 0xFFFFFF);
+  // A light blue banner as wide as the panel but not as high; a panel four times too wide; a
+  // light page from edge to edge.
+  Bitmap banner = filled(1200, 800, FRAME);
+  fill(banner, {100, 100, 600, 140}, SKY);
+  Bitmap tooWide = filled(1600, 1000, FRAME);
+  fill(tooWide, {10, 10, 10 + 4 * SKY_RIM_WIDTH, 900}, SKY);
+  Bitmap lightPage = filled(1000, 700, SKY);
+  for (const Bitmap* picture : {&noise, &banner, &tooWide, &lightPage})
+    EXPECT_FALSE(findGameScale(*picture).has_value());
+}
+
+TEST(GameScaleTest, GameScreenLocatesNothingOnASkyPanelWithoutTheGame) {
+  // The sky panel alone at 150 %: the scale is seen, but no anchor lies where the sky puts it.
+  FakeDesktop desktop;
+  const Bitmap drawn = drawnAt(gamePage(), 1.5);
+  desktop.setScreenSize({drawn.width() + 1, drawn.height() + 1});
+  FakeWindow window;
+  window.title = "Game";
+  window.className = "Chromium";
+  window.rect = {0, 0, drawn.width(), drawn.height()};
+  window.picture = drawn;
+  desktop.setFocusedWindow(desktop.addWindow(std::move(window)));
+  GameScreenRecords records;
+  GameScreen screen(desktop, desktop.clock(), records);
+  for (int call = 0; call < 2 * SEARCH_PHASE_COUNT; ++call) {
+    EXPECT_FALSE(screen.readSnapshot().located);
+    EXPECT_TRUE(screen.located().scale.isUnit());
+  }
+}
+
+TEST(SmoothedMatchTest, ToleratesSmoothedEdgesButNotAnotherPicture) {
+  // An orange edge and a yellow body, as the play-again button's edge template.
+  Bitmap templ = filled(7, 25, rgb(254, 226, 2));
+  fill(templ, {0, 0, 1, 24}, rgb(255, 150, 0));
+  Bitmap image = filled(40, 40, rgb(20, 30, 70));
+  for (int y = 0; y < 25; ++y)
+    for (int x = 0; x < 7; ++x) image.setPixel(10 + x, 8 + y, templ.pixel(x, y));
+  // Smoothed: the column where orange meets yellow is half of each.
+  for (int y = 8; y < 33; ++y) image.setPixel(12, y, rgb(254, 188, 1));
+  const SmoothedRule rule{SMOOTHED_NEAR, SMOOTHED_FAR, SMOOTHED_NEAR_SHARE};
+  EXPECT_FALSE(findTemplate(PixelView::of(image), PixelView::of(templ), 25).has_value());
+  const auto found = findTemplateSmoothed(PixelView::of(image), PixelView::of(templ), rule);
+  ASSERT_TRUE(found.has_value());
+  EXPECT_EQ(*found, (ScreenPoint{10, 8}));
+  // Yellow alone, without the orange edge, is not the template.
+  const Bitmap yellow = filled(40, 40, rgb(254, 226, 2));
+  EXPECT_FALSE(findTemplateSmoothed(PixelView::of(yellow), PixelView::of(templ), rule));
+}
+
+TEST(SmoothedTextTest, DigitsBecomeTextOrPanelByWhichTheyAreNearer) {
+  Bitmap picture = filled(10, 5, rgb(26, 36, 74));
+  picture.setPixel(2, 2, rgb(200, 205, 220));  // mostly ink
+  picture.setPixel(3, 2, rgb(90, 100, 130));   // mostly panel
+  picture.setPixel(4, 2, WHITE);
+  picture.setPixel(9, 4, rgb(200, 205, 220));  // outside the rectangle
+  sharpenText(picture, {1, 1, 8, 3}, WHITE);
+  EXPECT_EQ(picture.pixel(2, 2), WHITE);
+  EXPECT_EQ(picture.pixel(3, 2), rgb(26, 36, 74));
+  EXPECT_EQ(picture.pixel(4, 2), WHITE);
+  EXPECT_EQ(picture.pixel(9, 4), rgb(200, 205, 220));
+}
+
+}  // namespace
+}  // namespace vantro
