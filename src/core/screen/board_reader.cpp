@@ -1,6 +1,7 @@
 #include "core/screen/board_reader.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "core/screen/capture_rects.h"
@@ -18,6 +19,26 @@ void markAround(Bitmap& bitmap, ScreenPoint centre, int radius) {
   ScreenCapture::markFound(bitmap, centre.x - radius, centre.y - radius, centre.x + radius,
                            centre.y + radius);
 }
+
+// The sampling box of the cell centred on `centre`.
+Rect sampleBox(ScreenPoint centre) {
+  return {centre.x - SAMPLE_HALF, centre.y - SAMPLE_HALF, centre.x + SAMPLE_HALF,
+          centre.y + SAMPLE_HALF};
+}
+
+// FNV-1a, 64 bits: enough to tell two pictures of a board apart.
+constexpr std::uint64_t DIGEST_START = 14695981039346656037ULL;
+void addToDigest(std::uint64_t& digest, const Bitmap& picture) {
+  for (int y = 0; y < picture.height(); ++y) {
+    const std::uint8_t* row = picture.row(y);
+    for (int i = 0; i < picture.stride(); ++i) {
+      digest = (digest ^ row[i]) * 1099511628211ULL;
+    }
+  }
+}
+
+// Side by side, two top-row balloons lie a pitch apart give or take this much.
+constexpr int COLUMN_SLACK = 4;
 
 // A spot found again after marking means the mark did not spoil it (a template too close to the
 // marking green); ending the search there keeps the loop finite.
@@ -48,6 +69,7 @@ void BoardReader::readBoard() {
   bool small = false;
   ScreenPoint leftmost{};
   std::vector<ScreenPoint> seen;
+  std::vector<int> fragmentXs;
   for (;;) {
     ScreenPoint p;
     int found = 0;
@@ -74,6 +96,7 @@ void BoardReader::readBoard() {
 
     const ScreenPoint fragment{p.x + stripRect.left, p.y + stripRect.top};
     if (occupied == 0 || fragment.x < leftmost.x) leftmost = fragment;
+    fragmentXs.push_back(fragment.x);
     ++occupied;
 
     if (found == TPL_FRAMED_OBJECT) {
@@ -90,29 +113,65 @@ void BoardReader::readBoard() {
       occupied > 0 ? leftmost
                    : ScreenPoint{a.x + DEFAULT_GRID_ORIGIN.x, a.y + DEFAULT_GRID_ORIGIN.y};
   gridRect_ = gridRectAround({origin.x, origin.y + CELL_CENTRE_DROP}, pitch);
+  BoardLook& look = records_.look;
+  look = BoardLook{};
+  look.pixels = DIGEST_START;
+  look.columnsMissing = !columnsInPlace(std::move(fragmentXs), pitch);
   records_.screenBoard.reserve(BOARD_CELLS);
   for (int row = 0; row < BOARD_ROWS; ++row) {
     for (int column = 0; column < BOARD_COLUMNS; ++column) {
       balloon cell;
       const ScreenPoint centre{origin.x + pitch * column,
                                origin.y + CELL_CENTRE_DROP + pitch * row};
-      if (column < occupied) sampleCell(cell, centre);
+      if (column >= occupied) {
+        // Not sampled, but a balloon sliding out of such a column still changes the digest.
+        addBoxToDigest(look.pixels, centre);
+      } else if (!sampleCell(cell, centre, look.pixels)) {
+        look.unknownCells.push_back(row * BOARD_COLUMNS + column);
+      }
       cell.point = centre;
       records_.screenBoard.push_back(cell);
     }
   }
 }
 
-void BoardReader::sampleCell(balloon& cell, ScreenPoint centre) {
-  const Rect box{centre.x - SAMPLE_HALF, centre.y - SAMPLE_HALF, centre.x + SAMPLE_HALF,
-                 centre.y + SAMPLE_HALF};
+bool BoardReader::columnsInPlace(std::vector<int> fragmentXs, int pitch) {
+  if (fragmentXs.empty()) return true;
+  std::sort(fragmentXs.begin(), fragmentXs.end());
+  for (std::size_t i = 1; i < fragmentXs.size(); ++i) {
+    if (std::abs(fragmentXs[i] - fragmentXs[i - 1] - pitch) > COLUMN_SLACK) return false;
+  }
+  std::optional<int>& first = firstColumnX_[pitch == SMALL_PITCH ? 1 : 0];
+  const int x = fragmentXs.front() - game_.anchor.x;
+  if (first && x - *first > pitch / 2) return false;
+  if (!first || x < *first) first = x;
+  return true;
+}
+
+void BoardReader::addBoxToDigest(std::uint64_t& digest, ScreenPoint centre) const {
+  const Bitmap box = captureRect(capture_, sampleBox(centre));
+  addToDigest(digest, box);
+}
+
+bool BoardReader::sampleCell(balloon& cell, ScreenPoint centre, std::uint64_t& digest) {
+  const Bitmap box = captureRect(capture_, sampleBox(centre));
+  addToDigest(digest, box);
+  // The first test that matches names the cell, as it always did; a second balloon colour in
+  // the same box means the box does not show one still balloon.
+  int balloonColours = 0;
+  bool named = false;
   for (const CellColourTest& test : CELL_COLOUR_TESTS) {
-    if (countColourIn(capture_, test.colour, box, test.tolerance) >= 1) {
+    if (ScreenCapture::countColourPixels(box, test.colour, test.tolerance) < 1) continue;
+    if (!test.isObject) ++balloonColours;
+    if (!named) {
       cell.colour = test.balloonColour;
       cell.isObject = test.isObject;
-      return;
+      named = true;
     }
   }
+  if (balloonColours <= 1) return true;
+  cell = balloon{};
+  return false;
 }
 
 void BoardReader::findItemPoints() {

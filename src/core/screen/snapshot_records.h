@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "core/common/geometry.h"
 #include "core/game/snapshot.h"
@@ -20,8 +22,23 @@ struct ReadPictures {
   std::array<std::optional<Bitmap>, SNAPSHOT_LENGTH> markerPictures{};  // first picture per button
 };
 
+// How the last board read looked beyond its cells: what tells a still, whole board from one in
+// motion or partly hidden.
+struct BoardLook {
+  // Cells whose sampling box showed more than one balloon colour (a balloon between two cells,
+  // colours blended): read as empty, but not known to be.
+  std::vector<int> unknownCells;
+  // A digest of every cell's sampling box: two reads with equal digests saw the same pixels.
+  std::uint64_t pixels = 0;
+  // The top row's balloons were not the leftmost columns side by side: something lies over
+  // part of the board.
+  bool columnsMissing = false;
+};
+
 // What the reads have seen so far, besides the marker text: the last board read, its items and
 // the pictures. The game-screen reader keeps them for itself; a read hands out a copy.
-struct SnapshotRecords : BoardRecords, ReadPictures {};
+struct SnapshotRecords : BoardRecords, ReadPictures {
+  BoardLook look;
+};
 
 }  // namespace vantro
