@@ -45,16 +45,11 @@ inline constexpr std::string_view TEXT_GAME_NOT_RESPONDING = "Game not respondin
 
 // Every text the state line shows. The slot is 143 pixels wide and cuts off what does not fit,
 // so each of these must fit it in the state line's font below, in both front ends.
-inline constexpr std::array<std::string_view, 10> STATE_LINE_TEXTS = {TEXT_GAME_NOT_FOUND,
-                                                                     TEXT_SEARCHING_AREA,
-                                                                     TEXT_SEARCHING_AREA_ZOOM,
-                                                                     TEXT_MONITORING,
-                                                                     TEXT_PLAYING,
-                                                                     TEXT_THINKING,
-                                                                     TEXT_GAME_COVERED,
-                                                                     TEXT_GAME_OVERLAID,
-                                                                     TEXT_GAME_NOT_FOUND_WAYLAND,
-                                                                     TEXT_GAME_NOT_RESPONDING};
+inline constexpr std::array<std::string_view, 10> STATE_LINE_TEXTS = {
+    TEXT_GAME_NOT_FOUND,     TEXT_SEARCHING_AREA, TEXT_SEARCHING_AREA_ZOOM,
+    TEXT_MONITORING,         TEXT_PLAYING,        TEXT_THINKING,
+    TEXT_GAME_COVERED,       TEXT_GAME_OVERLAID,  TEXT_GAME_NOT_FOUND_WAYLAND,
+    TEXT_GAME_NOT_RESPONDING};
 
 // The status texts' font: a character height of 13 pixels, as 10 points at 96 dots per inch.
 inline constexpr const char* STATUS_FONT_FACE = "Arial";

@@ -65,8 +65,7 @@ bool GameScreen::locateGameArea() {
 Reading GameScreen::readSnapshot() {
   if (!locateGameArea()) {
     // A game the page hides counts as covered, as long as it stays hidden.
-    frames_.noteRead(
-        {{BLANK_SNAPSHOT, {}, {}, 0, {}, {}}, !gameHidden_, clock_.tickCount(), 0});
+    frames_.noteRead({{BLANK_SNAPSHOT, {}, {}, 0, {}, {}}, !gameHidden_, clock_.tickCount(), 0});
     Reading blank = reading(false);
     blank.located = false;
     blank.snapshot = BLANK_SNAPSHOT;

@@ -403,7 +403,8 @@ TEST_F(ControllerTest, ResultNumbersAreReadAfterTheyHaveSettled) {
   std::uint32_t waitStart = 0;
   duringWait = [&] {
     if (waitStart == 0) waitStart = now();
-    if (now() - waitStart >= 2 * RESULT_READ_INTERVAL_MS) desktop.window(gameWindow).picture = settled;
+    if (now() - waitStart >= 2 * RESULT_READ_INTERVAL_MS)
+      desktop.window(gameWindow).picture = settled;
   };
   run(5000);  // the monitor finds the game again by its play-again button
   EXPECT_EQ(frontEnd.status[SLOT_TOKENS], "Tokens: 120");
