@@ -9,7 +9,8 @@
 namespace vantro {
 namespace {
 
-// Whether the picture holds more than one colour inside `region`.
+// Whether the picture shows something inside `region`: more than a hundredth of its pixels
+// differ from its first one (a blank page with a stray edge does not).
 bool showsSomething(const Bitmap& picture, const Rect& region) {
   const int left = std::max(region.left, 0);
   const int top = std::max(region.top, 0);
@@ -17,9 +18,11 @@ bool showsSomething(const Bitmap& picture, const Rect& region) {
   const int bottom = std::min(region.bottom, picture.height() - 1);
   if (left > right || top > bottom) return false;
   const std::uint32_t first = picture.pixel(left, top);
+  const long long enough = static_cast<long long>(right - left + 1) * (bottom - top + 1) / 100;
+  long long differing = 0;
   for (int y = top; y <= bottom; ++y) {
     for (int x = left; x <= right; ++x) {
-      if (picture.pixel(x, y) != first) return true;
+      if (picture.pixel(x, y) != first && ++differing > enough) return true;
     }
   }
   return false;
