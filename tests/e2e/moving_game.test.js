@@ -99,15 +99,19 @@ test('an advertisement, a banner and a "Still there?" box: nothing pressed on th
   const origin = await startPlaying('seed=21', 1, { ad: '2,3', adtime: 3000, adclose: 1500 });
   await waitUntil(async () => (await desktop.state()).games >= 1, 180000, 'game 1');
 
-  // In the second game, once the advertisement is gone: the banner over the board's three left
-  // columns, then the box, each for 3 s; auto-play goes on after each.
+  // In the second game, once the advertisement is gone and vantro plays again: the banner over
+  // the board's three left columns, then the box, each for 3 s; auto-play goes on after each.
+  // (Covers back to back would add up to one that stays, which stops auto-play.)
+  const pressedAfter = async (count) => (await desktop.presses()).length > count;
+  let pressed = (await desktop.presses()).length;
   for (const kind of ['banner', 'still']) {
     await waitUntil(async () => {
       const s = await desktop.state();
-      return s.screen === 'play' && s.covered.length === 0 && !s.moving;
-    }, 60000, `the second game in play before the ${kind}`);
+      return s.screen === 'play' && s.covered.length === 0 && !s.moving && (await pressedAfter(pressed));
+    }, 60000, `vantro playing the second game before the ${kind}`);
     await desktop.showOverlay(kind, { for: 3000, columns: 3 });
     const pressedBefore = (await desktop.presses()).length;
+    pressed = pressedBefore;
     await waitUntil(async () => (await desktop.state()).covered.length === 0, 20000, `the ${kind} gone`);
     await waitUntil(async () => (await desktop.presses()).length > pressedBefore || (await desktop.state()).games >= 2,
       30000, `auto-play going on after the ${kind}`);

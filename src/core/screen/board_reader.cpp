@@ -115,7 +115,10 @@ void BoardReader::readBoard() {
   gridRect_ = gridRectAround({origin.x, origin.y + CELL_CENTRE_DROP}, pitch);
   BoardLook& look = records_.look;
   look = BoardLook{};
+  // The whole grid, not only the cells' sampling boxes: the last of a burst flies between the
+  // cells after the popped ones already look empty.
   look.pixels = DIGEST_START;
+  addToDigest(look.pixels, captureRect(capture_, gridRect_));
   look.columnsMissing = !columnsInPlace(std::move(fragmentXs), pitch);
   records_.screenBoard.reserve(BOARD_CELLS);
   for (int row = 0; row < BOARD_ROWS; ++row) {
@@ -123,10 +126,7 @@ void BoardReader::readBoard() {
       balloon cell;
       const ScreenPoint centre{origin.x + pitch * column,
                                origin.y + CELL_CENTRE_DROP + pitch * row};
-      if (column >= occupied) {
-        // Not sampled, but a balloon sliding out of such a column still changes the digest.
-        addBoxToDigest(look.pixels, centre);
-      } else if (!sampleCell(cell, centre, look.pixels)) {
+      if (column < occupied && !sampleCell(cell, centre)) {
         look.unknownCells.push_back(row * BOARD_COLUMNS + column);
       }
       cell.point = centre;
@@ -148,14 +148,8 @@ bool BoardReader::columnsInPlace(std::vector<int> fragmentXs, int pitch) {
   return true;
 }
 
-void BoardReader::addBoxToDigest(std::uint64_t& digest, ScreenPoint centre) const {
+bool BoardReader::sampleCell(balloon& cell, ScreenPoint centre) {
   const Bitmap box = captureRect(capture_, sampleBox(centre));
-  addToDigest(digest, box);
-}
-
-bool BoardReader::sampleCell(balloon& cell, ScreenPoint centre, std::uint64_t& digest) {
-  const Bitmap box = captureRect(capture_, sampleBox(centre));
-  addToDigest(digest, box);
   // The first test that matches names the cell, as it always did; a second balloon colour in
   // the same box means the box does not show one still balloon.
   int balloonColours = 0;

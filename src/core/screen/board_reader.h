@@ -31,12 +31,11 @@ class BoardReader {
 
  private:
   // The colour tests of one cell, applied to its sampling box; false when the box showed more
-  // than one balloon colour. The box's pixels go into `digest`.
-  bool sampleCell(balloon& cell, ScreenPoint centre, std::uint64_t& digest);
+  // than one balloon colour.
+  bool sampleCell(balloon& cell, ScreenPoint centre);
   // Whether the fragments found in the top row (game-window x of each) are the leftmost columns
   // side by side, as the game always shows them.
   bool columnsInPlace(std::vector<int> fragmentXs, int pitch);
-  void addBoxToDigest(std::uint64_t& digest, ScreenPoint centre) const;
 
   ScreenCapture& capture_;
   const LocatedGame& game_;

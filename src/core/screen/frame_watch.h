@@ -27,8 +27,8 @@ inline constexpr std::uint32_t SHARED_SCREEN_REPEAT_GAP_MS = 1500;
 // the controller takes to bring the game back in front of an ordinary window (a 500 ms check and
 // a 3000 ms grace), so only a window that stays above the game stops it.
 inline constexpr std::uint32_t GAME_COVERED_STOP_MS = 6000;
-// A read is settled once what it saw has stayed the same, pixel for pixel in the cells'
-// sampling boxes, this long. A moving page changes its picture every frame; the eased ends of
+// A read is settled once what it saw has stayed the same, pixel for pixel over the board's
+// grid, this long. A moving page changes its picture every frame; the eased ends of
 // its rises and slides stand still for well under this (a page that renders a frame late is
 // the risk this margin covers).
 inline constexpr std::uint32_t SETTLE_INTERVAL_MS = 100;
@@ -41,7 +41,7 @@ struct FrameKey {
   WindowHandle window = 0;
   PixelBounds windowRect{};
   ScreenPoint anchor{0, 0};
-  std::uint64_t pixels = 0;  // the digest of the cells' sampling boxes
+  std::uint64_t pixels = 0;  // the digest of the board grid's pixels
 
   friend bool operator==(const FrameKey&, const FrameKey&) = default;
 };

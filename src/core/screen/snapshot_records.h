@@ -28,7 +28,7 @@ struct BoardLook {
   // Cells whose sampling box showed more than one balloon colour (a balloon between two cells,
   // colours blended): read as empty, but not known to be.
   std::vector<int> unknownCells;
-  // A digest of every cell's sampling box: two reads with equal digests saw the same pixels.
+  // A digest of the grid's pixels: two reads with equal digests saw the same board picture.
   std::uint64_t pixels = 0;
   // The top row's balloons were not the leftmost columns side by side: something lies over
   // part of the board.
