@@ -37,9 +37,6 @@ void addToDigest(std::uint64_t& digest, const Bitmap& picture) {
   }
 }
 
-// Side by side, two top-row balloons lie a pitch apart give or take this much.
-constexpr int COLUMN_SLACK = 4;
-
 // A spot found again after marking means the mark did not spoil it (a template too close to the
 // marking green); ending the search there keeps the loop finite.
 bool wasSeen(const std::vector<ScreenPoint>& seen, ScreenPoint p) {
@@ -138,8 +135,10 @@ void BoardReader::readBoard() {
 bool BoardReader::columnsInPlace(std::vector<int> fragmentXs, int pitch) {
   if (fragmentXs.empty()) return true;
   std::sort(fragmentXs.begin(), fragmentXs.end());
+  // Side by side, two top-row pieces lie a pitch apart; a crate's frame and a balloon's top are
+  // matched a few pixels apart, a missing column leaves a whole pitch more.
   for (std::size_t i = 1; i < fragmentXs.size(); ++i) {
-    if (std::abs(fragmentXs[i] - fragmentXs[i - 1] - pitch) > COLUMN_SLACK) return false;
+    if (std::abs(fragmentXs[i] - fragmentXs[i - 1] - pitch) > pitch / 3) return false;
   }
   std::optional<int>& first = firstColumnX_[pitch == SMALL_PITCH ? 1 : 0];
   const int x = fragmentXs.front() - game_.anchor.x;

@@ -183,7 +183,8 @@ TEST_F(SettledReadTest, ThePageDrawingOverTheGameCoversIt) {
   const std::vector<Case> cases = {
       {"a banner over the board's three left columns",
        [&](SyntheticGame& g) {
-         drawCover(g, {ORIGIN.x - 22, ORIGIN.y - 30, ORIGIN.x + 2 * 45 + 22, ORIGIN.y + 6 * 45 + 40});
+         drawCover(g,
+                   {ORIGIN.x - 22, ORIGIN.y - 30, ORIGIN.x + 2 * 45 + 22, ORIGIN.y + 6 * 45 + 40});
        },
        true, false},
       {"a banner over the middle columns",
@@ -195,7 +196,10 @@ TEST_F(SettledReadTest, ThePageDrawingOverTheGameCoversIt) {
       {"an advertisement over the whole game", [&](SyntheticGame& g) { drawCover(g, region); },
        true, true},
       {"a box over the whole window",
-       [&](SyntheticGame& g) { drawCover(g, {0, 0, WIDTH - 1, HEIGHT - 1}); }, true, true},
+       [&](SyntheticGame& g) {
+         drawCover(g, {0, 0, WIDTH - 1, HEIGHT - 1});
+       },
+       true, true},
       // A page that shows nothing at all has no game, and nothing over one either.
       {"a blank page", [&](SyntheticGame& g) { g.clear(); }, false, false},
   };
