@@ -26,17 +26,6 @@ Rect sampleBox(ScreenPoint centre) {
           centre.y + SAMPLE_HALF};
 }
 
-// FNV-1a, 64 bits: enough to tell two pictures of a board apart.
-constexpr std::uint64_t DIGEST_START = 14695981039346656037ULL;
-void addToDigest(std::uint64_t& digest, const Bitmap& picture) {
-  for (int y = 0; y < picture.height(); ++y) {
-    const std::uint8_t* row = picture.row(y);
-    for (int i = 0; i < picture.stride(); ++i) {
-      digest = (digest ^ row[i]) * 1099511628211ULL;
-    }
-  }
-}
-
 // A spot found again after marking means the mark did not spoil it (a template too close to the
 // marking green); ending the search there keeps the loop finite.
 bool wasSeen(const std::vector<ScreenPoint>& seen, ScreenPoint p) {
@@ -114,7 +103,7 @@ void BoardReader::readBoard() {
   look = BoardLook{};
   // The whole grid, not only the cells' sampling boxes: the last of a burst flies between the
   // cells after the popped ones already look empty.
-  look.pixels = DIGEST_START;
+  look.pixels = PICTURE_DIGEST_START;
   addToDigest(look.pixels, captureRect(capture_, gridRect_));
   look.columnsMissing = !columnsInPlace(std::move(fragmentXs), pitch);
   records_.screenBoard.reserve(BOARD_CELLS);

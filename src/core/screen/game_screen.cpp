@@ -59,10 +59,29 @@ bool GameScreen::locateGameArea() {
   // The window that showed the game a moment ago still shows a picture of the same size, with
   // something drawn where the game was, but no game: the page laid something over the whole
   // game. A window that changed size moved the game instead, and a blank picture shows no page.
-  gameHidden_ = window != 0 && window == shownIn_ && rect.width() == shownRect_.width() &&
-                rect.height() == shownRect_.height() &&
-                showsSomething(capture_.windowSnapshot(), layout::GAME_REGION.at(shownAnchor_));
+  const Rect region = layout::GAME_REGION.at(shownAnchor_);
+  const bool looksHidden =
+      window != 0 && window == shownIn_ && rect.width() == shownRect_.width() &&
+      rect.height() == shownRect_.height() && showsSomething(capture_.windowSnapshot(), region);
+  gameHidden_ = false;
+  if (looksHidden) {
+    std::uint64_t digest = PICTURE_DIGEST_START;
+    addToDigest(digest,
+                capture_.captureRegion(region.left, region.top, region.right, region.bottom));
+    gameHidden_ = coverStays(hiddenLook_, digest);
+  } else {
+    hiddenLook_ = {};
+  }
   return false;
+}
+
+bool GameScreen::coverStays(CoverLook& look, std::uint64_t digest) {
+  const std::uint32_t now = clock_.tickCount();
+  if (look.digest != digest) {
+    look.digest = digest;
+    look.since = now;
+  }
+  return now - look.since >= SETTLE_INTERVAL_MS;
 }
 
 Reading GameScreen::readSnapshot() {
@@ -103,11 +122,14 @@ Reading GameScreen::readSnapshot() {
     board_.captureBoardPicture(rect.at(game_.anchor));
     pictures_.reset();
   }
-  // Balloons missing from the board's left columns: the page covers part of the board.
-  const bool overlaid = boardRead && snapshot_.look.columnsMissing;
+  // Balloons missing from the board's left columns: the page covers part of the board. Such a
+  // board is no board to act on even before the cover shows that it stays.
+  const bool partLooksCovered = boardRead && snapshot_.look.columnsMissing;
+  if (!partLooksCovered) partLook_ = {};
+  const bool overlaid = partLooksCovered && coverStays(partLook_, snapshot_.look.pixels);
   lastOverlaid_ = overlaid;
   if (!overlaid && board_.cacheMarkerPictures(stored)) pictures_.reset();
-  noteRead(overlaid, !boardRead || snapshot_.look.unknownCells.empty());
+  noteRead(overlaid, !boardRead || (snapshot_.look.unknownCells.empty() && !partLooksCovered));
   Reading read = reading(false);
   read.overlaid = overlaid;
   read.settled = frames_.lastReadSettled();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "core/ocr/text_recog.h"
@@ -124,6 +125,17 @@ class GameScreen final : public PressApproval {
   ScreenPoint shownAnchor_{0, 0};
   bool gameHidden_ = false;
   bool lastOverlaid_ = false;
+  // A cover is what stays: a picture that looks covered (the game gone from its window, or the
+  // board's left columns gone) counts only once it has stood still for SETTLE_INTERVAL_MS. A
+  // game in motion looks so for a frame or two (a fading result screen, a sliding column).
+  struct CoverLook {
+    std::optional<std::uint64_t> digest;
+    std::uint32_t since = 0;
+  };
+  // Whether a picture with this digest, looking covered, has stood still long enough.
+  bool coverStays(CoverLook& look, std::uint64_t digest);
+  CoverLook hiddenLook_;
+  CoverLook partLook_;
 };
 
 }  // namespace vantro

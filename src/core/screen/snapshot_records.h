@@ -35,6 +35,15 @@ struct BoardLook {
   bool columnsMissing = false;
 };
 
+// FNV-1a over a picture's bytes, 64 bits: enough to tell two pictures of the game apart.
+inline constexpr std::uint64_t PICTURE_DIGEST_START = 14695981039346656037ULL;
+inline void addToDigest(std::uint64_t& digest, const Bitmap& picture) {
+  for (int y = 0; y < picture.height(); ++y) {
+    const std::uint8_t* row = picture.row(y);
+    for (int i = 0; i < picture.stride(); ++i) digest = (digest ^ row[i]) * 1099511628211ULL;
+  }
+}
+
 // What the reads have seen so far, besides the marker text: the last board read, its items and
 // the pictures. The game-screen reader keeps them for itself; a read hands out a copy.
 struct SnapshotRecords : BoardRecords, ReadPictures {

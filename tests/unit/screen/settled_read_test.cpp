@@ -208,14 +208,15 @@ TEST_F(SettledReadTest, ThePageDrawingOverTheGameCoversIt) {
     showBoard();
     readEvery(SETTLE_INTERVAL_MS, 2);
     ASSERT_TRUE(lastRead.settled);
-    const std::uint32_t coveredAt = desktop.clock().tickCount();
     showBoard(c.draw);
     readEvery(500, 3);
     EXPECT_EQ(lastRead.overlaid, c.overlaid);
     EXPECT_EQ(screen.gameHidden(), c.hidden);
     EXPECT_FALSE(lastRead.settled);
     EXPECT_EQ(screen.lastReadOverlaid(), c.overlaid);
-    EXPECT_EQ(screen.coveredFor(), c.overlaid ? desktop.clock().tickCount() - coveredAt : 0u);
+    // A cover counts from the read that found it standing still: the second, 500 ms before the
+    // third.
+    EXPECT_EQ(screen.coveredFor(), c.overlaid ? 500u : 0u);
     EXPECT_EQ(pressesNow(), 0) << "nothing is pressed on the page's cover, nor on a blank page";
     // Gone again: the game is read as before, and the cover time ends.
     showBoard();
