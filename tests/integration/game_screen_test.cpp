@@ -159,6 +159,11 @@ TEST_P(GameScreenIntegrationTest, PlayedMovePopsAGroupOnThePage) {
   ASSERT_NE(window, 0u);
   BoardSnapshot text;
   ASSERT_GT(readUntilLocated(text), 0);
+  // A move is pressed only on a settled board: read again until the reads agree.
+  ASSERT_TRUE(waitUntil([&] {
+    reading_ = screen_->readSnapshot();
+    return reading_.settled;
+  }));
   const std::string before = state(window)["board"];
   ASSERT_EQ(boardText(reading_.screenBoard), before);
 

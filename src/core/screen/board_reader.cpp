@@ -1,6 +1,7 @@
 #include "core/screen/board_reader.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "core/screen/capture_rects.h"
@@ -23,6 +24,12 @@ void markAround(Bitmap& bitmap, ScreenPoint centre, int radius) {
 // marking green); ending the search there keeps the loop finite.
 bool wasSeen(const std::vector<ScreenPoint>& seen, ScreenPoint p) {
   return std::find(seen.begin(), seen.end(), p) != seen.end();
+}
+
+// The sampling box of the cell centred on `centre`.
+Rect sampleBox(ScreenPoint centre) {
+  return {centre.x - SAMPLE_HALF, centre.y - SAMPLE_HALF, centre.x + SAMPLE_HALF,
+          centre.y + SAMPLE_HALF};
 }
 
 }  // namespace
@@ -65,10 +72,12 @@ void BoardReader::readBoard() {
   const bool small = fragments.small;
   const int occupied = static_cast<int>(fragments.points.size());
   ScreenPoint leftmost{};
+  std::vector<int> fragmentXs;
   for (std::size_t i = 0; i < fragments.points.size(); ++i) {
     const ScreenPoint q{fragments.points[i].x + stripRect.left,
                         fragments.points[i].y + stripRect.top};
     if (i == 0 || q.x < leftmost.x) leftmost = q;
+    fragmentXs.push_back(q.x);
   }
 
   const int pitch = small ? SMALL_PITCH : LARGE_PITCH;
@@ -77,13 +86,22 @@ void BoardReader::readBoard() {
       occupied > 0 ? leftmost
                    : ScreenPoint{a.x + DEFAULT_GRID_ORIGIN.x, a.y + DEFAULT_GRID_ORIGIN.y};
   gridRect_ = gridRectAround({origin.x, origin.y + CELL_CENTRE_DROP}, pitch);
+  BoardLook& look = records_.look;
+  look = BoardLook{};
+  // The whole grid, not only the cells' sampling boxes: the last of a burst flies between the
+  // cells after the popped ones already look empty.
+  look.pixels = PICTURE_DIGEST_START;
+  addToDigest(look.pixels, captureRect(capture_, gridRect_));
+  look.columnsMissing = !columnsInPlace(std::move(fragmentXs), pitch);
   records_.screenBoard.reserve(BOARD_CELLS);
   for (int row = 0; row < BOARD_ROWS; ++row) {
     for (int column = 0; column < BOARD_COLUMNS; ++column) {
       balloon cell;
       const ScreenPoint centre{origin.x + pitch * column,
                                origin.y + CELL_CENTRE_DROP + pitch * row};
-      if (column < occupied) sampleCell(cell, centre);
+      if (column < occupied && !sampleCell(cell, centre)) {
+        look.unknownCells.push_back(row * BOARD_COLUMNS + column);
+      }
       cell.point = centre;
       records_.screenBoard.push_back(cell);
     }
@@ -143,16 +161,39 @@ int BoardReader::columnsOnPitch(const Fragments& fragments, int pitch) {
   return static_cast<int>(columns.size());
 }
 
-void BoardReader::sampleCell(balloon& cell, ScreenPoint centre) {
-  const Rect box{centre.x - SAMPLE_HALF, centre.y - SAMPLE_HALF, centre.x + SAMPLE_HALF,
-                 centre.y + SAMPLE_HALF};
+bool BoardReader::columnsInPlace(std::vector<int> fragmentXs, int pitch) {
+  if (fragmentXs.empty()) return true;
+  std::sort(fragmentXs.begin(), fragmentXs.end());
+  // Side by side, two top-row pieces lie a pitch apart; a crate's frame and a balloon's top are
+  // matched a few pixels apart, a missing column leaves a whole pitch more.
+  for (std::size_t i = 1; i < fragmentXs.size(); ++i) {
+    if (std::abs(fragmentXs[i] - fragmentXs[i - 1] - pitch) > pitch / 3) return false;
+  }
+  std::optional<int>& first = firstColumnX_[pitch == SMALL_PITCH ? 1 : 0];
+  const int x = fragmentXs.front() - game_.anchor.x;
+  if (first && x - *first > pitch / 2) return false;
+  if (!first || x < *first) first = x;
+  return true;
+}
+
+bool BoardReader::sampleCell(balloon& cell, ScreenPoint centre) {
+  const Bitmap box = captureRect(capture_, sampleBox(centre));
+  // The first test that matches names the cell, as it always did; a second balloon colour in
+  // the same box means the box does not show one still balloon.
+  int balloonColours = 0;
+  bool named = false;
   for (const CellColourTest& test : CELL_COLOUR_TESTS) {
-    if (countColourIn(capture_, test.colour, box, test.tolerance) >= 1) {
+    if (ScreenCapture::countColourPixels(box, test.colour, test.tolerance) < 1) continue;
+    if (!test.isObject) ++balloonColours;
+    if (!named) {
       cell.colour = test.balloonColour;
       cell.isObject = test.isObject;
-      return;
+      named = true;
     }
   }
+  if (balloonColours <= 1) return true;
+  cell = balloon{};
+  return false;
 }
 
 void BoardReader::findItemPoints() {

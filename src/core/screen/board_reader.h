@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/screen/game_screen_records.h"
@@ -14,7 +17,7 @@ class BoardReader {
  public:
   BoardReader(ScreenCapture& capture, const LocatedGame& game, SnapshotRecords& records);
 
-  // Refills screenBoard with 49 cells.
+  // Refills screenBoard with 49 cells and the board's look.
   void readBoard();
   // Refills itemPoints.
   void findItemPoints();
@@ -36,14 +39,21 @@ class BoardReader {
   Fragments collectFragments(Bitmap strip, Sizes sizes);
   // How many grid columns `pitch` apart, from the leftmost fragment, hold a fragment.
   static int columnsOnPitch(const Fragments& fragments, int pitch);
-  // The colour tests of one cell, applied to its sampling box.
-  void sampleCell(balloon& cell, ScreenPoint centre);
+  // The colour tests of one cell, applied to its sampling box; false when the box showed more
+  // than one balloon colour.
+  bool sampleCell(balloon& cell, ScreenPoint centre);
+  // Whether the fragments found in the top row (game-window x of each) are the leftmost columns
+  // side by side, as the game always shows them.
+  bool columnsInPlace(std::vector<int> fragmentXs, int pitch);
 
   ScreenCapture& capture_;
   const LocatedGame& game_;
   SnapshotRecords& records_;
   int lastPitch_ = 0;
   Rect gridRect_{};
+  // The leftmost first column seen so far, from the anchor, per pitch (large, small): a board
+  // whose first balloon lies a column or more right of it has its left columns hidden.
+  std::array<std::optional<int>, 2> firstColumnX_{};
 };
 
 // The rectangle (game-window pixels, inclusive) the 7 x 7 cells cover when the top-left cell is

@@ -3,7 +3,10 @@
 namespace vantro {
 
 void FrameWatch::noteRead(const FrameRead& read) {
+  const bool same = last_ && last_->unobstructed && read.unobstructed && last_->key == read.key;
+  const std::uint32_t sameSince = same ? last_->sameSince : read.tick;
   last_ = read;
+  last_->sameSince = sameSince;
   viewChanged_ = false;
   if (read.unobstructed) {
     coveredSince_.reset();
@@ -25,6 +28,7 @@ FrameWatch::Verdict FrameWatch::verdict(std::uint32_t tick) {
     noteCovered(tick);
     return Verdict::Covered;
   }
+  if (!lastReadSettled()) return Verdict::Unsettled;
   // A result screen may stay a while after its button was pressed; it is no sign of a game that
   // ignores presses.
   const bool resultScreen = isMarkerSet(decision_->key.text, POS_PLAY_AGAIN);
@@ -49,6 +53,11 @@ void FrameWatch::notePressed(std::uint32_t tick) {
 bool FrameWatch::repeatsRecentPress(std::uint32_t tick, std::uint32_t gap) const {
   return decision_ && pressedFrom_ && *pressedFrom_ == decision_->key &&
          !isMarkerSet(decision_->key.text, POS_PLAY_AGAIN) && tick - pressedAt_ < gap;
+}
+
+bool FrameWatch::lastReadSettled() const {
+  return last_ && last_->unobstructed && last_->allKnown &&
+         last_->tick - last_->sameSince >= SETTLE_INTERVAL_MS;
 }
 
 std::uint32_t FrameWatch::coveredFor(std::uint32_t tick) const {

@@ -27,15 +27,21 @@ inline constexpr std::uint32_t SHARED_SCREEN_REPEAT_GAP_MS = 1500;
 // the controller takes to bring the game back in front of an ordinary window (a 500 ms check and
 // a 3000 ms grace), so only a window that stays above the game stops it.
 inline constexpr std::uint32_t GAME_COVERED_STOP_MS = 6000;
+// A read is settled once what it saw has stayed the same, pixel for pixel over the board's
+// grid, this long. A moving page changes its picture every frame; the eased ends of
+// its rises and slides stand still for well under this (a page that renders a frame late is
+// the risk this margin covers).
+inline constexpr std::uint32_t SETTLE_INTERVAL_MS = 100;
 
 // What one read of the game saw; two reads with equal keys saw the same frame of the game.
 struct FrameKey {
   BoardSnapshot text;
-  std::string cells;  // one character per cell: the colour, 'o' for an object
+  std::string cells;  // one character per cell: the colour, 'o' for an object, '?' unknown
   std::vector<ScreenPoint> items;
   WindowHandle window = 0;
   PixelBounds windowRect{};
   ScreenPoint anchor{0, 0};
+  std::uint64_t pixels = 0;  // the digest of the board grid's pixels
 
   friend bool operator==(const FrameKey&, const FrameKey&) = default;
 };
@@ -46,6 +52,9 @@ struct FrameRead {
   bool unobstructed = false;  // no other window lay over the game region
   std::uint32_t tick = 0;
   WindowHandle foreground = 0;
+  bool allKnown = true;  // every cell was read as a known balloon, crate or empty
+  // When the reads began to show this frame (set by FrameWatch).
+  std::uint32_t sameSince = 0;
 };
 
 // Keeps track of the reads and presses of the game, to tell whether a press may go ahead: the
@@ -53,7 +62,7 @@ struct FrameRead {
 // responding to presses. It also measures how long the game has been covered.
 class FrameWatch {
  public:
-  enum class Verdict { Press, StaleFrame, Covered, Unresponsive };
+  enum class Verdict { Press, StaleFrame, Unsettled, Covered, Unresponsive };
 
   void noteRead(const FrameRead& read);
   // What the screen shows may have changed without a read: the game was brought to the front.
@@ -77,6 +86,9 @@ class FrameWatch {
   // it is not covered.
   std::uint32_t coveredFor(std::uint32_t tick) const;
   bool lastReadObstructed() const { return last_ && !last_->unobstructed; }
+  // The latest read saw a still game: all its cells known, its frame unchanged for
+  // SETTLE_INTERVAL_MS.
+  bool lastReadSettled() const;
   bool unresponsive() const { return unresponsive_; }
   // Auto-play starts afresh: earlier presses and covers no longer count.
   void restart();

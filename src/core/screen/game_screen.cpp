@@ -1,10 +1,34 @@
 #include "core/screen/game_screen.h"
 
+#include <algorithm>
+
 #include "core/screen/cover_check.h"
 #include "core/screen/game_layout.h"
 #include "core/screen/primary_button.h"
 
 namespace vantro {
+namespace {
+
+// Whether the picture shows something inside `region`: more than a hundredth of its pixels
+// differ from its first one (a blank page with a stray edge does not).
+bool showsSomething(const Bitmap& picture, const Rect& region) {
+  const int left = std::max(region.left, 0);
+  const int top = std::max(region.top, 0);
+  const int right = std::min(region.right, picture.width() - 1);
+  const int bottom = std::min(region.bottom, picture.height() - 1);
+  if (left > right || top > bottom) return false;
+  const std::uint32_t first = picture.pixel(left, top);
+  const long long enough = static_cast<long long>(right - left + 1) * (bottom - top + 1) / 100;
+  long long differing = 0;
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = left; x <= right; ++x) {
+      if (picture.pixel(x, y) != first && ++differing > enough) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
 
 GameScreen::GameScreen(Desktop& desktop, Clock& clock, GameScreenRecords& records,
                        WindowHandle ownWindow, TemplateStore templates,
@@ -21,12 +45,55 @@ GameScreen::GameScreen(Desktop& desktop, Clock& clock, GameScreenRecords& record
       textReader_(recog_, capture_),
       numbers_(textReader_, game_, records.window) {}
 
+bool GameScreen::locateGameArea() {
+  const bool found = area_.locateGameArea();
+  const WindowHandle window = game_.gameWindow;
+  const PixelBounds rect = window != 0 ? desktop_.windowRect(window) : PixelBounds{};
+  if (found) {
+    shownIn_ = window;
+    shownRect_ = rect;
+    shownAnchor_ = game_.anchor;
+    gameHidden_ = false;
+    return true;
+  }
+  // The window that showed the game a moment ago still shows a picture of the same size, with
+  // something drawn where the game was, but no game: the page laid something over the whole
+  // game. A window that changed size moved the game instead, and a blank picture shows no page.
+  const Rect region = layout::GAME_REGION.at(shownAnchor_);
+  const bool looksHidden =
+      window != 0 && window == shownIn_ && rect.width() == shownRect_.width() &&
+      rect.height() == shownRect_.height() && showsSomething(capture_.windowSnapshot(), region);
+  gameHidden_ = false;
+  if (looksHidden) {
+    std::uint64_t digest = PICTURE_DIGEST_START;
+    addToDigest(digest,
+                capture_.captureRegion(region.left, region.top, region.right, region.bottom));
+    gameHidden_ = coverStays(hiddenLook_, digest);
+  } else {
+    hiddenLook_ = {};
+  }
+  return false;
+}
+
+bool GameScreen::coverStays(CoverLook& look, std::uint64_t digest) {
+  const std::uint32_t now = clock_.tickCount();
+  if (look.digest != digest) {
+    look.digest = digest;
+    look.since = now;
+  }
+  return now - look.since >= SETTLE_INTERVAL_MS;
+}
+
 Reading GameScreen::readSnapshot() {
-  if (!area_.locateGameArea()) {
-    frames_.noteRead({{BLANK_SNAPSHOT, {}, {}, 0, {}, {}}, true, clock_.tickCount(), 0});
+  if (!locateGameArea()) {
+    // A game the page hides counts as covered, as long as it stays hidden.
+    frames_.noteRead({{BLANK_SNAPSHOT, {}, {}, 0, {}, {}}, !gameHidden_, clock_.tickCount(), 0});
     Reading blank = reading(false);
     blank.located = false;
     blank.snapshot = BLANK_SNAPSHOT;
+    blank.overlaid = gameHidden_;
+    lastOverlaid_ = gameHidden_;
+    blank.settled = false;
     return blank;
   }
   if (!records_.storedText) records_.storedText = BLANK_SNAPSHOT;
@@ -36,6 +103,7 @@ Reading GameScreen::readSnapshot() {
   if (isRegionCovered(desktop_, game_.gameWindow,
                       game_.scale.toWindow(layout::GAME_REGION.at(game_.anchor)))) {
     // The picture holds another window over the game; the records keep the last true read.
+    lastOverlaid_ = false;
     frames_.noteRead({{}, false, clock_.tickCount(), desktop_.foregroundWindow()});
     return reading(true);
   }
@@ -44,8 +112,10 @@ Reading GameScreen::readSnapshot() {
   stored[POS_GREEN_BUTTON] = markers_.detectGreenButton();
   stored[POS_PLAY_AGAIN] = markers_.detectPlayAgain();
 
+  bool boardRead = false;
   if (!records_.locate.framedLayout && stored[POS_PLAY_AGAIN] != MARK_SET &&
       stored[POS_GREEN_BUTTON] != MARK_SET) {
+    boardRead = true;
     board_.readBoard();
     board_.findItemPoints();
     const auto& rect =
@@ -53,9 +123,19 @@ Reading GameScreen::readSnapshot() {
     board_.captureBoardPicture(rect.at(game_.anchor));
     pictures_.reset();
   }
-  if (board_.cacheMarkerPictures(stored)) pictures_.reset();
-  noteRead();
-  return reading(false);
+  // Balloons missing from the board's left columns: the page covers part of the board. Such a
+  // board is no board to act on even before the cover shows that it stays.
+  const bool partLooksCovered = boardRead && snapshot_.look.columnsMissing;
+  if (!partLooksCovered) partLook_ = {};
+  const bool overlaid = partLooksCovered && coverStays(partLook_, snapshot_.look.pixels);
+  lastOverlaid_ = overlaid;
+  if (!overlaid && board_.cacheMarkerPictures(stored)) pictures_.reset();
+  noteRead(overlaid, !boardRead || (snapshot_.look.unknownCells.empty() && !partLooksCovered));
+  Reading read = reading(false);
+  read.overlaid = overlaid;
+  read.settled = frames_.lastReadSettled();
+  if (boardRead) read.unknownCells = snapshot_.look.unknownCells;
+  return read;
 }
 
 Reading GameScreen::reading(bool obstructed) {
@@ -71,17 +151,24 @@ Reading GameScreen::reading(bool obstructed) {
   return read;
 }
 
-void GameScreen::noteRead() {
+void GameScreen::noteRead(bool overlaid, bool allKnown) {
   FrameRead read;
   read.key.text = *records_.storedText;
   for (const balloon& cell : snapshot_.screenBoard) {
     read.key.cells += cell.isObject ? 'o' : static_cast<char>('0' + cell.colour);
   }
+  for (const int cell : snapshot_.look.unknownCells) {
+    if (cell >= 0 && static_cast<std::size_t>(cell) < read.key.cells.size()) {
+      read.key.cells[static_cast<std::size_t>(cell)] = '?';
+    }
+  }
+  read.key.pixels = snapshot_.look.pixels;
+  read.allKnown = allKnown;
   read.key.items = snapshot_.itemPoints;
   read.key.window = game_.gameWindow;
   read.key.windowRect = desktop_.windowRect(game_.gameWindow);
   read.key.anchor = game_.anchor;
-  read.unobstructed = true;
+  read.unobstructed = !overlaid;
   read.tick = clock_.tickCount();
   read.foreground = desktop_.foregroundWindow();
   frames_.noteRead(read);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "core/ocr/text_recog.h"
@@ -39,7 +40,8 @@ class GameScreen final : public PressApproval {
   // playing screen; otherwise they are those of the last read that saw it.
   Reading readSnapshot();
 
-  bool locateGameArea() { return area_.locateGameArea(); }
+  // Also tells whether the page hides the game (see gameHidden).
+  bool locateGameArea();
   bool hasGameWindow() const { return game_.hasGameWindow(); }
   bool isGameReady() const { return game_.isGameReady(); }
   bool isGameInForeground();
@@ -54,6 +56,11 @@ class GameScreen final : public PressApproval {
   // Another window lay over the game region at the latest read: what it saw is not the game, so
   // neither the board nor a hint nor a move may come from it.
   bool lastReadObstructed() const { return frames_.lastReadObstructed(); }
+  // The window that showed the game at the last locate still shows a picture of its size, but
+  // the game is not found in it: the page laid something over the whole game.
+  bool gameHidden() const { return gameHidden_; }
+  // The latest read found the page covering the game, wholly or in part.
+  bool lastReadOverlaid() const { return lastOverlaid_; }
   // How long the game has stayed covered (reads obstructed, presses refused); 0 when it is not.
   std::uint32_t coveredFor() { return frames_.coveredFor(clock_.tickCount()); }
   // Presses stopped changing the board: a press was refused for it.
@@ -91,7 +98,8 @@ class GameScreen final : public PressApproval {
   void setMatchLog(std::vector<TemplateMatch>* log) { capture_.setMatchLog(log); }
 
  private:
-  void noteRead();
+  // `overlaid`: the page covers part of the game; `allKnown`: every cell read was known.
+  void noteRead(bool overlaid, bool allKnown);
   // The read as a value: the stored text and the records as they stand now.
   Reading reading(bool obstructed);
 
@@ -111,6 +119,23 @@ class GameScreen final : public PressApproval {
   RecogTextReader textReader_;
   NumberReaders numbers_;
   FrameWatch frames_;
+  // Where the game was last found, to tell a game the page hides from one that went away.
+  WindowHandle shownIn_ = 0;
+  PixelBounds shownRect_{};
+  ScreenPoint shownAnchor_{0, 0};
+  bool gameHidden_ = false;
+  bool lastOverlaid_ = false;
+  // A cover is what stays: a picture that looks covered (the game gone from its window, or the
+  // board's left columns gone) counts only once it has stood still for SETTLE_INTERVAL_MS. A
+  // game in motion looks so for a frame or two (a fading result screen, a sliding column).
+  struct CoverLook {
+    std::optional<std::uint64_t> digest;
+    std::uint32_t since = 0;
+  };
+  // Whether a picture with this digest, looking covered, has stood still long enough.
+  bool coverStays(CoverLook& look, std::uint64_t digest);
+  CoverLook hiddenLook_;
+  CoverLook partLook_;
 };
 
 }  // namespace vantro

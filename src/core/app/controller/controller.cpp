@@ -132,6 +132,8 @@ void Controller::statisticsFor(const BoardSnapshot& snapshot) {
 }
 
 Decision Controller::decide(const Reading& reading) {
+  // Nothing is decided from a game in motion or under a cover: its board may be none.
+  if (!reading.settled) return Decision::nothing(parts_.engine.searchRunning());
   const Decision decision = parts_.engine.decide(reading);
   const bool running = parts_.engine.searchRunning();
   const ScreenPoint target = targetPoint(decision, reading);

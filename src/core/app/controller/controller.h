@@ -25,6 +25,10 @@ namespace vantro {
 
 // Play Hint gives up after this long without a move.
 inline constexpr std::uint32_t SINGLE_MOVE_GIVE_UP_MS = 3000;
+// An unsettled read is read again this often while a step waits for the game to stand still, up
+// to the limit: longer than a pop's burst, rise and slide together.
+inline constexpr std::uint32_t SETTLE_POLL_MS = 50;
+inline constexpr std::uint32_t SETTLE_WAIT_LIMIT_MS = 1500;
 // Starting auto-play from its button moves the pointer up by this much, off the button.
 inline constexpr int AUTO_PLAY_POINTER_LIFT_PX = 25;
 
@@ -37,6 +41,7 @@ enum class StopReason {
   HeldButton,         // the user held the primary button still
   GameNotResponding,  // the game stopped answering the clicks
   GameCovered,        // another window stayed over the game
+  GameOverlaid,       // the page kept something drawn over the game
 };
 
 // What the controller works with; everything outlives it.
@@ -121,6 +126,11 @@ class Controller final : public ControllerCommands {
   std::uint32_t now() { return parts_.clock.tickCount(); }
   DateTime calendarNow();
 
+  // A read of the game; while the game moves, read again every SETTLE_POLL_MS until it stands
+  // still, is covered, or SETTLE_WAIT_LIMIT_MS passed.
+  Reading settledRead();
+  // The state line for a read that shows no game to act on; false when the read does.
+  bool showCover(const Reading& reading);
   void statisticsFor(const BoardSnapshot& snapshot);
   Decision decide(const Reading& reading);
   void playMoves(const Decision& decision, const Reading& reading);

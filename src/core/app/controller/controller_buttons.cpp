@@ -22,6 +22,8 @@ std::string_view stopStatus(StopReason reason) {
       return TEXT_GAME_NOT_RESPONDING;
     case StopReason::GameCovered:
       return TEXT_GAME_COVERED;
+    case StopReason::GameOverlaid:
+      return TEXT_GAME_OVERLAID;
     default:
       return {};
   }
@@ -100,11 +102,11 @@ void Controller::OnPlayHint() {
 
 void Controller::OnShowHint() {
   if (!parts_.screen.isGameReady() || state_.autoPlayOn || !state_.readyForStep) return;
-  const Reading reading = parts_.screen.readSnapshot();
-  if (reading.obstructed) {
-    setStatus(SLOT_STATE, TEXT_GAME_COVERED);
-    return;
-  }
+  // No step starts while the hint waits for the game to stand still.
+  state_.readyForStep = false;
+  const Reading reading = settledRead();
+  state_.readyForStep = true;
+  if (showCover(reading)) return;
   presenter_.setBoard(reading);
   statisticsFor(reading.snapshot);
   const Decision decision = decide(reading);

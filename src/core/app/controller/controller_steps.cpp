@@ -4,13 +4,37 @@
 
 namespace vantro {
 
-void Controller::monitorStep() {
-  const Reading reading = parts_.screen.readSnapshot();
-  if (reading.obstructed) {
-    // The display and the hint wait for a read of the game itself.
-    setStatus(SLOT_STATE, TEXT_GAME_COVERED);
-    return;
+Reading Controller::settledRead() {
+  Reading reading = parts_.screen.readSnapshot();
+  const std::uint32_t start = now();
+  while (!reading.settled && reading.located && !reading.obstructed && !reading.overlaid &&
+         now() - start < SETTLE_WAIT_LIMIT_MS) {
+    parts_.wait.waitPumping(SETTLE_POLL_MS);
+    reading = parts_.screen.readSnapshot();
   }
+  return reading;
+}
+
+bool Controller::showCover(const Reading& reading) {
+  if (reading.obstructed) {
+    setStatus(SLOT_STATE, TEXT_GAME_COVERED);
+    return true;
+  }
+  if (reading.overlaid) {
+    setStatus(SLOT_STATE, TEXT_GAME_OVERLAID);
+    return true;
+  }
+  return false;
+}
+
+void Controller::monitorStep() {
+  // A hint is shown only for a still game, so the monitor waits for one when it shows hints.
+  const bool hinting = options_.AlwaysHint && !state_.autoPlayOn && state_.readyForStep;
+  if (hinting) state_.readyForStep = false;
+  const Reading reading = hinting ? settledRead() : parts_.screen.readSnapshot();
+  if (hinting) state_.readyForStep = true;
+  // The display and the hint wait for a read of the game itself.
+  if (showCover(reading)) return;
   statisticsFor(reading.snapshot);
   presenter_.setBoard(reading);
   if (options_.AlwaysHint && !state_.autoPlayOn) {
@@ -32,10 +56,9 @@ void Controller::playStep() {
   // Cleared before the step's first wait (the result screen settling in the statistics): the
   // ticks and commands that a wait dispatches find a step under way and start none of their own.
   state_.readyForStep = false;
-  const Reading reading = parts_.screen.readSnapshot();
-  if (reading.obstructed) {
+  const Reading reading = settledRead();
+  if (showCover(reading)) {
     state_.readyForStep = true;
-    setStatus(SLOT_STATE, TEXT_GAME_COVERED);
     stopIfGameUnplayable();
     return;
   }
@@ -69,7 +92,7 @@ bool Controller::stopIfGameUnplayable() {
     return true;
   }
   if (screen.coveredFor() >= GAME_COVERED_STOP_MS) {
-    stopAutoPlay(StopReason::GameCovered);
+    stopAutoPlay(screen.lastReadOverlaid() ? StopReason::GameOverlaid : StopReason::GameCovered);
     return true;
   }
   return false;

@@ -61,6 +61,11 @@ void Controller::onMonitorTick() {
     } else {
       setStatus(SLOT_STATE, notice);
     }
+  } else if (screen.gameHidden()) {
+    // The page hides the game: it is not searched for elsewhere, only waited for.
+    state_.gameMissing.found();
+    parts_.engine.noteGameAreaLost();
+    setStatus(SLOT_STATE, notice.empty() ? std::string(TEXT_GAME_OVERLAID) : notice);
   } else if (!screen.isGameReady()) {
     state_.gameMissing.found();
     parts_.engine.noteGameAreaLost();
@@ -164,7 +169,8 @@ void Controller::onHintSearchPollTick() {
   if (parts_.engine.searchRunning()) return;
   timers_.killTimer(TIMER_HINT_SEARCH_POLL);
   const Reading reading = parts_.screen.readSnapshot();
-  if (reading.obstructed) return;  // no hint over a picture of another window
+  // No hint over a picture of another window, of the page's cover, or of a game in motion.
+  if (reading.obstructed || reading.overlaid || !reading.settled) return;
   const FoundMove found = parts_.engine.answerFor(reading);
   if (found.decision.kind != Decision::Kind::Nothing) {
     presenter_.setBoard(reading);
@@ -175,11 +181,12 @@ void Controller::onHintSearchPollTick() {
 void Controller::onPlaySearchPollTick() {
   if (parts_.engine.searchRunning()) return;
   timers_.killTimer(TIMER_PLAY_SEARCH_POLL);
-  const Reading reading = parts_.screen.readSnapshot();
+  const Reading reading = settledRead();
   const FoundMove found = parts_.engine.answerFor(reading);
   if (found.stale || found.decision.kind != Decision::Kind::Nothing) {
-    // The move is for the board the search started from; on any other it may hit nothing useful.
-    const bool fits = !reading.obstructed && !found.stale;
+    // The move is for the board the search started from; on any other, or on one that moves or
+    // lies under a cover, it may hit nothing useful.
+    const bool fits = !reading.obstructed && !reading.overlaid && reading.settled && !found.stale;
     if (state_.autoPlayOn && !fits) log("move dropped: the board changed");
     if (state_.autoPlayOn && fits) playMoves(found.decision, reading);
     if (!stopIfGameUnplayable() && state_.singleMoveMode) stopAutoPlay(StopReason::SingleMoveDone);

@@ -32,12 +32,18 @@ struct GameOverReading {
   bool counted = false;  // gamesPlayed went up
 };
 
-// The result screen lets the end screen settle this long before its numbers are read.
-inline constexpr std::uint32_t RESULT_SETTLE_MS = 500;
+// The result screen may fade in and count its numbers up. They are read every
+// RESULT_READ_INTERVAL_MS and taken once both have stayed the same for RESULT_STABLE_MS: a count
+// that eases out holds its last values a while before it reaches the final ones (a few hundred
+// milliseconds for a score), and a fade shows zeros meanwhile. After RESULT_READ_LIMIT_MS the
+// last values read are taken as they are.
+inline constexpr std::uint32_t RESULT_READ_INTERVAL_MS = 150;
+inline constexpr std::uint32_t RESULT_STABLE_MS = 600;
+inline constexpr std::uint32_t RESULT_READ_LIMIT_MS = 6000;
 
 // Counts each game-over screen once: the reading when this snapshot's result screen was taken
-// into the statistics, nothing otherwise. The armed flag is cleared before the settling wait,
-// so an update entered again from inside that wait finds nothing to count.
+// into the statistics, nothing otherwise. The armed flag is cleared before the first wait, so an
+// update entered again from inside the waits finds nothing to count.
 std::optional<GameOverReading> updateStatistics(const BoardSnapshot& snapshot,
                                                 Statistics& statistics, ResultScreen& screen);
 

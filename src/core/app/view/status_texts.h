@@ -33,6 +33,9 @@ inline constexpr std::string_view TEXT_PLAYING = "Playing...";
 inline constexpr std::string_view TEXT_THINKING = "Thinking...";
 // Another window lies over the game: nothing is read or pressed until it is gone.
 inline constexpr std::string_view TEXT_GAME_COVERED = "Game window covered";
+// The page laid something over the game (an advertisement, a banner, a dialog): nothing is
+// pressed until it is gone, and Vantro neither closes nor answers it.
+inline constexpr std::string_view TEXT_GAME_OVERLAID = "Game covered";
 // In a Wayland session only X11 windows (XWayland) can be seen and pressed, and a browser that
 // runs natively on Wayland stays invisible: said on the state line, and once in a notice, when
 // no game window turns up soon after start-up.
@@ -50,7 +53,7 @@ inline constexpr std::string_view TEXT_GAME_NOT_RESPONDING = "Game not respondin
 
 // Every text the state line shows. The slot is 143 pixels wide and cuts off what does not fit,
 // so each of these must fit it in the state line's font below, in both front ends.
-inline constexpr std::array<std::string_view, 10> STATE_LINE_TEXTS = {
+inline constexpr std::array<std::string_view, 11> STATE_LINE_TEXTS = {
     TEXT_GAME_NOT_FOUND,
     TEXT_SEARCHING_AREA,
     TEXT_SEARCHING_AREA_ZOOM,
@@ -59,6 +62,7 @@ inline constexpr std::array<std::string_view, 10> STATE_LINE_TEXTS = {
     TEXT_PLAYING,
     TEXT_THINKING,
     TEXT_GAME_COVERED,
+    TEXT_GAME_OVERLAID,
     TEXT_GAME_NOT_FOUND_WAYLAND,
     TEXT_GAME_NOT_RESPONDING};
 

@@ -131,7 +131,9 @@ TEST_F(BoardReaderTest, ColourTestsInOrder) {
     bool object;
   };
   const std::vector<Case> cases = {
-      {"green beats blue", rgb(0, 83, 185), rgb(71, 216, 81), 3, false},
+      // Two balloon colours in one box are no one balloon: the cell is read as unknown (see
+      // BlendedCellsAreUnknown), not as the first colour tested.
+      {"green and blue is no colour", rgb(0, 83, 185), rgb(71, 216, 81), 0, false},
       {"red beats the object colour", rgb(222, 132, 41), rgb(179, 49, 47), 2, false},
       {"yellow exact", rgb(202, 191, 69), BACKGROUND, 4, false},
       {"yellow 2 off", rgb(204, 189, 71), BACKGROUND, 4, false},

@@ -43,9 +43,15 @@ class PressFrameTest : public GameScreenFixture {
     for (const auto& in : desktop.inputs()) n += in.kind == FakeInput::Kind::Press ? 1 : 0;
     return n;
   }
-  // A read, then whatever happens before the move decided from it is played.
-  int pressesAfter(const std::function<void()>& between) {
+  // Two reads a settling interval apart, as a move is decided only from a still game.
+  void settledRead() {
     read();
+    desktop.clock().advance(SETTLE_INTERVAL_MS);
+    read();
+  }
+  // A settled read, then whatever happens before the move decided from it is played.
+  int pressesAfter(const std::function<void()>& between) {
+    settledRead();
     between();
     const int before = presses();
     executor.playMoves({ACT_AT_POINT}, MOVE, controls);
@@ -203,7 +209,7 @@ TEST_F(PressFrameTest, PressesThatChangeNothingStopOnlyAGameThatNeverResponds) {
     showBoard(shown);
     const int before = presses();
     for (int i = 0; i < c.tries; ++i) {
-      read();
+      settledRead();
       const int pressed = presses();
       executor.playMoves({ACT_AT_POINT}, MOVE, controls);
       const int total = presses() - before;

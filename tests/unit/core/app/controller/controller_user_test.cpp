@@ -389,8 +389,8 @@ TEST_F(ControllerTest, ResultNumbersAreReadAfterTheyHaveSettled) {
   start(quietOptions());
   runUntilMonitoring();
   ASSERT_TRUE(runUntil([&] { return records().statistics.gameOverArmed; }, 5000));
-  // The result screen comes up with its numbers still counting; they stand still before the
-  // settling wait is over.
+  // The result screen comes up with its numbers still counting; they stand still from the third
+  // read on.
   const auto resultScreen = [&](const char* tokens, const char* score) {
     SyntheticGame result{WIDTH, HEIGHT, templates};
     result.putPlayAgainButton(PLAY_AGAIN_EDGE);
@@ -403,7 +403,8 @@ TEST_F(ControllerTest, ResultNumbersAreReadAfterTheyHaveSettled) {
   std::uint32_t waitStart = 0;
   duringWait = [&] {
     if (waitStart == 0) waitStart = now();
-    if (now() - waitStart >= RESULT_SETTLE_MS / 2) desktop.window(gameWindow).picture = settled;
+    if (now() - waitStart >= 2 * RESULT_READ_INTERVAL_MS)
+      desktop.window(gameWindow).picture = settled;
   };
   run(5000);  // the monitor finds the game again by its play-again button
   EXPECT_EQ(frontEnd.status[SLOT_TOKENS], "Tokens: 120");

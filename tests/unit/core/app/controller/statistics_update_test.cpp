@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace vantro {
@@ -121,7 +122,10 @@ TEST(StatisticsUpdateTest, TheReadingComesBackOnlyWhenCounted) {
   EXPECT_EQ(first->tokens, 8);
   EXPECT_EQ(first->score, 640);
   EXPECT_TRUE(first->counted);
-  EXPECT_EQ(screen.waits, std::vector<std::uint32_t>{RESULT_SETTLE_MS});
+  // Numbers that stand still from the first fresh picture are taken once they held still long
+  // enough.
+  const std::size_t reads = RESULT_STABLE_MS / RESULT_READ_INTERVAL_MS + 1;
+  EXPECT_EQ(screen.waits, std::vector<std::uint32_t>(reads, RESULT_READ_INTERVAL_MS));
   EXPECT_FALSE(updateStatistics(resultScreen(), stats, screen).has_value());
   EXPECT_FALSE(updateStatistics(BLANK_SNAPSHOT, stats, screen).has_value());
 }
@@ -144,6 +148,77 @@ TEST(StatisticsUpdateTest, AnUpdateEnteredDuringTheSettlingWaitFindsNothingToCou
   EXPECT_FALSE(nested.has_value());
   EXPECT_EQ(stats.gamesPlayed, 1);
   EXPECT_EQ(stats.tokenTotal, 3);
+}
+
+// A result screen that fades in and counts its numbers up: each fresh picture shows the next
+// pair of the script, the last pair from then on.
+class CountingResults final : public ResultScreen {
+ public:
+  bool isGameInForeground() override { return true; }
+  void waitPumping(std::uint32_t milliseconds) override { waited += milliseconds; }
+  void retakePicture() override {
+    if (shown + 1 < script.size()) ++shown;
+  }
+  std::int32_t readTokensWon() override { return script[shown].first; }
+  std::int32_t readScore() override { return script[shown].second; }
+  bool playAgainAtLeft() override { return false; }
+
+  std::vector<std::pair<std::int32_t, std::int32_t>> script;  // (tokens, score) per picture
+  std::size_t shown = 0;
+  std::uint32_t waited = 0;
+};
+
+TEST(StatisticsUpdateTest, NumbersStillCountingAreNotTakenUntilTheyStandStill) {
+  // Pictures come every RESULT_READ_INTERVAL_MS (150 ms); a pair held for four of them (600 ms)
+  // has not yet stood still long enough.
+  const std::vector<std::pair<std::int32_t, std::int32_t>> fadeIn(4, {0, 0});
+  const std::vector<std::pair<std::int32_t, std::int32_t>> easingTail(4, {19, 1990});
+  struct CountCase {
+    const char* name;
+    std::vector<std::pair<std::int32_t, std::int32_t>> script;
+    std::int32_t tokens;
+    std::int32_t score;
+  };
+  std::vector<CountCase> cases;
+  {
+    CountCase counting{"a fade, a count and its eased tail", fadeIn, 20, 2000};
+    for (const auto& step : std::vector<std::pair<std::int32_t, std::int32_t>>{
+             {3, 310}, {9, 980}, {15, 1600}, {18, 1900}}) {
+      counting.script.push_back(step);
+    }
+    counting.script.insert(counting.script.end(), easingTail.begin(), easingTail.end());
+    counting.script.push_back({20, 2000});
+    cases.push_back(counting);
+  }
+  cases.push_back({"only the score still moves", {{20, 1990}, {20, 1995}, {20, 2000}}, 20, 2000});
+  cases.push_back({"still from the start", {{7, 450}}, 7, 450});
+  for (const CountCase& c : cases) {
+    Statistics stats;
+    CountingResults screen;
+    screen.script = c.script;
+    updateStatistics(BLANK_SNAPSHOT, stats, screen);
+    const auto reading = updateStatistics(resultScreen(), stats, screen);
+    ASSERT_TRUE(reading.has_value()) << c.name;
+    EXPECT_EQ(reading->tokens, c.tokens) << c.name;
+    EXPECT_EQ(reading->score, c.score) << c.name;
+    EXPECT_EQ(stats.gamesPlayed, 1) << c.name;
+    EXPECT_EQ(stats.tokenTotal, c.tokens) << c.name;
+    EXPECT_EQ(stats.highScore, c.score) << c.name;
+    EXPECT_FALSE(updateStatistics(resultScreen(), stats, screen).has_value()) << c.name;
+    EXPECT_EQ(stats.gamesPlayed, 1) << c.name << ": counted once";
+  }
+}
+
+TEST(StatisticsUpdateTest, NumbersThatNeverStandStillAreTakenAtTheLimit) {
+  Statistics stats;
+  CountingResults screen;
+  for (std::int32_t n = 1; n <= 100; ++n) screen.script.push_back({n, 10 * n});
+  updateStatistics(BLANK_SNAPSHOT, stats, screen);
+  const auto reading = updateStatistics(resultScreen(), stats, screen);
+  ASSERT_TRUE(reading.has_value());
+  EXPECT_EQ(screen.waited, RESULT_READ_LIMIT_MS);
+  EXPECT_EQ(reading->tokens, screen.script[screen.shown].first);
+  EXPECT_EQ(stats.gamesPlayed, 1);
 }
 
 TEST(StatisticsUpdateTest, AShortSnapshotIsTheProgramsInvalidArgument) {
