@@ -19,9 +19,10 @@ class OwnWindowWatchTest : public ::testing::Test {
   }
   std::uint64_t nativeId() { return static_cast<std::uint64_t>(window.windowHandle()->winId()); }
 
-  QWidget window;
+  // Before the window: its watch reports the window hidden when the window goes, last.
   std::vector<std::uint64_t> shown;
   std::vector<std::uint64_t> hidden;
+  QWidget window;
 };
 
 TEST_F(OwnWindowWatchTest, ReportsTheWindowWhileShown) {
