@@ -69,7 +69,7 @@ void BoardReader::readBoard() {
     fragments = collectFragments(strip, Sizes::Both);
   }
   capture_.setMatchTolerance(0);
-  const bool small = fragments.small;
+  const bool small = fragments.smallBalloons;
   const int occupied = static_cast<int>(fragments.points.size());
   ScreenPoint leftmost{};
   std::vector<int> fragmentXs;
@@ -129,7 +129,7 @@ BoardReader::Fragments BoardReader::collectFragments(Bitmap strip, Sizes sizes) 
       for (int id : SMALL_FRAGMENTS) {
         if (capture_.findResourceTemplateInBitmap(strip, id, p)) {
           found = id;
-          fragments.small = true;
+          fragments.smallBalloons = true;
           break;
         }
       }
@@ -142,7 +142,7 @@ BoardReader::Fragments BoardReader::collectFragments(Bitmap strip, Sizes sizes) 
       markAround(strip, p, FRAGMENT_MARK_RADIUS);
     }
   }
-  if (sizes == Sizes::Small) fragments.small = true;
+  if (sizes == Sizes::Small) fragments.smallBalloons = true;
   return fragments;
 }
 

@@ -33,7 +33,7 @@ class BoardReader {
   // The top-row fragments found in the strip, in the order found (strip coordinates).
   struct Fragments {
     std::vector<ScreenPoint> points;
-    bool small = false;
+    bool smallBalloons = false;
   };
   enum class Sizes { Both, Large, Small };
   Fragments collectFragments(Bitmap strip, Sizes sizes);

@@ -211,13 +211,13 @@ bool GameArea::findScaledAnchor(bool tracking) {
   const Bitmap window = capture_.takeWindowSnapshot();
   if (tracking && anchorAtScale(window)) return true;
   if (tracking) {
-    // The page may have scrolled: the sky panel is measured again near where it was; another
+    // The page may have scrolled: the sky panel is measured again around where it was; another
     // scale is a new search.
     const GameScale& was = game_.scale;
     const int reach = static_cast<int>(std::ceil(ANCHOR_TRACK_RADIUS * was.factor));
-    Rect near = was.toWindow(Rect{0, 0, GAME_PICTURE_WIDTH - 1, GAME_PICTURE_HEIGHT - 1});
-    near = {near.left - reach, near.top - reach, near.right + reach, near.bottom + reach};
-    const auto now = findGameScale(window, near);
+    Rect around = was.toWindow(Rect{0, 0, GAME_PICTURE_WIDTH - 1, GAME_PICTURE_HEIGHT - 1});
+    around = {around.left - reach, around.top - reach, around.right + reach, around.bottom + reach};
+    const auto now = findGameScale(window, around);
     if (!now || now->isUnit() || std::abs(now->factor - was.factor) > UNIT_SCALE_SLACK * was.factor)
       return false;
     game_.scale = *now;

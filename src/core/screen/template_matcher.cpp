@@ -203,8 +203,8 @@ long smoothedDistance(const PixelView& image, const PixelView& templ, int x, int
     for (int c = 0; c < 3 * templ.width; c += 3) {
       const int d = std::max(
           {std::abs(i[c] - t[c]), std::abs(i[c + 1] - t[c + 1]), std::abs(i[c + 2] - t[c + 2])});
-      if (d > rule.far) return -1;
-      if (d > rule.near && ++beyondNear > allowedFar) return -1;
+      if (d > rule.farLimit) return -1;
+      if (d > rule.nearLimit && ++beyondNear > allowedFar) return -1;
       sum += std::abs(i[c] - t[c]) + std::abs(i[c + 1] - t[c + 1]) + std::abs(i[c + 2] - t[c + 2]);
     }
   }
@@ -215,7 +215,7 @@ long smoothedDistance(const PixelView& image, const PixelView& templ, int x, int
 
 std::optional<ScreenPoint> findTemplateSmoothed(const PixelView& image, const PixelView& templ,
                                                 const SmoothedRule& rule) {
-  if (!sizesAllowMatch(image, templ, std::min(rule.near, rule.far))) return std::nullopt;
+  if (!sizesAllowMatch(image, templ, std::min(rule.nearLimit, rule.farLimit))) return std::nullopt;
   const int pixels = templ.width * templ.height;
   const int allowedFar = static_cast<int>(pixels * (1.0 - rule.nearShare));
   const int lastLeft = image.width - templ.width, lastTop = image.height - templ.height;

@@ -30,14 +30,15 @@ std::optional<ScreenPoint> findTemplatePlain(const PixelView& image, const Pixel
 std::optional<ScreenPoint> findTemplateByColour(const CxImage& image, const CxImage& templ);
 
 // The rule for a picture brought back from another scale, whose edges the browser smoothed: a
-// candidate matches when no template pixel lies further than `far` from the image on any
-// channel and at most the share (1 - nearShare) of them further than `near`. Rows are visited
+// candidate matches when no template pixel lies further than `farLimit` from the image on any
+// channel and at most the share (1 - nearShare) of them further than `nearLimit`. Rows are visited
 // from the top as by the exact rule; in the first row that holds a match, the candidate within
 // two pixels of the first one there that lies closest to the template (the least sum of
 // differences) is the answer, so that a smoothed edge does not shift a match sideways.
 struct SmoothedRule {
-  int near = 0;
-  int far = 0;
+  // Not "near" and "far": the Windows headers define those as empty macros.
+  int nearLimit = 0;
+  int farLimit = 0;
   double nearShare = 1.0;
 };
 std::optional<ScreenPoint> findTemplateSmoothed(const PixelView& image, const PixelView& templ,
