@@ -8,8 +8,9 @@ namespace vantro {
 
 // The desktop of Windows through user32 and gdi32: windows are the top-level windows that
 // EnumWindows lists and input is synthesised with SendInput as if from the devices. Used from the
-// user-interface thread only.
-class Win32Desktop final : public Desktop {
+// user-interface thread only. Not final: a test that draws a stand-in for another program's window
+// in its own process widens isOwnProcessWindow.
+class Win32Desktop : public Desktop {
  public:
   static WindowHandle handleOf(HWND window);
   static HWND windowOf(WindowHandle handle);

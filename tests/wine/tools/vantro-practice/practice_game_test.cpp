@@ -85,6 +85,19 @@ Read readInMemory(const Bitmap& picture) {
   return reader.locate() ? readWith(reader) : Read{};
 }
 
+// The host window stands for a browser, a window of another program; the test draws it in its own
+// process, which Vantro's search otherwise leaves out as one of its own windows.
+class DesktopWithForeignHost : public Win32Desktop {
+ public:
+  void treatAsForeign(WindowHandle window) { foreign_ = window; }
+  bool isOwnProcessWindow(WindowHandle window) override {
+    return window != foreign_ && Win32Desktop::isOwnProcessWindow(window);
+  }
+
+ private:
+  WindowHandle foreign_ = 0;
+};
+
 class PracticeGameTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -92,11 +105,12 @@ class PracticeGameTest : public ::testing::Test {
     VANTRO_REQUIRE_PREREQUISITE(
         !picture.empty(), "no practice screenshot (scripts/windows.sh makes it with Chromium)");
     host = std::make_unique<HostWindow>(L"Practice game", picture, HOST_CORNER.x, HOST_CORNER.y);
+    desktop.treatAsForeign(Win32Desktop::handleOf(host->handle()));
     desktop.setForegroundWindow(Win32Desktop::handleOf(host->handle()));
     wait.waitPumping(300);
   }
 
-  Win32Desktop desktop;
+  DesktopWithForeignHost desktop;
   Win32MessagePump pump;
   SystemClock clock;
   PumpingWait wait{pump, clock};
