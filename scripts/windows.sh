@@ -6,13 +6,21 @@
 # what it needs with apt-get, only what is missing. Ends non-zero when anything fails.
 #   scripts/windows.sh            build what the tests need, and test
 #   scripts/windows.sh --build    build everything and the packages, no tests
+#   scripts/windows.sh --tests RE only the test programs' tests whose CTest names match RE (a
+#                                 gtest filter in VANTRO_GTEST_FILTER narrows them further)
 # Environment: VANTRO_WINE_DISPLAY (":N"; by default Xvfb picks a free one), VANTRO_WINE_PREFIX (default
 # ~/.cache/vantro/wine-prefix; made once, ~700 MB, in about ten seconds).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build_only=0
-[[ "${1:-}" == "--build" ]] && build_only=1
+only_tests=""
+case "${1:-}" in
+  --build) build_only=1 ;;
+  --tests) only_tests=${2:?"--tests needs a CTest name pattern"} ;;
+  "") ;;
+  *) echo "usage: scripts/windows.sh [--build | --tests PATTERN]" >&2; exit 2 ;;
+esac
 
 bash scripts/deps.sh build windows
 # Its stages join the table of scripts/test.sh when that runs it.
@@ -161,6 +169,11 @@ rm -rf "$review"
 mkdir -p "$review"
 export VANTRO_REVIEW_DIR
 VANTRO_REVIEW_DIR=$(winepath -w "$review" 2>/dev/null)
+if [[ -n "$only_tests" ]]; then
+  [[ -n "${VANTRO_GTEST_FILTER:-}" ]] && export GTEST_FILTER="$VANTRO_GTEST_FILTER"
+  ctest --test-dir build-windows --timeout 300 --output-on-failure --no-label-summary -R "$only_tests"
+  exit
+fi
 ctest --test-dir build-windows -j "$(nproc)" --timeout 300 --output-on-failure --no-label-summary
 if command -v convert >/dev/null; then
   # The main window at each resolution has a folder of its own (dpi-N).

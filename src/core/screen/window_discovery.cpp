@@ -132,6 +132,14 @@ bool WindowDiscovery::findGameWindow(WindowHandle& gameWindow, ScreenPoint ancho
   records_.facebookHost = findTopWindowByTitle(facebook, false, true) != 0;
 
   gameWindow = 0;
+  const bool located = anchor.x != 0 || anchor.y != 0;
+  if (records_.rememberedWindow != 0 && !desktop_.isWindow(records_.rememberedWindow)) {
+    // A closed window never comes back: forgotten at once, not only when another window is
+    // located, which would otherwise cost the first confirmation of the next game's window.
+    // The anchor was the closed window's: this call fails so the search starts over.
+    records_.rememberedWindow = 0;
+    if (located) return false;
+  }
   const WindowHandle remembered = records_.rememberedWindow;
   if (remembered != 0 && desktop_.isWindow(remembered) && desktop_.isVisible(remembered) &&
       !desktop_.isMinimised(remembered)) {
@@ -149,7 +157,6 @@ bool WindowDiscovery::findGameWindow(WindowHandle& gameWindow, ScreenPoint ancho
   if (chosen == 0) return false;
   gameWindow = chosen;
 
-  const bool located = anchor.x != 0 || anchor.y != 0;
   if (located && records_.rememberedWindow == 0) {
     const DesktopPoint p = desktop_.windowRect(chosen).toDesktop(anchor);
     if (topLevelOf(desktop_.windowFromPoint(p.x, p.y)) == chosen) {

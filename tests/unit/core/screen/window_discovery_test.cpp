@@ -175,6 +175,25 @@ TEST_F(WindowDiscoveryTest, MinimisedOrClosedRememberedWindowIsDropped) {
   }
 }
 
+// The game's window closes while no other is open, and a new one opens later: the new window's
+// first confirmed anchor is taken at once.
+TEST_F(WindowDiscoveryTest, ClosedGameWindowIsForgottenBeforeTheNextOneOpens) {
+  const WindowHandle first = desktop.addWindow(browser("Game"));
+  WindowHandle chosen = 0;
+  ASSERT_TRUE(discovery.findGameWindow(chosen, {400, 300}));
+  ASSERT_EQ(records.rememberedWindow, first);
+  desktop.removeWindow(first);
+  EXPECT_FALSE(discovery.findGameWindow(chosen, {400, 300}));
+  EXPECT_FALSE(discovery.findGameWindow(chosen, {0, 0}));
+  EXPECT_EQ(records.rememberedWindow, 0u);
+
+  const WindowHandle second = desktop.addWindow(browser("Game again"));
+  ASSERT_TRUE(discovery.findGameWindow(chosen, {0, 0}));
+  EXPECT_TRUE(discovery.findGameWindow(chosen, {400, 300}));
+  EXPECT_EQ(chosen, second);
+  EXPECT_EQ(records.rememberedWindow, second);
+}
+
 TEST_F(WindowDiscoveryTest, FacebookHostFromAnyShownWindowTitle) {
   struct Case {
     const char* title;

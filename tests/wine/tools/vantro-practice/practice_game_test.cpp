@@ -141,7 +141,10 @@ TEST_F(PracticeGameTest, PlayedMoveArrivesAtItsPixel) {
   const bool singleMoveMode = false;
   const Options options;
   const ScreenPoint target{300, 210};  // game-window coordinates
-  // A move is played only on the frame it was decided from: read, as the controller does.
+  // A move is played only on a settled frame, the one it was decided from: read until two reads
+  // a while apart agree, as the controller does.
+  reader.screen.readSnapshot();
+  wait.waitPumping(150);
   reader.screen.readSnapshot();
   reader.executor.playMoves(MoveList{ACT_AT_POINT}, target,
                             PlayControls{autoPlayOn, singleMoveMode, options, wait});
