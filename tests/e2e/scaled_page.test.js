@@ -34,13 +34,24 @@ async function canvasAt(view, factor) {
   const near = (c) => Math.abs(c.width - 920 * factor) <= 1 && Math.abs(c.height - 520 * factor) <= 1;
   let last = null;
   let taken = null;
+  let unpainted = null;
   for (const end = Date.now() + 15000; Date.now() < end;) {
-    const canvas = desktop.canvasInWindow();
-    taken = { canvas, pixels: desktop.windowPixels() };
-    if (near(canvas) && last && JSON.stringify(last) === JSON.stringify(canvas)) break;
+    let canvas = null;
+    try {
+      canvas = desktop.canvasInWindow();
+      unpainted = null;
+    } catch (error) {
+      // A busy machine shows the window a while before the browser paints the page in it.
+      unpainted = error;
+    }
+    if (canvas) {
+      taken = { canvas, pixels: desktop.windowPixels() };
+      if (near(canvas) && last && JSON.stringify(last) === JSON.stringify(canvas)) break;
+    }
     last = canvas;
     await sleep(200);
   }
+  if (!taken && unpainted) throw unpainted;
   await desktop.stop();
   desktop = null;
   return taken;
