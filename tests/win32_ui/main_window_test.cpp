@@ -46,6 +46,7 @@ class MainWindowTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dialog.create());
     dialog.setController(&controller);
+    controller.view = &view;
     ::SetWindowPos(dialog.handle(), nullptr, 40, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     dialog.OnInitDialog();
     dialog.showView(view);

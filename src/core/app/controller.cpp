@@ -63,6 +63,7 @@ void Controller::OnTimer(int id) {
 }
 
 void Controller::OnCommand(WindowCommand command) {
+  if (!acceptsCommand(presenter_.view(), command)) return;
   switch (command) {
     case WindowCommand::AutoPlay:
       OnAutoPlay();

@@ -1,5 +1,7 @@
 #include "core/app/window_layout.h"
 
+#include "core/ticker/status_bar_ticker.h"
+
 namespace vantro {
 
 std::array<PixelBounds, STATUS_SLOT_COUNT> statusSlotRects(int w, int h) {
@@ -23,6 +25,23 @@ std::optional<PixelSize> windowSizeForResolution(int dpiX, int dpiY) {
 
 PixelBounds shiftedDown(const PixelBounds& rect, int dy) {
   return {rect.left, rect.top + dy, rect.right, rect.bottom + dy};
+}
+
+WindowLayout windowLayout(PixelSize clientNow, bool expandedNow, bool expanded) {
+  const int heightChange = expanded == expandedNow ? 0
+                           : expanded              ? COLLAPSE_HEIGHT
+                                                   : -COLLAPSE_HEIGHT;
+  const int buttonShift = expanded ? 0 : -COLLAPSE_HEIGHT;
+  WindowLayout layout;
+  layout.client = {clientNow.width, clientNow.height + heightChange};
+  layout.autoPlay = shiftedDown(AUTO_PLAY_BUTTON_RECT, buttonShift);
+  layout.showHint = shiftedDown(SHOW_HINT_BUTTON_RECT, buttonShift);
+  layout.playHint = shiftedDown(PLAY_HINT_BUTTON_RECT, buttonShift);
+  layout.collapse = shiftedDown(COLLAPSE_BUTTON_RECT, buttonShift);
+  layout.displayShown = expanded;
+  const TickerStripPlace strip = tickerStripPlace(layout.client.width, layout.client.height);
+  layout.tickerStrip = {strip.x, strip.y, strip.x + strip.width, strip.y + strip.height};
+  return layout;
 }
 
 }  // namespace vantro

@@ -32,4 +32,23 @@ std::optional<PixelSize> windowSizeForResolution(int dpiX, int dpiY);
 // A rectangle moved vertically, as Collapse and Expand move the buttons.
 PixelBounds shiftedDown(const PixelBounds& rect, int dy);
 
+// Where the window's parts sit in one of its two states. Collapsed, the board display hides and
+// the client area loses COLLAPSE_HEIGHT from the top of the skin, so the buttons move up with
+// the status strip and the ticker keeps its room at the bottom right.
+struct WindowLayout {
+  PixelSize client;
+  PixelBounds autoPlay;
+  PixelBounds showHint;
+  PixelBounds playHint;
+  PixelBounds collapse;
+  bool displayShown = true;
+  PixelBounds tickerStrip;
+  friend bool operator==(const WindowLayout&, const WindowLayout&) = default;
+};
+
+// The layout for `expanded`, from the client area the window has now (`clientNow`, in the state
+// `expandedNow`): the width stays, and the height changes only when the state does, so a size
+// the resolution gave the window is kept.
+WindowLayout windowLayout(PixelSize clientNow, bool expandedNow, bool expanded);
+
 }  // namespace vantro

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/app/display_model.h"
+#include "core/app/window_command.h"
 #include "core/app/window_layout.h"
 #include "core/common/geometry.h"
 #include "core/game/move_list.h"
@@ -69,5 +70,22 @@ struct WindowView {
   bool hiddenToTray = false;
   friend bool operator==(const WindowView&, const WindowView&) = default;
 };
+
+// A disabled button's command comes to nothing, however it was given (a click, Enter for Show
+// Hint, a test): the rule lives here so that no front end has to check its own widgets.
+constexpr bool acceptsCommand(const WindowView& view, WindowCommand command) {
+  switch (command) {
+    case WindowCommand::AutoPlay:
+      return view.autoPlay.enabled;
+    case WindowCommand::ShowHint:
+      return view.showHint.enabled;
+    case WindowCommand::PlayHint:
+      return view.playHint.enabled;
+    case WindowCommand::Collapse:
+      return view.collapse.enabled;
+    default:
+      return true;
+  }
+}
 
 }  // namespace vantro

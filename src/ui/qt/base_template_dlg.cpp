@@ -14,6 +14,7 @@
 
 #include "core/app/program_identity.h"
 #include "core/app/view_changes.h"
+#include "core/app/window_menus.h"
 #include "ui/qt/qt_geometry.h"
 #include "ui/qt/support/support_commands.h"
 #include "ui/qt/ui_images.h"
@@ -42,11 +43,11 @@ CBaseTemplateDlg::CBaseTemplateDlg(QWidget* parent)
   connect(&playHintButton(), &QAbstractButton::clicked, this,
           [this] { send(WindowCommand::PlayHint); });
   connect(&collapseButton(), &QAbstractButton::clicked, this, &CBaseTemplateDlg::OnCollapse);
-  // Show Hint is the window's default button: Enter asks for a hint.
+  // Show Hint is the window's default button: Enter asks for a hint, and the core ignores it
+  // while Show Hint is disabled.
   for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
-    connect(new QShortcut(key, this), &QShortcut::activated, this, [this] {
-      if (showHintButton().isEnabled()) showHintButton().click();
-    });
+    connect(new QShortcut(key, this), &QShortcut::activated, this,
+            [this] { send(WindowCommand::ShowHint); });
   }
 }
 
@@ -59,43 +60,40 @@ void CBaseTemplateDlg::send(WindowCommand command) {
   if (controller_) controller_->OnCommand(command);
 }
 
+void CBaseTemplateDlg::addItems(QMenu& menu, const MenuItem* items, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const MenuItem& item = items[i];
+    if (item.isSeparator()) {
+      menu.addSeparator();
+    } else {
+      const WindowCommand command = item.command;
+      menu.addAction(QString::fromUtf8(item.text), this, [this, command] { send(command); });
+    }
+  }
+}
+
 void CBaseTemplateDlg::buildMenus() {
-  const auto sending = [this](WindowCommand command) { return [this, command] { send(command); }; };
-  QMenu* options = menuBar()->addMenu(tr("Options"));
-  options->addAction(tr("Program options"), this, sending(WindowCommand::ProgramOptions));
-  options->addAction(tr("Teach Vantro this game..."), this, sending(WindowCommand::TeachGame));
-  options->addAction(tr("Use built-in game pictures"), this,
-                     sending(WindowCommand::UseBuiltInArtwork));
-  options->addSeparator();
-  options->addAction(tr("Request a feature"), this, sending(WindowCommand::RequestFeature));
-
-  QMenu* rooms = menuBar()->addMenu(tr("Rooms"));
-  rooms->addAction(tr("Pogo"), this, sending(WindowCommand::PogoRoom));
-
-  QMenu* help = menuBar()->addMenu(tr("Help"));
-  help->addAction(tr("About Vantro"), this, sending(WindowCommand::About));
-  help->addSeparator();
-  help->addAction(tr("Website"), this, sending(WindowCommand::Website));
-  help->addAction(tr("Instructions"), this, sending(WindowCommand::Instructions));
-  help->addAction(tr("Practice game"), this, sending(WindowCommand::PracticeGame));
-  help->addSeparator();
-  help->addAction(tr("&Submit a bug report"), this, sending(WindowCommand::BugReport));
+  for (const Menu& menu : MAIN_MENUS) {
+    addItems(*menuBar()->addMenu(QString::fromUtf8(menu.title)), menu.items, menu.count);
+  }
 }
 
 void CBaseTemplateDlg::buildTrayMenu() {
-  trayMenu_->addAction(tr("Restore"), this, [this] { send(WindowCommand::TrayRestore); });
-  trayMenu_->addSeparator();
-  trayMenu_->addAction(tr("Options"), this, [this] { send(WindowCommand::TrayOptions); });
-  trayMenu_->addSeparator();
-  trayMenu_->addAction(tr("Exit"), this, [this] { send(WindowCommand::Exit); });
+  addItems(*trayMenu_, TRAY_MENU_ITEMS.data(), TRAY_MENU_ITEMS.size());
 }
 
 void CBaseTemplateDlg::placeControls() {
-  showHintButton().setGeometry(toQRect(SHOW_HINT_BUTTON_RECT));
-  playHintButton().setGeometry(toQRect(PLAY_HINT_BUTTON_RECT));
-  autoPlayButton().setGeometry(toQRect(AUTO_PLAY_BUTTON_RECT));
-  collapseButton().setGeometry(toQRect(COLLAPSE_BUTTON_RECT));
+  const WindowLayout layout =
+      windowLayout({clientSize().width(), clientSize().height()}, isExpanded(), isExpanded());
+  placeButtons(layout);
   display_->setGeometry(toQRect(DISPLAY_RECT));
+}
+
+void CBaseTemplateDlg::placeButtons(const WindowLayout& layout) {
+  showHintButton().setGeometry(toQRect(layout.showHint));
+  playHintButton().setGeometry(toQRect(layout.playHint));
+  autoPlayButton().setGeometry(toQRect(layout.autoPlay));
+  collapseButton().setGeometry(toQRect(layout.collapse));
 }
 
 void CBaseTemplateDlg::setTickerStrip(TickerStrip* strip) {
@@ -146,13 +144,11 @@ void CBaseTemplateDlg::showView(const WindowView& view) {
 void CBaseTemplateDlg::showExpanded(bool expanded) {
   if (expanded == isExpanded()) return;
   setCollapseHeight(COLLAPSE_HEIGHT);
-  const int dy = expanded ? COLLAPSE_HEIGHT : -COLLAPSE_HEIGHT;
-  display_->setVisible(expanded);
-  for (CBitmapBtn* button :
-       {&autoPlayButton(), &showHintButton(), &playHintButton(), &collapseButton()}) {
-    button->move(button->x(), button->y() + dy);
-  }
-  client()->setFixedSize(clientSize().width(), clientSize().height() + dy);
+  const WindowLayout layout =
+      windowLayout({clientSize().width(), clientSize().height()}, isExpanded(), expanded);
+  display_->setVisible(layout.displayShown);
+  placeButtons(layout);
+  client()->setFixedSize(layout.client.width, layout.client.height);
   if (tickerStrip_) tickerStrip_->placeIn(clientSize());
   setExpanded(expanded);
   client()->update();

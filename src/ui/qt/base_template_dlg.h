@@ -7,6 +7,8 @@
 
 #include "core/app/controller_commands.h"
 #include "core/app/front_end.h"
+#include "core/app/window_layout.h"
+#include "core/app/window_menus.h"
 #include "ui/qt/dialogs/sound_player.h"
 #include "ui/qt/qt_timer_service.h"
 #include "ui/qt/skin_dialog.h"
@@ -82,9 +84,11 @@ class CBaseTemplateDlg final : public CSkinDialog, public FrontEnd {
 
  private:
   void send(WindowCommand command);
+  void addItems(QMenu& menu, const MenuItem* items, std::size_t count);
   void buildMenus();
   void buildTrayMenu();
   void placeControls();
+  void placeButtons(const WindowLayout& layout);
   void applyResolution();
   void showExpanded(bool expanded);
   void showTopmost(bool topmost);

@@ -4,19 +4,50 @@
 #include <QPainter>
 
 #include "core/app/status_texts.h"
+#include "core/app/window_looks.h"
 #include "ui/qt/button_bitmaps.h"
 #include "ui/qt/qt_geometry.h"
 #include "ui/qt/ui_images.h"
 
 namespace vantro {
 
+namespace {
+
+const ButtonLook& lookOf(ButtonFace face) {
+  switch (face) {
+    case ButtonFace::AutoPlay:
+      return AUTO_PLAY_LOOK;
+    case ButtonFace::Stop:
+      return STOP_LOOK;
+    case ButtonFace::ShowHint:
+      return SHOW_HINT_LOOK;
+    case ButtonFace::PlayHint:
+      return PLAY_HINT_LOOK;
+    case ButtonFace::Collapse:
+      return COLLAPSE_LOOK;
+    case ButtonFace::Expand:
+      return EXPAND_LOOK;
+  }
+  return AUTO_PLAY_LOOK;
+}
+
+QString captionOf(ButtonFace face) {
+  return QString::fromUtf8(buttonCaption(face));
+}
+
+QColor toQColor(WindowColour colour) {
+  return QColor(colour.red, colour.green, colour.blue);
+}
+
+}  // namespace
+
 CSkinDialog::CSkinDialog(int skinBitmapId, QWidget* parent)
     : QMainWindow(parent),
       client_(new QWidget(this)),
-      autoPlayButton_(new CBitmapBtn(tr("AutoPlay"), client_)),
-      playHintButton_(new CBitmapBtn(tr("Play Hint"), client_)),
-      showHintButton_(new CBitmapBtn(tr("Show Hint"), client_)),
-      collapseButton_(new CBitmapBtn(tr("Collapse"), client_)),
+      autoPlayButton_(new CBitmapBtn(captionOf(ButtonFace::AutoPlay), client_)),
+      playHintButton_(new CBitmapBtn(captionOf(ButtonFace::PlayHint), client_)),
+      showHintButton_(new CBitmapBtn(captionOf(ButtonFace::ShowHint), client_)),
+      collapseButton_(new CBitmapBtn(captionOf(ButtonFace::Collapse), client_)),
       skinBitmap_(uiImage(skinBitmapId)) {
   setCentralWidget(client_);
   // The skin covers the whole client area on every paint: nothing to erase first.
@@ -59,46 +90,6 @@ PixelBounds CSkinDialog::statusRect(int slot) const {
   if (slot < 0 || slot >= STATUS_SLOT_COUNT) return {};
   return statusRects_[static_cast<std::size_t>(slot)];
 }
-
-namespace {
-
-const ButtonLook& lookOf(ButtonFace face) {
-  switch (face) {
-    case ButtonFace::AutoPlay:
-      return AUTO_PLAY_LOOK;
-    case ButtonFace::Stop:
-      return STOP_LOOK;
-    case ButtonFace::ShowHint:
-      return SHOW_HINT_LOOK;
-    case ButtonFace::PlayHint:
-      return PLAY_HINT_LOOK;
-    case ButtonFace::Collapse:
-      return COLLAPSE_LOOK;
-    case ButtonFace::Expand:
-      return EXPAND_LOOK;
-  }
-  return AUTO_PLAY_LOOK;
-}
-
-QString captionOf(ButtonFace face) {
-  switch (face) {
-    case ButtonFace::AutoPlay:
-      return QObject::tr("AutoPlay");
-    case ButtonFace::Stop:
-      return QObject::tr("Stop");
-    case ButtonFace::ShowHint:
-      return QObject::tr("Show Hint");
-    case ButtonFace::PlayHint:
-      return QObject::tr("Play Hint");
-    case ButtonFace::Collapse:
-      return QObject::tr("Collapse");
-    case ButtonFace::Expand:
-      return QObject::tr("Expand");
-  }
-  return {};
-}
-
-}  // namespace
 
 void CSkinDialog::showButtons(const WindowView& view) {
   showButton(*autoPlayButton_, autoPlayFace_, view.autoPlay);
@@ -158,9 +149,9 @@ void CSkinDialog::paintSkin() {
   QPainter painter(client_);
   const QRect area = client_->rect();
   if (skinBitmap_.isNull()) {
-    painter.fillRect(area, QColor(28, 48, 86));
+    painter.fillRect(area, toQColor(MISSING_SKIN_FILL));
   } else {
-    painter.fillRect(area, Qt::black);
+    painter.fillRect(area, toQColor(BEYOND_SKIN_FILL));
     const int sourceTop = expanded_ ? 0 : collapseHeight_;
     painter.drawImage(QPoint(0, 0), skinBitmap_, QRect(0, sourceTop, area.width(), area.height()));
   }
@@ -168,7 +159,7 @@ void CSkinDialog::paintSkin() {
     createTextFont(QString::fromLatin1(STATUS_FONT_FACE), STATUS_FONT_POINTS, false, false);
   }
   painter.setFont(*statusFont_);
-  painter.setPen(QColor::fromRgb(STATUS_TEXT_COLOUR));
+  painter.setPen(toQColor(STATUS_TEXT_COLOUR));
   for (std::size_t slot = 0; slot < statusTexts_.size(); ++slot) {
     // One line from the top left, cut off at the rectangle's edges, no ellipsis.
     const QRect box = toQRect(statusRects_[slot]);

@@ -20,9 +20,6 @@ class CSkinDialog : public QMainWindow {
   Q_OBJECT
 
  public:
-  // Status text colour, pale yellow.
-  static constexpr QRgb STATUS_TEXT_COLOUR = 0xF5F0AB;
-
   explicit CSkinDialog(int skinBitmapId, QWidget* parent = nullptr);
 
   // Slot 0 the state, 1 the clock, 2 to 5 the statistics. False, and nothing changes, for a

@@ -2,12 +2,16 @@
 
 #include <mmsystem.h>
 
+#include <array>
+#include <optional>
 #include <thread>
 
 #include "core/app/help_file_location.h"
+#include "core/app/local_page_texts.h"
 #include "core/app/practice_game_page.h"
 #include "core/app/program_identity.h"
 #include "core/app/view_changes.h"
+#include "core/app/window_menus.h"
 #include "ui/win32/dialog_keyboard.h"
 #include "ui/win32/resource_ids.h"
 #include "ui/win32/win32_text.h"
@@ -17,34 +21,63 @@ namespace vantro {
 
 namespace {
 
-// The menu and tray commands the core answers, by their numbers.
-bool isWindowCommand(int id) {
-  switch (id) {
-    case IDC_AUTO_PLAY:
-    case IDC_SHOW_HINT:
-    case IDC_PLAY_HINT:
-    case IDC_COLLAPSE:
-    case ID_OPTIONS_PROGRAMOPTIONS:
-    case ID_OPTIONS_TEACHGAME:
-    case ID_OPTIONS_BUILTINARTWORK:
-    case ID_OPTIONS_REQUESTAFEATURE:
-    case ID_HELP_ABOUT:
-    case ID_HELP_WEBSITE:
-    case ID_HELP_SUBMITABUGREPORT:
-    case ID_ROOMS_POGO:
-    case ID_HELP_INSTRUCTIONS:
-    case ID_HELP_PRACTICEGAME:
-    case ID_TRAY_RESTORE:
-    case ID_TRAY_OPTIONS:
-    case ID_APP_EXIT:
-      return true;
-    default:
-      return false;
+// The controls, menu items and tray items whose commands the core answers.
+struct CommandId {
+  int id;
+  WindowCommand command;
+};
+constexpr std::array COMMAND_IDS{
+    CommandId{IDC_AUTO_PLAY, WindowCommand::AutoPlay},
+    CommandId{IDC_SHOW_HINT, WindowCommand::ShowHint},
+    CommandId{IDC_PLAY_HINT, WindowCommand::PlayHint},
+    CommandId{IDC_COLLAPSE, WindowCommand::Collapse},
+    CommandId{ID_OPTIONS_PROGRAMOPTIONS, WindowCommand::ProgramOptions},
+    CommandId{ID_OPTIONS_TEACHGAME, WindowCommand::TeachGame},
+    CommandId{ID_OPTIONS_BUILTINARTWORK, WindowCommand::UseBuiltInArtwork},
+    CommandId{ID_OPTIONS_REQUESTAFEATURE, WindowCommand::RequestFeature},
+    CommandId{ID_HELP_ABOUT, WindowCommand::About},
+    CommandId{ID_HELP_WEBSITE, WindowCommand::Website},
+    CommandId{ID_HELP_SUBMITABUGREPORT, WindowCommand::BugReport},
+    CommandId{ID_ROOMS_POGO, WindowCommand::PogoRoom},
+    CommandId{ID_HELP_INSTRUCTIONS, WindowCommand::Instructions},
+    CommandId{ID_HELP_PRACTICEGAME, WindowCommand::PracticeGame},
+    CommandId{ID_TRAY_RESTORE, WindowCommand::TrayRestore},
+    CommandId{ID_TRAY_OPTIONS, WindowCommand::TrayOptions},
+    CommandId{ID_APP_EXIT, WindowCommand::Exit},
+};
+
+std::optional<WindowCommand> commandFor(int id) {
+  for (const CommandId& entry : COMMAND_IDS) {
+    if (entry.id == id) return entry.command;
   }
+  return std::nullopt;
 }
 
 void showMessage(HWND owner, const std::string& title, const std::string& text) {
   ::MessageBoxW(owner, toWide(text).c_str(), toWide(title).c_str(), MB_OK | MB_ICONWARNING);
+}
+
+// A popup menu of the core's items; each item's id is its command's number.
+HMENU popupMenu(const MenuItem* items, std::size_t count) {
+  const HMENU popup = ::CreatePopupMenu();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (items[i].isSeparator()) {
+      ::AppendMenuW(popup, MF_SEPARATOR, 0, nullptr);
+    } else {
+      ::AppendMenuW(popup, MF_STRING, static_cast<UINT_PTR>(items[i].command),
+                    toWide(items[i].text).c_str());
+    }
+  }
+  return popup;
+}
+
+HMENU mainMenuBar() {
+  const HMENU bar = ::CreateMenu();
+  for (const Menu& menu : MAIN_MENUS) {
+    ::AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popupMenu(menu.items, menu.count)),
+                  toWide(menu.title).c_str());
+  }
+  return bar;
 }
 
 bool openWithShell(const std::string& target) {
@@ -130,6 +163,7 @@ void CBaseTemplateDlg::initialise(HWND window) {
   tray_.hIcon = smallIcon_;
   ::lstrcpynW(tray_.szTip, toWide(PROGRAM_NAME).c_str(), ARRAYSIZE(tray_.szTip));
 
+  ::SetMenu(window, mainMenuBar());
   // The client area is the skin's size, whatever the dialog font made of the template.
   RECT frame{0, 0, SKIN_SIZE.width, SKIN_SIZE.height};
   ::AdjustWindowRectEx(&frame, static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_STYLE)), TRUE,
@@ -153,19 +187,31 @@ void CBaseTemplateDlg::initialise(HWND window) {
 void CBaseTemplateDlg::layOut() {
   RECT client{};
   ::GetClientRect(handle(), &client);
-  ::MoveWindow(tickerHost(), client.right - 75, client.bottom - 17, 71, 14, FALSE);
-  const auto place = [this](CBitmapBtn& button, const PixelBounds& box) {
-    ::MoveWindow(button.handle(), box.left, box.top, box.right - box.left, box.bottom - box.top,
-                 TRUE);
-  };
-  place(showHintButton(), SHOW_HINT_BUTTON_RECT);
-  place(playHintButton(), PLAY_HINT_BUTTON_RECT);
-  place(autoPlayButton(), AUTO_PLAY_BUTTON_RECT);
-  place(collapseButton(), COLLAPSE_BUTTON_RECT);
+  const WindowLayout layout =
+      windowLayout({client.right, client.bottom}, isExpanded(), isExpanded());
+  ::MoveWindow(tickerHost(), layout.tickerStrip.left, layout.tickerStrip.top,
+               layout.tickerStrip.width(), layout.tickerStrip.height(), FALSE);
+  placeButtons(layout);
   ::MoveWindow(display_.handle(), DISPLAY_RECT.left, DISPLAY_RECT.top,
                DISPLAY_RECT.right - DISPLAY_RECT.left, DISPLAY_RECT.bottom - DISPLAY_RECT.top,
                TRUE);
   OnSize(client.right, client.bottom);
+}
+
+void CBaseTemplateDlg::placeButtons(const WindowLayout& layout) {
+  const auto place = [](CBitmapBtn& button, const PixelBounds& box) {
+    ::MoveWindow(button.handle(), box.left, box.top, box.width(), box.height(), TRUE);
+  };
+  place(showHintButton(), layout.showHint);
+  place(playHintButton(), layout.playHint);
+  place(autoPlayButton(), layout.autoPlay);
+  place(collapseButton(), layout.collapse);
+}
+
+void CBaseTemplateDlg::placeTicker(const WindowLayout& layout) {
+  const PixelBounds& strip = layout.tickerStrip;
+  ::MoveWindow(tickerHost(), strip.left, strip.top, strip.width(), strip.height(), FALSE);
+  if (tickerStrip_ != nullptr) tickerStrip_->placeIn(layout.client.width, layout.client.height);
 }
 
 void CBaseTemplateDlg::applyResolution() {
@@ -208,9 +254,9 @@ void CBaseTemplateDlg::send(WindowCommand command) {
 }
 
 bool CBaseTemplateDlg::OnCommand(int id) {
-  if (id == IDC_SHOW_HINT && !::IsWindowEnabled(showHintButton().handle())) return true;
-  if (!isWindowCommand(id)) return false;
-  send(static_cast<WindowCommand>(id));
+  const std::optional<WindowCommand> command = commandFor(id);
+  if (!command) return false;
+  send(*command);
   return true;
 }
 
@@ -301,8 +347,7 @@ void CBaseTemplateDlg::OnTrayNotify(WPARAM iconId, LPARAM mouseMessage) {
     POINT cursor{};
     ::GetCursorPos(&cursor);
     ::SetForegroundWindow(handle());
-    const HMENU menu = ::LoadMenuW(::GetModuleHandleW(nullptr), resourceName(IDR_TRAY_MENU));
-    const HMENU popup = ::GetSubMenu(menu, 0);
+    const HMENU popup = popupMenu(TRAY_MENU_ITEMS.data(), TRAY_MENU_ITEMS.size());
     if (whileTrayMenuOpen) {
       // The menu's own loop runs until it closes: the hook runs from a timer inside it.
       static CBaseTemplateDlg* openFor = nullptr;
@@ -317,7 +362,7 @@ void CBaseTemplateDlg::OnTrayNotify(WPARAM iconId, LPARAM mouseMessage) {
     ::TrackPopupMenu(popup, TPM_RIGHTBUTTON | TPM_RIGHTALIGN | TPM_BOTTOMALIGN, cursor.x, cursor.y,
                      0, handle(), nullptr);
     ::PostMessageW(handle(), WM_NULL, 0, 0);
-    ::DestroyMenu(menu);
+    ::DestroyMenu(popup);
     return;
   }
   if (mouse == WM_LBUTTONDBLCLK || mouse == WM_LBUTTONUP) {
@@ -328,7 +373,6 @@ void CBaseTemplateDlg::OnTrayNotify(WPARAM iconId, LPARAM mouseMessage) {
 
 void CBaseTemplateDlg::showView(const WindowView& view) {
   const ViewChanges changes = viewChanges(shown_, view);
-  if (changes.autoPlayFace) setAutoPlayLook(view.autoPlay.face == ButtonFace::Stop);
   showButton(autoPlayButton(), view.autoPlay);
   showButton(showHintButton(), view.showHint);
   showButton(playHintButton(), view.playHint);
@@ -359,25 +403,19 @@ void CBaseTemplateDlg::showButton(CBitmapBtn& button, const ButtonView& view) {
 void CBaseTemplateDlg::showExpanded(bool expanded) {
   if (expanded == isExpanded()) return;
   setCollapseHeight(COLLAPSE_HEIGHT);
-  const int dy = expanded ? COLLAPSE_HEIGHT : -COLLAPSE_HEIGHT;
-  ::ShowWindow(display_.handle(), expanded ? SW_SHOW : SW_HIDE);
-  for (CBitmapBtn* button :
-       {&autoPlayButton(), &showHintButton(), &playHintButton(), &collapseButton()}) {
-    RECT place{};
-    ::GetWindowRect(button->handle(), &place);
-    ::MapWindowPoints(nullptr, handle(), reinterpret_cast<POINT*>(&place), 2);
-    ::MoveWindow(button->handle(), place.left, place.top + dy, place.right - place.left,
-                 place.bottom - place.top, TRUE);
-  }
-  RECT outer{};
-  ::GetWindowRect(handle(), &outer);
-  ::SetWindowPos(handle(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top + dy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   RECT client{};
   ::GetClientRect(handle(), &client);
-  ::MoveWindow(tickerHost(), client.right - 75, client.bottom - 17, 71, 14, FALSE);
-  if (tickerStrip_ != nullptr) tickerStrip_->placeIn(client.right, client.bottom);
-  setExpandedLook(expanded);
+  const WindowLayout layout = windowLayout({client.right, client.bottom}, isExpanded(), expanded);
+  ::ShowWindow(display_.handle(), layout.displayShown ? SW_SHOW : SW_HIDE);
+  placeButtons(layout);
+  // The client area changes by as much as the outer window does.
+  RECT outer{};
+  ::GetWindowRect(handle(), &outer);
+  ::SetWindowPos(handle(), nullptr, 0, 0, outer.right - outer.left,
+                 outer.bottom - outer.top + layout.client.height - client.bottom,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  placeTicker(layout);
+  setExpandedSkin(expanded);
 }
 
 void CBaseTemplateDlg::showTopmost(bool topmost) {
@@ -445,11 +483,9 @@ void CBaseTemplateDlg::openUrl(const std::string& url) {
 void CBaseTemplateDlg::openInstructions() {
   const HelpFilePlace help = locateHelpFile();
   if (help.page.empty()) {
-    showMessage(handle(), "Instructions",
-                "Vantro's instructions were not found. They belong in\n" + help.expected);
+    showMessage(handle(), INSTRUCTIONS_TITLE, instructionsMissingText(help.expected));
   } else if (!openWithShell(help.page)) {
-    showMessage(handle(), "Instructions",
-                "No web browser could be started to show " + help.page + ".");
+    showMessage(handle(), INSTRUCTIONS_TITLE, noBrowserText(help.page));
   }
 }
 
@@ -458,8 +494,7 @@ void CBaseTemplateDlg::openPracticeGame() {
   if (practice.page.empty()) {
     showMessage(handle(), PRACTICE_GAME_TITLE, practice.missingText);
   } else if (!openWithShell(practice.page)) {
-    showMessage(handle(), PRACTICE_GAME_TITLE,
-                "No web browser could be started to show " + practice.page + ".");
+    showMessage(handle(), PRACTICE_GAME_TITLE, noBrowserText(practice.page));
   }
 }
 

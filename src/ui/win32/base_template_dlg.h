@@ -9,6 +9,7 @@
 
 #include "core/app/controller_commands.h"
 #include "core/app/front_end.h"
+#include "core/app/window_layout.h"
 #include "ui/win32/skin_dialog.h"
 #include "ui/win32/ticker_strip.h"
 #include "ui/win32/vantro_display.h"
@@ -88,6 +89,9 @@ class CBaseTemplateDlg final : public CSkinDialog, public FrontEnd {
   INT_PTR handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void initialise(HWND window);
   void layOut();
+  void placeButtons(const WindowLayout& layout);
+  // The ticker's room and its strip, after the client area took the layout's size.
+  void placeTicker(const WindowLayout& layout);
   void applyResolution();
   bool OnCommand(int id);
   void send(WindowCommand command);

@@ -13,8 +13,6 @@
 #define IDI_BROWSE 134
 
 // Menus.
-#define IDR_MAIN_MENU 129
-#define IDR_TRAY_MENU 137
 
 // Bitmaps: the skin, the hint marker and the buttons' looks (normal, hover, pressed, disabled).
 #define IDB_SKIN 156

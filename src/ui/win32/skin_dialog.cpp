@@ -1,6 +1,7 @@
 #include "ui/win32/skin_dialog.h"
 
 #include "core/app/status_texts.h"
+#include "core/app/window_looks.h"
 #include "ui/win32/resource_ids.h"
 #include "ui/win32/win32_text.h"
 
@@ -33,26 +34,9 @@ Look lookOf(ButtonFace face) {
   return lookOf(ButtonFace::AutoPlay);
 }
 
-const wchar_t* captionOf(ButtonFace face) {
-  switch (face) {
-    case ButtonFace::AutoPlay:
-      return L"AutoPlay";
-    case ButtonFace::Stop:
-      return L"Stop";
-    case ButtonFace::ShowHint:
-      return L"Show Hint";
-    case ButtonFace::PlayHint:
-      return L"Play Hint";
-    case ButtonFace::Collapse:
-      return L"Collapse";
-    case ButtonFace::Expand:
-      return L"Expand";
-  }
-  return L"";
+COLORREF toColorRef(WindowColour colour) {
+  return RGB(colour.red, colour.green, colour.blue);
 }
-
-// The pale yellow of the status texts.
-constexpr COLORREF STATUS_TEXT_COLOUR = RGB(245, 240, 171);
 
 }  // namespace
 
@@ -86,7 +70,7 @@ bool CSkinDialog::showFace(CBitmapBtn& button, ButtonFace face) {
   const Look look = lookOf(face);
   if (button.bitmapIds()[0] == look.normal) return false;
   button.setBitmaps(look.normal, look.hover, look.pressed, look.disabled);
-  ::SetWindowTextW(button.handle(), captionOf(face));
+  ::SetWindowTextW(button.handle(), toWide(buttonCaption(face)).c_str());
   return true;
 }
 
@@ -126,14 +110,8 @@ void CSkinDialog::createTextFont(const wchar_t* face, int size, bool bold, bool 
   stateLineFont_ = font(size - STATE_LINE_POINTS_LESS);
 }
 
-void CSkinDialog::setAutoPlayLook(bool on) {
-  showFace(autoPlayButton_, on ? ButtonFace::Stop : ButtonFace::AutoPlay);
-  refreshLooks();
-}
-
-void CSkinDialog::setExpandedLook(bool expanded) {
+void CSkinDialog::setExpandedSkin(bool expanded) {
   expanded_ = expanded;
-  showFace(collapseButton_, expanded ? ButtonFace::Collapse : ButtonFace::Expand);
   refreshLooks();
 }
 
@@ -173,7 +151,7 @@ void CSkinDialog::OnPaint() {
     ::SelectObject(memory, previous);
     ::DeleteDC(memory);
   } else {
-    const HBRUSH fill = ::CreateSolidBrush(RGB(28, 48, 86));
+    const HBRUSH fill = ::CreateSolidBrush(toColorRef(MISSING_SKIN_FILL));
     ::FillRect(dc, &clientRect_, fill);
     ::DeleteObject(fill);
   }
@@ -182,7 +160,7 @@ void CSkinDialog::OnPaint() {
   }
   const HGDIOBJ previousFont = ::SelectObject(dc, statusFont_);
   ::SetBkMode(dc, TRANSPARENT);
-  ::SetTextColor(dc, STATUS_TEXT_COLOUR);
+  ::SetTextColor(dc, toColorRef(STATUS_TEXT_COLOUR));
   for (std::size_t slot = 0; slot < statusTexts_.size(); ++slot) {
     ::SelectObject(dc, fontForSlot(static_cast<int>(slot)));
     const PixelBounds& box = statusRects_[slot];

@@ -35,10 +35,9 @@ class CSkinDialog {
   HFONT statusFont() const { return statusFont_; }
   HFONT fontForSlot(int slot) const { return slot == SLOT_STATE ? stateLineFont_ : statusFont_; }
 
-  // The look that goes with auto-play on or off.
-  void setAutoPlayLook(bool on);
-  // The Collapse button's look and the skin's offset.
-  void setExpandedLook(bool expanded);
+  // The skin's offset for the window's state, redrawn at once; the buttons' faces come with the
+  // view.
+  void setExpandedSkin(bool expanded);
   bool isExpanded() const { return expanded_; }
 
   CBitmapBtn& autoPlayButton() { return autoPlayButton_; }

@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include "controller_fixture.h"
 #include "core/app/status_texts.h"
 
@@ -100,6 +103,42 @@ TEST_F(ControllerTest, ShowHintAndPlayHintAreIgnoredWhileAStepIsUnderWayOrAutoPl
   commands().OnCommand(WindowCommand::PlayHint);
   EXPECT_EQ(searchStarts, 0);
   EXPECT_FALSE(state().singleMoveMode);
+}
+
+TEST_F(ControllerTest, HintCommandsFollowWhetherTheirButtonIsEnabled) {
+  // Enter on a disabled Show Hint arrives as the command itself: the core ignores it.
+  struct Case {
+    const char* name;
+    std::function<void(ControllerRig&)> put;
+    WindowCommand command;
+    bool acts;
+  };
+  const auto collapse = [](ControllerRig& rig) {
+    rig.commands().OnCommand(WindowCommand::Collapse);
+  };
+  const auto nothing = [](ControllerRig&) {};
+  const std::vector<Case> cases = {
+      {"expanded, Show Hint enabled", nothing, WindowCommand::ShowHint, true},
+      {"expanded, Play Hint enabled", nothing, WindowCommand::PlayHint, true},
+      {"collapsed, Show Hint disabled", collapse, WindowCommand::ShowHint, false},
+      {"collapsed, Play Hint enabled", collapse, WindowCommand::PlayHint, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ControllerRig rig;
+    Options options;
+    options.AlwaysHint = false;
+    rig.start(options);
+    rig.runUntilMonitoring();
+    c.put(rig);
+    const bool enabled = c.command == WindowCommand::ShowHint
+                             ? rig.frontEnd.lastView().showHint.enabled
+                             : rig.frontEnd.lastView().playHint.enabled;
+    EXPECT_EQ(enabled, c.acts);
+    rig.commands().OnCommand(c.command);
+    const bool acted = rig.searchStarts > 0 || rig.state().singleMoveMode || rig.state().autoPlayOn;
+    EXPECT_EQ(acted, c.acts);
+  }
 }
 
 }  // namespace

@@ -39,5 +39,46 @@ TEST(WindowLayoutTest, WindowSizeFollowsTheResolution) {
   }
 }
 
+TEST(WindowLayoutTest, CollapseAndExpandMoveTheButtonsAndResizeTheClient) {
+  struct Case {
+    const char* name;
+    PixelSize clientNow;
+    bool expandedNow;
+    bool expanded;
+    WindowLayout expected;
+  };
+  const WindowLayout skin{{227, 328},          {118, 237, 216, 267}, {11, 237, 109, 267},
+                          {11, 270, 109, 300}, {118, 270, 216, 300}, true,
+                          {152, 311, 223, 325}};
+  const WindowLayout collapsed{{227, 96},         {118, 5, 216, 35},  {11, 5, 109, 35},
+                               {11, 38, 109, 68}, {118, 38, 216, 68}, false,
+                               {152, 79, 223, 93}};
+  WindowLayout wider = skin;  // a size the resolution gave the window
+  wider.client = {233, 387};
+  wider.tickerStrip = {158, 370, 229, 384};
+  WindowLayout widerCollapsed = collapsed;
+  widerCollapsed.client = {233, 155};
+  widerCollapsed.tickerStrip = {158, 138, 229, 152};
+  const std::vector<Case> cases = {
+      {"expanded, laid out again", {227, 328}, true, true, skin},
+      {"collapsing", {227, 328}, true, false, collapsed},
+      {"collapsed, laid out again", {227, 96}, false, false, collapsed},
+      {"expanding", {227, 96}, false, true, skin},
+      {"collapsing at another resolution", {233, 387}, true, false, widerCollapsed},
+      {"expanding at another resolution", {233, 155}, false, true, wider},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const WindowLayout layout = windowLayout(c.clientNow, c.expandedNow, c.expanded);
+    EXPECT_EQ(layout.client, c.expected.client);
+    EXPECT_EQ(layout.autoPlay, c.expected.autoPlay);
+    EXPECT_EQ(layout.showHint, c.expected.showHint);
+    EXPECT_EQ(layout.playHint, c.expected.playHint);
+    EXPECT_EQ(layout.collapse, c.expected.collapse);
+    EXPECT_EQ(layout.displayShown, c.expected.displayShown);
+    EXPECT_EQ(layout.tickerStrip, c.expected.tickerStrip);
+  }
+}
+
 }  // namespace
 }  // namespace vantro

@@ -20,6 +20,7 @@ class FakeController final : public ControllerCommands {
   }
   void OnTimer(int id) override { ticks.push_back(id); }
   void OnCommand(WindowCommand command) override {
+    if (!acceptsCommand(presenter.view(), command)) return;  // as the controller does
     commands.push_back(command);
     if (command == WindowCommand::Collapse) presenter.OnCollapse();
     if (command == WindowCommand::Exit) window_.quit();

@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "core/app/help_file_location.h"
+#include "core/app/local_page_texts.h"
 #include "core/app/practice_game_page.h"
 #include "core/app/support_pages.h"
 #include "ui/qt/support/bug_report_dialog.h"
@@ -44,10 +45,6 @@ bool openLocalPage(const std::string& path) {
   return opened;
 }
 
-std::string noBrowserText(const std::string& page) {
-  return "No web browser could be started to show " + page + ".";
-}
-
 void warn(const QString& title, const std::string& text) {
   QMessageBox box(QMessageBox::Warning, title, QString::fromStdString(text), QMessageBox::Ok);
   watchOwnWindow(&box, hooks().ownWindows);
@@ -70,16 +67,13 @@ void Forum() {
 
 void HelpFile() {
   const HelpFilePlace help = locateHelpFile();
-  if (!help.page.empty()) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(help.page)));
-    return;
+  if (help.page.empty()) {
+    warn(QString::fromUtf8(INSTRUCTIONS_TITLE),
+         instructionsMissingText(
+             QDir::toNativeSeparators(QString::fromStdString(help.expected)).toStdString()));
+  } else if (!openLocalPage(help.page)) {
+    warn(QString::fromUtf8(INSTRUCTIONS_TITLE), noBrowserText(help.page));
   }
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("Instructions"),
-                  QStringLiteral("Vantro's instructions were not found. They belong in\n%1")
-                      .arg(QDir::toNativeSeparators(QString::fromStdString(help.expected))),
-                  QMessageBox::Ok);
-  watchOwnWindow(&box, hooks().ownWindows);
-  box.exec();
 }
 
 void PracticeGame() {
