@@ -7,8 +7,8 @@
 #include <atomic>
 #include <vector>
 
+#include "core/game/board_rules.h"
 #include "core/platform/clock.h"
-#include "core/solver/board_rules.h"
 #include "core/solver/board_text.h"
 #include "core/solver/packed_board.h"
 #include "core/solver/pseudo_random.h"

@@ -2,7 +2,8 @@
 # Keeps Vantro layered. Every folder below src/ and tools/ that holds C++ files has a row in the
 # table below: the project folders it may include besides its own, and the system headers of a
 # desktop or toolkit it may use ("qt", "x11", "wayland", "win32"). Arrows point one way: the
-# value types (common, game, image) <- solver, ocr <- screen <- app <- the front ends; the
+# value types and the game's rules (common, game, image) <- solver, ocr <- screen (seeing) <- play
+# (acting) <- app (support <- view <- controller, each a layer of its own) <- the front ends; the
 # platform layers see only the core's platform interfaces and the value types; a front end
 # reaches the core only through core/app. A subfolder follows its folder's row unless it has one of its own; a folder
 # with no row at all is an offence, so a new folder is put in the table before it is used. The
@@ -13,6 +14,7 @@ set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
 
 values="core/common core/game core/image"
+app="core/app/controller core/app/view core/app/support"
 declare -A allowed=(
   [src/core/common]=""
   [src/core/game]="core/common"
@@ -24,22 +26,25 @@ declare -A allowed=(
   [src/core/solver]="core/common core/game core/platform"
   [src/core/screen]="$values core/ocr core/config core/platform"
   [src/core/teach]="$values core/ocr core/config core/screen"
-  [src/core/app]="$values core/ocr core/config core/platform core/solver core/screen core/teach core/ticker"
+  [src/core/play]="$values core/config core/platform core/screen"
+  [src/core/app/support]="$values core/config core/platform core/ticker"
+  [src/core/app/view]="$values core/app/support core/screen core/ocr core/config core/platform core/teach core/ticker"
+  [src/core/app/controller]="$values core/app/view core/app/support core/ocr core/config core/platform core/solver core/screen core/play core/teach core/ticker"
   [src/platform/fake]="$values core/platform"
   [src/platform/x11]="$values core/platform x11"
   [src/platform/wayland]="$values core/platform wayland"
   [src/platform/win32]="$values core/platform win32"
-  [src/ui/fake]="$values core/app core/platform platform/fake"
-  [src/ui/qt]="$values core/app core/platform core/ticker platform/x11 platform/wayland qt x11"
-  [src/ui/win32]="$values core/app core/platform core/ticker platform/win32 win32"
+  [src/ui/fake]="$values $app core/platform platform/fake"
+  [src/ui/qt]="$values $app core/platform core/ticker platform/x11 platform/wayland qt x11"
+  [src/ui/win32]="$values $app core/platform core/ticker platform/win32 win32"
   [tools/vantro-solve]="$values core/solver core/config core/platform"
   [tools/vantro-read]="$values core/ocr core/config core/platform core/solver core/screen core/teach platform/fake platform/x11 platform/win32"
   [tools/vantro-teach]="$values core/ocr core/config core/screen core/teach"
   [tools/vantro-describe-glyphs]="$values core/ocr"
   [tools/vantro-scale-probe]="$values"
   [tools/vantro-make-templates]="$values core/screen"
-  [tools/vantro-make-artwork]="$values core/app qt"
-  [tools/vantro-practice]="$values core/solver win32"
+  [tools/vantro-make-artwork]="$values core/app/view qt"
+  [tools/vantro-practice]="$values win32"
 )
 
 offences=0
@@ -74,6 +79,11 @@ layer_of() {
     return
   fi
   case "$target" in
+    core/app/*/*)
+      # The application's folders are layers of their own: support <- view <- controller.
+      local rest="${target#core/app/}"
+      used="core/app/${rest%%/*}"
+      ;;
     core/*/* | platform/*/* | ui/*/*)
       local first="${target%%/*}" rest="${target#*/}"
       used="$first/${rest%%/*}"

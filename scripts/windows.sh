@@ -175,7 +175,7 @@ test_installer
 # The practice host shows what the practice page shows: the same pixels, read alike.
 if command -v chromium >/dev/null && command -v xdotool >/dev/null && command -v compare >/dev/null; then
   stage "Windows: practice host against the practice page"
-  bash tests/win32/practice_host_agreement.sh build-windows
+  bash tests/wine/tools/vantro-practice/practice_host_agreement.sh build-windows
 else
   echo "== Practice host against the practice page: skipped (scripts/deps.sh browser)"
 fi

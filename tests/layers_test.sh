@@ -26,13 +26,17 @@ cases=(
   'src/core/solver/engine.h|#include <QWidget>|src/core/solver may not use qt'
   'src/core/game/balloon.h|#include "core/solver/engine.h"|src/core/game may not use core/solver'
   'src/core/solver/search.h|#include "core/config/options.h"|src/core/solver may not use core/config'
-  'src/platform/x11/x11_desktop.h|#include "core/app/controller.h"|src/platform/x11 may not use core/app'
+  'src/platform/x11/x11_desktop.h|#include "core/app/controller/controller.h"|src/platform/x11 may not use core/app'
   'src/platform/fake/fake_desktop.h|#include "ui/qt/skin_dialog.h"|src/platform/fake may not use ui/qt'
   'src/ui/win32/vantro_display.h|#include "ui/qt/skin_dialog.h"|src/ui/win32 may not use ui/qt'
   'src/ui/win32/base_template_dlg.cpp|#include <X11/Xlib.h>|src/ui/win32 may not use x11'
   'src/ui/win32/skin_dialog.cpp|#include "core/config/config.h"|src/ui/win32 may not use core/config'
   'tools/vantro-solve/main.cpp|#include "core/screen/game_screen.h"|tools/vantro-solve may not use core/screen'
-  'src/new_folder/thing.cpp|#include "core/app/application.h"|src/new_folder: a folder missing from the layer table'
+  'src/core/screen/game_screen.h|#include "core/play/move_executor.h"|src/core/screen may not use core/play'
+  'src/core/app/view/window_view.h|#include "core/app/controller/controller.h"|src/core/app/view may not use core/app/controller'
+  'src/core/app/support/command_line.cpp|#include "core/app/view/window_view.h"|src/core/app/support may not use core/app/view'
+  'src/core/game/board_rules.cpp|#include "core/solver/packed_board.h"|src/core/game may not use core/solver'
+  'src/new_folder/thing.cpp|#include "core/app/controller/application.h"|src/new_folder: a folder missing from the layer table'
 )
 for entry in "${cases[@]}"; do
   IFS='|' read -r file line expected <<<"$entry"

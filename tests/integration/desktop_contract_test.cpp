@@ -19,7 +19,7 @@
 #include "core/platform/pumping_wait.h"
 #include "platform/win32/win32_desktop.h"
 #include "platform/win32/win32_message_pump.h"
-#include "win32/colour_window.h"
+#include "wine/platform/win32/colour_window.h"
 #else
 #include "platform/x11/x11_desktop.h"
 #include "support/test_window.h"

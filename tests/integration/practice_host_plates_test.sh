@@ -18,7 +18,7 @@ stale=0
 for fresh in "$work"/plates/*.png "$work"/pages/*.png; do
   kind=$(basename "$(dirname "$fresh")")
   committed=$root/resources/practice-host/$(basename "$fresh")
-  [[ "$kind" == pages ]] && committed=$root/tests/unit/practice_host/pages/$(basename "$fresh")
+  [[ "$kind" == pages ]] && committed=$root/tests/unit/tools/vantro-practice/pages/$(basename "$fresh")
   pixels=$(compare -metric AE "$fresh" "$committed" null: 2>&1 || true)
   if [[ "$pixels" != "0" ]]; then
     echo "stale: $committed ($pixels pixels differ from the page)" >&2

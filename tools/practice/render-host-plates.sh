@@ -5,14 +5,14 @@
 # at device pixel ratio 1, written to resources/practice-host/<name>.png; the host knows the page
 # geometry and cuts what it needs when it starts.
 #   tools/practice/render-host-plates.sh [PLATES_DIR [PAGES_DIR]]
-#     (defaults: resources/practice-host and tests/unit/practice_host/pages)
+#     (defaults: resources/practice-host and tests/unit/tools/vantro-practice/pages)
 # It also renders the pages the host's drawing is checked against in unit tests, listed in
-# tests/unit/practice_host/pages/cases.txt, into PAGES_DIR.
+# tests/unit/tools/vantro-practice/pages/cases.txt, into PAGES_DIR.
 # Needs: chromium, ImageMagick's convert (scripts/deps.sh browser).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 out=${1:-$root/resources/practice-host}
-pages=${2:-$root/tests/unit/practice_host/pages}
+pages=${2:-$root/tests/unit/tools/vantro-practice/pages}
 for tool in chromium convert; do
   command -v "$tool" >/dev/null || { echo "render-host-plates: $tool is missing (scripts/deps.sh browser)" >&2; exit 1; }
 done
@@ -47,5 +47,5 @@ mkdir -p "$out"
 while read -r name query; do
   [[ -z "$name" || "$name" == \#* ]] && continue
   render "$name" "$query"
-done <"$root/tests/unit/practice_host/pages/cases.txt"
+done <"$root/tests/unit/tools/vantro-practice/pages/cases.txt"
 bash "$root/tools/practice/shoot-pages.sh" "${shots[@]}"

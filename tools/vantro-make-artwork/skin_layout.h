@@ -3,7 +3,7 @@
 #include <QRect>
 #include <array>
 
-#include "core/app/window_layout.h"
+#include "core/app/view/window_layout.h"
 
 // Where the main window puts its controls and texts on the skin, in client pixels of the
 // 227 x 328 window: the window's own layout, so the artwork frames exactly the places the

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/solver/board_rules.h"
+#include "core/game/board_rules.h"
 #include "practice_geometry.h"
 
 namespace vantro::practice {

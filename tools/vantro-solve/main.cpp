@@ -11,7 +11,7 @@
 
 #include "command_line.h"
 #include "core/common/guarded_main.h"
-#include "core/solver/board_rules.h"
+#include "core/game/board_rules.h"
 #include "core/solver/board_text.h"
 #include "core/solver/engine.h"
 #include "core/solver/exact_search.h"

@@ -4,7 +4,7 @@
 #include <thread>
 #include <utility>
 
-#include "core/solver/board_rules.h"
+#include "core/game/board_rules.h"
 #include "core/solver/exact_search.h"
 
 namespace vantro {

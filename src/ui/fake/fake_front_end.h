@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/app/controller_commands.h"
-#include "core/app/front_end.h"
+#include "core/app/controller/controller_commands.h"
+#include "core/app/view/front_end.h"
 #include "platform/fake/fake_timer_service.h"
 
 namespace vantro {

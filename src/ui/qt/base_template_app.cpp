@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "core/app/application.h"
-#include "core/app/event_log.h"
-#include "core/app/screen_share_token.h"
+#include "core/app/controller/application.h"
+#include "core/app/controller/event_log.h"
+#include "core/app/support/screen_share_token.h"
 #include "core/ticker/status_bar_ticker.h"
 #include "ui/qt/base_template_dlg.h"
 #include "ui/qt/command_line.h"

@@ -12,9 +12,9 @@
 #include <QUrl>
 #include <QWindow>
 
-#include "core/app/program_identity.h"
-#include "core/app/view_changes.h"
-#include "core/app/window_menus.h"
+#include "core/app/support/program_identity.h"
+#include "core/app/view/view_changes.h"
+#include "core/app/view/window_menus.h"
 #include "ui/qt/qt_geometry.h"
 #include "ui/qt/support/support_commands.h"
 #include "ui/qt/ui_images.h"

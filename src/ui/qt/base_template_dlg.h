@@ -5,10 +5,10 @@
 #include <memory>
 #include <optional>
 
-#include "core/app/controller_commands.h"
-#include "core/app/front_end.h"
-#include "core/app/window_layout.h"
-#include "core/app/window_menus.h"
+#include "core/app/controller/controller_commands.h"
+#include "core/app/view/front_end.h"
+#include "core/app/view/window_layout.h"
+#include "core/app/view/window_menus.h"
 #include "ui/qt/dialogs/sound_player.h"
 #include "ui/qt/qt_timer_service.h"
 #include "ui/qt/skin_dialog.h"

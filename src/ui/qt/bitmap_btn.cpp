@@ -4,7 +4,7 @@
 #include <QEnterEvent>
 #include <QPainter>
 
-#include "core/app/window_view.h"
+#include "core/app/view/window_view.h"
 #include "ui/qt/ui_images.h"
 
 namespace vantro {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/command_line.h"
+#include "core/app/support/command_line.h"
 
 namespace vantro {
 

@@ -2,7 +2,7 @@
 
 #include <QRect>
 
-#include "core/app/window_layout.h"
+#include "core/app/view/window_layout.h"
 
 namespace vantro {
 

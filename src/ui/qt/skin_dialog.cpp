@@ -3,8 +3,8 @@
 #include <QEvent>
 #include <QPainter>
 
-#include "core/app/status_texts.h"
-#include "core/app/window_looks.h"
+#include "core/app/view/status_texts.h"
+#include "core/app/view/window_looks.h"
 #include "ui/qt/button_bitmaps.h"
 #include "ui/qt/qt_geometry.h"
 #include "ui/qt/ui_images.h"

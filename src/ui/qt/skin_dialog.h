@@ -7,8 +7,8 @@
 #include <array>
 #include <optional>
 
-#include "core/app/window_layout.h"
-#include "core/app/window_view.h"
+#include "core/app/view/window_layout.h"
+#include "core/app/view/window_view.h"
 #include "ui/qt/bitmap_btn.h"
 
 namespace vantro {

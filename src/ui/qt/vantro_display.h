@@ -3,8 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
-#include "core/app/window_layout.h"
-#include "core/app/window_view.h"
+#include "core/app/view/window_layout.h"
+#include "core/app/view/window_view.h"
 #include "ui/qt/trans_bmp.h"
 
 namespace vantro {

@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "core/app/window_place.h"
+#include "core/app/view/window_place.h"
 
 namespace vantro {
 

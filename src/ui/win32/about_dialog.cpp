@@ -1,7 +1,7 @@
 #include "ui/win32/about_dialog.h"
 
-#include "core/app/about_texts.h"
-#include "core/app/program_identity.h"
+#include "core/app/support/about_texts.h"
+#include "core/app/support/program_identity.h"
 #include "ui/win32/resource_ids.h"
 #include "ui/win32/win32_text.h"
 

@@ -9,12 +9,12 @@
 #include <optional>
 #include <vector>
 
-#include "core/app/application.h"
-#include "core/app/command_line.h"
-#include "core/app/event_log.h"
-#include "core/app/practice_game_page.h"
-#include "core/app/program_identity.h"
-#include "core/app/support_pages.h"
+#include "core/app/controller/application.h"
+#include "core/app/controller/event_log.h"
+#include "core/app/support/command_line.h"
+#include "core/app/support/practice_game_page.h"
+#include "core/app/support/program_identity.h"
+#include "core/app/support/support_pages.h"
 #include "core/ticker/status_bar_ticker.h"
 #include "platform/win32/win32_desktop.h"
 #include "ui/win32/about_dialog.h"
@@ -77,12 +77,9 @@ int openPracticeFromCommandLine() {
   return 0;
 }
 
-}  // namespace
-
-int CBaseTemplateApp::InitInstance(const std::vector<std::string>& arguments) {
-  // Before the first shell call or file dialog, whichever way the program goes.
-  const ComApartment apartment;
-  CommandLine commandLine = parseCommandLine(arguments);
+// The command lines that are answered without a window: help, version, a mistake, the practice
+// game. Nothing for a command line that runs the program.
+std::optional<int> answerWithoutWindow(const CommandLine& commandLine) {
   switch (commandLine.action) {
     case CommandLine::Action::ShowHelp:
     case CommandLine::Action::ShowVersion:
@@ -96,6 +93,27 @@ int CBaseTemplateApp::InitInstance(const std::vector<std::string>& arguments) {
     case CommandLine::Action::Run:
       break;
   }
+  return std::nullopt;
+}
+
+// Where the window was when the program last ended, if that is known, and on a monitor still
+// there.
+void openWhereItWas(HWND window, Application& application) {
+  const PixelBounds opened = restoredWindowBounds(window);
+  const std::vector<PixelBounds> monitors = monitorWorkAreas();
+  if (const std::optional<PixelBounds> place =
+          application.openingWindowPlace({opened.width(), opened.height()}, monitors)) {
+    moveWindowTo(window, {place->left, place->top});
+  }
+}
+
+}  // namespace
+
+int CBaseTemplateApp::InitInstance(const std::vector<std::string>& arguments) {
+  // Before the first shell call or file dialog, whichever way the program goes.
+  const ComApartment apartment;
+  CommandLine commandLine = parseCommandLine(arguments);
+  if (const std::optional<int> status = answerWithoutWindow(commandLine)) return *status;
 
   std::unique_ptr<FileEventLog> log;
   if (!commandLine.logPath.empty()) {
@@ -129,13 +147,7 @@ int CBaseTemplateApp::InitInstance(const std::vector<std::string>& arguments) {
   dialog.setDialogOpeners(dialogOpeners(application));
   // The program's own window is never taken for the game's.
   application.addOwnWindow(Win32Desktop::handleOf(dialog.handle()));
-  // Where it was when the program last ended, if that is known, and on a monitor still there.
-  const PixelBounds opened = restoredWindowBounds(dialog.handle());
-  const std::vector<PixelBounds> monitors = monitorWorkAreas();
-  if (const std::optional<PixelBounds> place =
-          application.openingWindowPlace({opened.width(), opened.height()}, monitors)) {
-    moveWindowTo(dialog.handle(), {place->left, place->top});
-  }
+  openWhereItWas(dialog.handle(), application);
   dialog.OnInitDialog();
 
   StatusBarTicker ticker;

@@ -6,12 +6,12 @@
 #include <optional>
 #include <thread>
 
-#include "core/app/help_file_location.h"
-#include "core/app/local_page_texts.h"
-#include "core/app/practice_game_page.h"
-#include "core/app/program_identity.h"
-#include "core/app/view_changes.h"
-#include "core/app/window_menus.h"
+#include "core/app/support/help_file_location.h"
+#include "core/app/support/local_page_texts.h"
+#include "core/app/support/practice_game_page.h"
+#include "core/app/support/program_identity.h"
+#include "core/app/view/view_changes.h"
+#include "core/app/view/window_menus.h"
 #include "ui/win32/dialog_keyboard.h"
 #include "ui/win32/resource_ids.h"
 #include "ui/win32/win32_text.h"
@@ -348,17 +348,6 @@ void CBaseTemplateDlg::OnTrayNotify(WPARAM iconId, LPARAM mouseMessage) {
     ::GetCursorPos(&cursor);
     ::SetForegroundWindow(handle());
     const HMENU popup = popupMenu(TRAY_MENU_ITEMS.data(), TRAY_MENU_ITEMS.size());
-    if (whileTrayMenuOpen) {
-      // The menu's own loop runs until it closes: the hook runs from a timer inside it.
-      static CBaseTemplateDlg* openFor = nullptr;
-      static HMENU openMenu = nullptr;
-      openFor = this;
-      openMenu = popup;
-      ::SetTimer(handle(), 0x7A11, 300, [](HWND window, UINT, UINT_PTR id, DWORD) {
-        ::KillTimer(window, id);
-        if (openFor != nullptr && openFor->whileTrayMenuOpen) openFor->whileTrayMenuOpen(openMenu);
-      });
-    }
     ::TrackPopupMenu(popup, TPM_RIGHTBUTTON | TPM_RIGHTALIGN | TPM_BOTTOMALIGN, cursor.x, cursor.y,
                      0, handle(), nullptr);
     ::PostMessageW(handle(), WM_NULL, 0, 0);

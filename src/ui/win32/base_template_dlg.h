@@ -7,9 +7,9 @@
 #include <functional>
 #include <optional>
 
-#include "core/app/controller_commands.h"
-#include "core/app/front_end.h"
-#include "core/app/window_layout.h"
+#include "core/app/controller/controller_commands.h"
+#include "core/app/view/front_end.h"
+#include "core/app/view/window_layout.h"
 #include "ui/win32/skin_dialog.h"
 #include "ui/win32/ticker_strip.h"
 #include "ui/win32/vantro_display.h"
@@ -62,10 +62,8 @@ class CBaseTemplateDlg final : public CSkinDialog, public FrontEnd {
 
   VantroDisplay& display() { return display_; }
   bool trayIconShown() const { return trayShown_; }
-  // The tray menu's items as shown, for tests: each item's command and text.
+  // A click on the tray icon: the left button restores, the right one opens the tray menu.
   void OnTrayNotify(WPARAM iconId, LPARAM mouseMessage);
-  // Called while the tray menu is open (tests look at it and close it); none in the program.
-  std::function<void(HMENU)> whileTrayMenuOpen;
 
   // --- FrontEnd -----------------------------------------------------------------------------
   void showView(const WindowView& view) override;

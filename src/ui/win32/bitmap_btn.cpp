@@ -3,7 +3,7 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
-#include "core/app/window_view.h"
+#include "core/app/view/window_view.h"
 #include "ui/win32/win32_text.h"
 
 namespace vantro {

@@ -8,9 +8,9 @@
 #include <fstream>
 #include <memory>
 
-#include "core/app/bug_report_text.h"
-#include "core/app/bug_report_window.h"
-#include "core/app/program_identity.h"
+#include "core/app/support/bug_report_text.h"
+#include "core/app/support/bug_report_window.h"
+#include "core/app/support/program_identity.h"
 #include "ui/win32/modeless_dialog.h"
 #include "ui/win32/win32_text.h"
 

@@ -4,7 +4,7 @@
 #include <commdlg.h>
 #include <mmsystem.h>
 
-#include "core/app/options_texts.h"
+#include "core/app/view/options_texts.h"
 #include "ui/win32/resource_ids.h"
 #include "ui/win32/win32_text.h"
 

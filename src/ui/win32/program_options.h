@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "core/app/options_form.h"
+#include "core/app/view/options_form.h"
 
 namespace vantro {
 

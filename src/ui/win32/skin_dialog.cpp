@@ -1,7 +1,7 @@
 #include "ui/win32/skin_dialog.h"
 
-#include "core/app/status_texts.h"
-#include "core/app/window_looks.h"
+#include "core/app/view/status_texts.h"
+#include "core/app/view/window_looks.h"
 #include "ui/win32/resource_ids.h"
 #include "ui/win32/win32_text.h"
 

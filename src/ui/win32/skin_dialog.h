@@ -5,8 +5,8 @@
 #include <array>
 #include <string>
 
-#include "core/app/window_layout.h"
-#include "core/app/window_view.h"
+#include "core/app/view/window_layout.h"
+#include "core/app/view/window_view.h"
 #include "ui/win32/bitmap_btn.h"
 
 namespace vantro {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/app/teach_presenter.h"
+#include "core/app/view/teach_presenter.h"
 
 namespace vantro {
 

@@ -2,7 +2,7 @@
 
 #include <commctrl.h>
 
-#include "core/app/window_layout.h"
+#include "core/app/view/window_layout.h"
 #include "ui/win32/buffer_dc.h"
 #include "ui/win32/resource_ids.h"
 #include "ui/win32/win32_text.h"

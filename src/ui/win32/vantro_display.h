@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/app/window_view.h"
+#include "core/app/view/window_view.h"
 #include "ui/win32/trans_bmp.h"
 
 namespace vantro {

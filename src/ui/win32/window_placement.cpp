@@ -1,6 +1,6 @@
 #include "ui/win32/window_placement.h"
 
-#include "core/app/window_place.h"
+#include "core/app/view/window_place.h"
 
 namespace vantro {
 

@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/app/program_version.h"
+#include "core/app/support/program_version.h"
 #include "ui/win32/win32_text.h"
 #include "ui/win32/winhttp_user_proxy.h"
 

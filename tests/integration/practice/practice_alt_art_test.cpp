@@ -14,7 +14,7 @@
 #include "core/teach/taught_files.h"
 #include "core/teach/teach_progress.h"
 #include "core/teach/teach_session.h"
-#include "unit/config/temp_folder.h"
+#include "unit/core/config/temp_folder.h"
 
 #include "core/screen/game_screen.h"
 #include "platform/fake/fake_desktop.h"

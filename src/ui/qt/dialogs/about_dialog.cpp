@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/app/about_texts.h"
-#include "core/app/program_identity.h"
+#include "core/app/support/about_texts.h"
+#include "core/app/support/program_identity.h"
 #include "ui/qt/dialogs/link_area.h"
 
 namespace vantro {

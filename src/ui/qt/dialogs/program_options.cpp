@@ -19,7 +19,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "core/app/options_texts.h"
+#include "core/app/view/options_texts.h"
 #include "ui/qt/dialogs/sound_file_dialog.h"
 #include "ui/qt/dialogs/sound_player.h"
 

@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <QString>
 
-#include "core/app/options_form.h"
+#include "core/app/view/options_form.h"
 #include "ui/qt/dialogs/own_window_watch.h"
 
 class QCheckBox;

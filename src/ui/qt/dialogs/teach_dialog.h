@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "core/app/teach_presenter.h"
+#include "core/app/view/teach_presenter.h"
 #include "ui/qt/dialogs/own_window_watch.h"
 
 class QComboBox;

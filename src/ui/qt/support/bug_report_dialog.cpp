@@ -15,8 +15,8 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
-#include "core/app/bug_report_text.h"
-#include "core/app/program_identity.h"
+#include "core/app/support/bug_report_text.h"
+#include "core/app/support/program_identity.h"
 #include "ui/qt/support/desktop_description.h"
 #include "ui/qt/support/window_class.h"
 

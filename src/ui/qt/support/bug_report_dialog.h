@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QString>
 
-#include "core/app/bug_report_window.h"
+#include "core/app/support/bug_report_window.h"
 #include "ui/qt/dialogs/own_window_watch.h"
 
 class QCheckBox;

@@ -10,10 +10,10 @@
 #include <cctype>
 #include <cstdio>
 
-#include "core/app/help_file_location.h"
-#include "core/app/local_page_texts.h"
-#include "core/app/practice_game_page.h"
-#include "core/app/support_pages.h"
+#include "core/app/support/help_file_location.h"
+#include "core/app/support/local_page_texts.h"
+#include "core/app/support/practice_game_page.h"
+#include "core/app/support/support_pages.h"
 #include "ui/qt/support/bug_report_dialog.h"
 
 namespace vantro {

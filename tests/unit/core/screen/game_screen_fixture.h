@@ -1,0 +1,60 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/play/move_executor.h"
+#include "core/screen/game_screen.h"
+#include "platform/fake/fake_desktop.h"
+#include "synthetic_game.h"
+#include "unit/core/play/fixed_random.h"
+
+namespace vantro::testing {
+
+// A fake desktop with one browser window of 1200 x 900 at (100, 50) showing a composed game
+// picture, and a game screen reading it with the synthetic templates.
+class GameScreenFixture : public ::testing::Test {
+ protected:
+  static constexpr int WIDTH = 1200;
+  static constexpr int HEIGHT = 900;
+
+  GameScreenFixture() {
+    FakeWindow w;
+    w.title = "Balloons - Chromium";
+    w.className = "Chromium";
+    w.rect = {100, 50, 100 + WIDTH, 50 + HEIGHT};
+    window = desktop.addWindow(w);
+    desktop.setFocusedWindow(window);
+  }
+
+  // Shows the composed picture in the window.
+  void show() { desktop.window(window).picture = game.picture(); }
+  // Calls locate until it succeeds, at most `calls` times; the number of calls it took, or 0.
+  int locateWithin(int calls) {
+    for (int i = 1; i <= calls; ++i) {
+      if (screen.locateGameArea()) return i;
+    }
+    return 0;
+  }
+
+  FakeDesktop desktop;
+  WindowHandle window = 0;
+  TemplateStore templates = syntheticTemplates();
+  SyntheticGame game{WIDTH, HEIGHT, templates};
+  // One read, kept in `lastRead`; its marker text.
+  BoardSnapshot read() {
+    lastRead = screen.readSnapshot();
+    return lastRead.snapshot;
+  }
+
+  FixedRandom random{{3, 2, 1}};
+  GameScreenRecords records;
+  GameScreen screen{desktop, desktop.clock(), records, 0, syntheticTemplates()};
+  // Plays moves as the application does, asking the screen before every press.
+  MoveExecutor executor{desktop,          desktop.clock(),     random,
+                        screen.located(), screen.ownWindows(), &screen};
+  Reading lastRead;  // the latest read()
+};
+
+}  // namespace vantro::testing
