@@ -246,7 +246,7 @@ TEST_F(MainWindowTest, TrayMenuOffersRestoreOptionsAndExit) {
   view.hiddenToTray = true;
   dialog.showView(view);
   std::vector<std::pair<UINT, std::wstring>> items;
-  whileMenuOpen([&](HMENU menu) {
+  whileMenuOpen([&](HWND, HMENU menu) {
     ASSERT_NE(menu, nullptr) << "no tray menu was open";
     for (int item = 0; item < ::GetMenuItemCount(menu); ++item) {
       wchar_t text[64] = {};

@@ -22,10 +22,6 @@
 namespace vantro {
 namespace {
 
-WindowView statisticsView() {
-  return test_support::reviewViews().front().second;
-}
-
 class ReviewTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -54,14 +50,14 @@ TEST_F(ReviewTest, MainWindowInEachState) {
 }
 
 TEST_F(ReviewTest, TrayMenu) {
-  WindowView view = statisticsView();
+  WindowView view = test_support::reviewViews().front().second;
   view.hiddenToTray = true;
   dialog.showView(view);
   ::SetCursorPos(700, 500);
-  whileMenuOpen([](HMENU) {
+  whileMenuOpen([](HWND popup, HMENU) {
     pumpFor(200);
     RECT menu{500, 380, 720, 520};
-    if (const HWND popup = ::FindWindowW(L"#32768", nullptr)) {
+    if (popup != nullptr) {
       ::GetWindowRect(popup, &menu);
       ::InflateRect(&menu, 8, 8);
     }

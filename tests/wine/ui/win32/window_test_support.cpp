@@ -62,20 +62,20 @@ std::string makeTemporaryFolder(const std::string& name) {
 }
 
 namespace {
-std::function<void(HMENU)> menuAction;
+std::function<void(HWND, HMENU)> menuAction;
 
 void CALLBACK runMenuAction(HWND, UINT, UINT_PTR id, DWORD) {
   ::KillTimer(nullptr, id);
-  HMENU menu = nullptr;
-  if (const HWND popup = ::FindWindowW(L"#32768", nullptr))
-    menu = reinterpret_cast<HMENU>(::SendMessageW(popup, MN_GETHMENU, 0, 0));
-  const std::function<void(HMENU)> action = std::move(menuAction);
+  const HWND popup = ::FindWindowW(L"#32768", nullptr);
+  const HMENU menu =
+      popup ? reinterpret_cast<HMENU>(::SendMessageW(popup, MN_GETHMENU, 0, 0)) : nullptr;
+  const std::function<void(HWND, HMENU)> action = std::move(menuAction);
   menuAction = nullptr;
-  if (action) action(menu);
+  if (action) action(popup, menu);
 }
 }  // namespace
 
-void whileMenuOpen(std::function<void(HMENU)> action, int milliseconds) {
+void whileMenuOpen(std::function<void(HWND, HMENU)> action, int milliseconds) {
   menuAction = std::move(action);
   ::SetTimer(nullptr, 0, static_cast<UINT>(milliseconds), runMenuAction);
 }

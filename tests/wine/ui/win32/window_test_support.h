@@ -18,9 +18,10 @@ Bitmap captureWindow(HWND window);
 void saveForReview(HWND window, const std::string& name);
 // Saves a picture of a screen rectangle likewise.
 void saveScreenForReview(const RECT& area, const std::string& name);
-// Runs `action` with the open popup menu about `milliseconds` after the next menu opens on this
-// thread: a menu's own loop runs until the menu closes, and it dispatches this thread's timers.
-void whileMenuOpen(std::function<void(HMENU)> action, int milliseconds = 300);
+// Runs `action` with the open popup menu's window and menu (null when none is open) about
+// `milliseconds` after the next menu opens on this thread: a menu's own loop runs until the menu
+// closes, and it dispatches this thread's timers.
+void whileMenuOpen(std::function<void(HWND popup, HMENU menu)> action, int milliseconds = 300);
 // A folder of its own below the temporary folder, removed by the caller.
 std::string makeTemporaryFolder(const std::string& name);
 
