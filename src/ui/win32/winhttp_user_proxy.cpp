@@ -77,4 +77,18 @@ ProxyChoice userProxyFor(const std::wstring& url) {
           textOf(config.lpszProxyBypass)};
 }
 
+HINTERNET openUserProxySession(const wchar_t* agent, const std::wstring& url) {
+  // Older systems refuse this access type; they get the settings read by hand.
+  if (const HINTERNET automatic =
+          ::WinHttpOpen(agent, WINHTTP_ACCESS_TYPE_AUTOMATIC_PROXY, WINHTTP_NO_PROXY_NAME,
+                        WINHTTP_NO_PROXY_BYPASS, 0)) {
+    return automatic;
+  }
+  const ProxyChoice proxy = userProxyFor(url);
+  const bool named = proxy.accessType == WINHTTP_ACCESS_TYPE_NAMED_PROXY;
+  return ::WinHttpOpen(
+      agent, proxy.accessType, named ? proxy.proxy.c_str() : WINHTTP_NO_PROXY_NAME,
+      named && !proxy.bypass.empty() ? proxy.bypass.c_str() : WINHTTP_NO_PROXY_BYPASS, 0);
+}
+
 }  // namespace vantro
