@@ -176,9 +176,17 @@ void CSkinDialog::paintSkin() {
   for (std::size_t slot = 0; slot < statusTexts_.size(); ++slot) {
     // One line from the top left, cut off at the rectangle's edges, no ellipsis.
     const QRect box = toQRect(statusRects_[slot]);
-    painter.setFont(slot == static_cast<std::size_t>(SLOT_STATE) ? *stateLineFont_ : *statusFont_);
+    QRect textBox = box;
+    if (slot == static_cast<std::size_t>(SLOT_STATE)) {
+      painter.setFont(*stateLineFont_);
+      textBox.setTop(box.top() +
+                     stateLineTextDrop(statusFont_->pixelSize(), stateLineFont_->pixelSize()));
+    } else {
+      painter.setFont(*statusFont_);
+    }
     painter.setClipRect(box);
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, statusTexts_[slot]);
+    painter.drawText(textBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     statusTexts_[slot]);
   }
 }
 

@@ -137,6 +137,7 @@ void CSkinDialog::chooseStateLineFont(HDC dc, const std::wstring& text) {
   stateLineFont_ = makeFont(pixels);
   stateLineFontText_ = text;
   stateLineFontWidth_ = width;
+  stateLinePixels_ = pixels;
 }
 
 void CSkinDialog::setExpandedSkin(bool expanded) {
@@ -194,7 +195,10 @@ void CSkinDialog::OnPaint() {
     const PixelBounds& box = statusRects_[slot];
     RECT area{box.left, box.top, box.right, box.bottom};
     const std::wstring text = toWide(statusTexts_[slot]);
-    if (slot == static_cast<std::size_t>(SLOT_STATE)) chooseStateLineFont(dc, text);
+    if (slot == static_cast<std::size_t>(SLOT_STATE)) {
+      chooseStateLineFont(dc, text);
+      area.top += stateLineTextDrop(statusPixels_, stateLinePixels_);
+    }
     ::SelectObject(dc, fontForSlot(static_cast<int>(slot)));
     ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, DT_SINGLELINE);
   }

@@ -75,6 +75,7 @@ class CSkinDialog {
   // The text and slot width stateLineFont_ was chosen for; it is chosen again when either changes.
   std::wstring stateLineFontText_;
   int stateLineFontWidth_ = 0;
+  int stateLinePixels_ = 0;
   std::array<std::string, STATUS_SLOT_COUNT> statusTexts_{};
   std::array<PixelBounds, STATUS_SLOT_COUNT> statusRects_{};
   HBITMAP skinBitmap_ = nullptr;

@@ -15,4 +15,10 @@ inline constexpr int STATE_LINE_SMALLEST_PIXELS = 9;
 // (the text is then cut off at the slot's edge).
 int stateLineTextPixels(int slotWidth, int statusPixels, const std::function<int(int)>& widthAt);
 
+// How far below the slot's top a text drawn `textPixels` high starts, so that its middle lies
+// where the status font's would, level with the clock beside it.
+inline int stateLineTextDrop(int statusPixels, int textPixels) {
+  return textPixels < statusPixels ? (statusPixels - textPixels) / 2 : 0;
+}
+
 }  // namespace vantro

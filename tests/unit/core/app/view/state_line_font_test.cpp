@@ -50,5 +50,13 @@ TEST(StateLineFontTest, MeasuresOnlyTheHeightsItNeedsAndNeverGrowsTheFont) {
   EXPECT_TRUE(measured.empty());
 }
 
+TEST(StateLineFontTest, ASmallerTextSitsLevelWithTheStatusFontsMiddle) {
+  EXPECT_EQ(stateLineTextDrop(13, 13), 0);
+  EXPECT_EQ(stateLineTextDrop(13, 12), 0);
+  EXPECT_EQ(stateLineTextDrop(13, 11), 1);
+  EXPECT_EQ(stateLineTextDrop(13, 9), 2);
+  EXPECT_EQ(stateLineTextDrop(9, 13), 0);
+}
+
 }  // namespace
 }  // namespace vantro
