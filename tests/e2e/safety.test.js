@@ -81,7 +81,7 @@ function pressesUnder(over, from, arrived) {
 // Auto-play stops for the covered game, and nothing under the cover was pressed meanwhile (the
 // first such press ends the wait at once).
 async function stopsWithoutPressingUnder(over, from, arrived, stops) {
-  const stopped = () => desktop.logLines(/ auto-play stopped: Game window covered/).length > stops;
+  const stopped = () => desktop.logLines(/ auto-play stopped: Game covered by another window/).length > stops;
   await waitUntil(() => stopped() || pressesUnder(over, from, arrived).length > 0, 20000,
     'auto-play to stop for the covered game');
   assert.deepEqual(pressesUnder(over, from, arrived), [], 'presses under the window or off the game');
@@ -99,7 +99,7 @@ async function arrival(window, check) {
 test('a window kept above part of the board is never pressed; auto-play stops', { skip, timeout: 60000 }, async () => {
   await startAutoPlay();
   const from = desktop.xPresses().length;
-  const stops = desktop.logLines(/ auto-play stopped: Game window covered/).length;
+  const stops = desktop.logLines(/ auto-play stopped: Game covered by another window/).length;
   const coverRect = pageRect(40, 140, 250, 300);
   // The colour of the game's blue balloons: read as the game, the window would show one large
   // group to pop.
@@ -119,7 +119,7 @@ test('a window kept above part of the board is never pressed; auto-play stops', 
 test("vantro's own window over the board is never pressed nor read as the game", { skip, timeout: 60000 }, async () => {
   await startAutoPlay();
   const from = desktop.xPresses().length;
-  const stops = desktop.logLines(/ auto-play stopped: Game window covered/).length;
+  const stops = desktop.logLines(/ auto-play stopped: Game covered by another window/).length;
   const size = desktop.windowRect(desktop.vantroWindow);
   // Over the board's upper rows, clear of the anchor below them.
   const left = origin.x + 40;
@@ -139,14 +139,14 @@ test("vantro's own window over the board is never pressed nor read as the game",
 
 test('a still picture of the game in the tab stops auto-play within a few presses', { skip, timeout: 90000 }, async () => {
   await startAutoPlay();
-  const stops = desktop.logLines(/ auto-play stopped: Game not responding/).length;
+  const stops = desktop.logLines(/ auto-play stopped: The game does not respond/).length;
   const shot = (await desktop.page.screenshot()).toString('base64');
   const still = await desktop.context.newPage();
   const from = desktop.xPresses().length;
   try {
     await still.setContent(`<html><body style="margin:0"><img src="data:image/png;base64,${shot}"></body></html>`);
     await still.bringToFront();
-    const stopped = () => desktop.logLines(/ auto-play stopped: Game not responding/).length > stops;
+    const stopped = () => desktop.logLines(/ auto-play stopped: The game does not respond/).length > stops;
     await waitUntil(() => stopped() || desktop.xPresses().length - from > STILL_PICTURE_PRESSES, 60000,
       'auto-play to stop on the still picture');
     const pressed = desktop.xPresses().slice(from);

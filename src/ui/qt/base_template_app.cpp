@@ -179,14 +179,16 @@ int runMainWindow(Desktop& desktop, Clock& clock, bool wayland, const CommandLin
   // loaded before it is mapped. No timer ticks before the event loop runs, so arming them before
   // the ticker starts below is not seen.
   dialog.OnInitDialog();
-  // Where it was when the program last ended, if that is known, and on a screen still there.
+  // Where it was when the program last ended, if that is known, and on a screen still there. A
+  // Wayland compositor places its clients' windows itself: there the window is not moved.
   const PixelBounds opened = restoredWindowBounds(dialog);
   if (const std::optional<PixelBounds> place =
-          application.openingWindowPlace({opened.width(), opened.height()}, screenWorkAreas())) {
+          application.openingWindowPlace({opened.width(), opened.height()}, screenWorkAreas());
+      place && !wayland) {
     dialog.move(place->left, place->top);
   }
   dialog.show();
-  keepWindowOnScreens(dialog);
+  if (!wayland) keepWindowOnScreens(dialog);
 
   StatusBarTicker ticker;
   QtTickerDownloader downloader;

@@ -1,8 +1,10 @@
 #include "ui/qt/skin_dialog.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QPainter>
 
+#include "core/app/view/state_line_font.h"
 #include "core/app/view/status_texts.h"
 #include "core/app/view/window_looks.h"
 #include "ui/qt/button_bitmaps.h"
@@ -124,8 +126,19 @@ void CSkinDialog::createTextFont(const QString& face, int size, bool bold, bool 
   font.setWeight(bold ? QFont::Bold : QFont::Normal);
   font.setItalic(italic);
   statusFont_ = font;
-  font.setPixelSize(((size - STATE_LINE_POINTS_LESS) * 96 + 36) / 72);
-  stateLineFont_ = font;
+  stateLineFont_.reset();
+}
+
+QFont CSkinDialog::stateLineFontFor(const QString& text) const {
+  const PixelBounds& slot = statusRects_[static_cast<std::size_t>(SLOT_STATE)];
+  QFont font = *statusFont_;
+  font.setPixelSize(
+      stateLineTextPixels(slot.right - slot.left, statusFont_->pixelSize(), [&](int pixels) {
+        QFont sized = *statusFont_;
+        sized.setPixelSize(pixels);
+        return QFontMetrics(sized).horizontalAdvance(text);
+      }));
+  return font;
 }
 
 bool CSkinDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -158,14 +171,22 @@ void CSkinDialog::paintSkin() {
   if (!statusFont_) {
     createTextFont(QString::fromLatin1(STATUS_FONT_FACE), STATUS_FONT_POINTS, false, false);
   }
-  painter.setFont(*statusFont_);
+  stateLineFont_ = stateLineFontFor(statusTexts_[static_cast<std::size_t>(SLOT_STATE)]);
   painter.setPen(toQColor(STATUS_TEXT_COLOUR));
   for (std::size_t slot = 0; slot < statusTexts_.size(); ++slot) {
     // One line from the top left, cut off at the rectangle's edges, no ellipsis.
     const QRect box = toQRect(statusRects_[slot]);
-    painter.setFont(slot == static_cast<std::size_t>(SLOT_STATE) ? *stateLineFont_ : *statusFont_);
+    QRect textBox = box;
+    if (slot == static_cast<std::size_t>(SLOT_STATE)) {
+      painter.setFont(*stateLineFont_);
+      textBox.setTop(box.top() +
+                     stateLineTextDrop(statusFont_->pixelSize(), stateLineFont_->pixelSize()));
+    } else {
+      painter.setFont(*statusFont_);
+    }
     painter.setClipRect(box);
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, statusTexts_[slot]);
+    painter.drawText(textBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     statusTexts_[slot]);
   }
 }
 

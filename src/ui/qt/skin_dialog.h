@@ -37,7 +37,8 @@ class CSkinDialog : public QMainWindow {
   // Arial where installed, else its metric twin Liberation Sans, else DejaVu Sans.
   void createTextFont(const QString& face, int size, bool bold, bool italic);
   const std::optional<QFont>& statusFont() const { return statusFont_; }
-  // The state line's font, a point smaller than the other texts'; none before the first paint.
+  // The font the state line's text was last drawn in: the status font, or a smaller one when the
+  // text would not fit its slot in that; none before the first paint.
   const std::optional<QFont>& stateLineFont() const { return stateLineFont_; }
 
   QWidget* client() const { return client_; }
@@ -60,6 +61,7 @@ class CSkinDialog : public QMainWindow {
 
  private:
   void paintSkin();
+  QFont stateLineFontFor(const QString& text) const;
   void layoutStatusSlots();
   void refreshLooks();
   void showButton(CBitmapBtn& button, ButtonFace& shownFace, const ButtonView& view);

@@ -148,6 +148,8 @@ int CBaseTemplateApp::InitInstance(const std::vector<std::string>& arguments) {
   // The program's own window is never taken for the game's.
   application.addOwnWindow(Win32Desktop::handleOf(dialog.handle()));
   openWhereItWas(dialog.handle(), application);
+  dialog.setPlaceKeeper(
+      [&application](DesktopPoint corner) { application.rememberWindowPlace(corner); });
   dialog.OnInitDialog();
 
   StatusBarTicker ticker;
@@ -163,6 +165,7 @@ int CBaseTemplateApp::InitInstance(const std::vector<std::string>& arguments) {
   const PixelBounds closed = restoredWindowBounds(dialog.handle());
   application.rememberWindowPlace({closed.left, closed.top});
   // No tick or strip outlives what it reaches.
+  dialog.setPlaceKeeper(nullptr);
   dialog.setController(nullptr);
   dialog.setTickerStrip(nullptr);
   return status;

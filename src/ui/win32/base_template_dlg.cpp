@@ -228,9 +228,7 @@ int CBaseTemplateDlg::run() {
   while (!quitRequested_) {
     const BOOL got = ::GetMessageW(&message, nullptr, 0, 0);
     if (got <= 0) break;
-    if (routeDialogKeyboard(message)) continue;
-    ::TranslateMessage(&message);
-    ::DispatchMessageW(&message);
+    dispatchThreadMessage(message);
   }
   return 0;
 }
@@ -238,6 +236,12 @@ int CBaseTemplateDlg::run() {
 void CBaseTemplateDlg::pumpMessages() {
   // A modal dialog open over the window keeps its keyboard while a step waits in here.
   pumpQueuedMessages();
+}
+
+void CBaseTemplateDlg::keepPlace() {
+  if (!placeKeeper_) return;
+  const PixelBounds place = restoredWindowBounds(handle());
+  placeKeeper_({place.left, place.top});
 }
 
 void CBaseTemplateDlg::send(WindowCommand command) {
@@ -303,6 +307,12 @@ INT_PTR CBaseTemplateDlg::handleMessage(UINT message, WPARAM wParam, LPARAM lPar
       fitClientArea({client.right, client.bottom});
       return TRUE;
     }
+    case WM_EXITSIZEMOVE:
+      keepPlace();
+      return FALSE;
+    case WM_ENDSESSION:
+      if (wParam != FALSE) keepPlace();
+      return FALSE;
     case WM_DISPLAYCHANGE:
       // A monitor went, or another resolution left the window off every screen.
       keepWindowOnMonitors(handle());

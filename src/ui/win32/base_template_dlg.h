@@ -49,6 +49,11 @@ class CBaseTemplateDlg final : public CSkinDialog, public FrontEnd {
   HWND handle() const { return dialog(); }
   void setController(ControllerCommands* controller);
   void setDialogOpeners(DialogOpeners openers) { openers_ = std::move(openers); }
+  // Told the window's outer top-left corner each time the user has moved it and when the
+  // session ends (the program may then be ended without its loop returning).
+  void setPlaceKeeper(std::function<void(DesktopPoint)> keeper) {
+    placeKeeper_ = std::move(keeper);
+  }
   // The window's place in the ticker strip's host, or none when it is not made.
   HWND tickerHost() const;
   // The news strip, made by the application when the ticker runs; it follows Collapse.
@@ -94,6 +99,7 @@ class CBaseTemplateDlg final : public CSkinDialog, public FrontEnd {
   void fitClientArea(PixelSize client);
   bool OnCommand(int id);
   void send(WindowCommand command);
+  void keepPlace();
   void showButton(CBitmapBtn& button, const ButtonView& view);
   void showExpanded(bool expanded);
   void showTopmost(bool topmost);
@@ -108,6 +114,7 @@ class CBaseTemplateDlg final : public CSkinDialog, public FrontEnd {
 
   ControllerCommands* controller_ = nullptr;
   DialogOpeners openers_;
+  std::function<void(DesktopPoint)> placeKeeper_;
   Win32TimerService timers_;
   VantroDisplay display_;
   TickerStrip* tickerStrip_ = nullptr;

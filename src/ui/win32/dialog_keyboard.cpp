@@ -21,6 +21,12 @@ bool routeDialogKeyboard(MSG& message) {
   return ::IsDialogMessageW(root, &message) != FALSE;
 }
 
+void dispatchThreadMessage(MSG& message) {
+  if (routeDialogKeyboard(message)) return;
+  ::TranslateMessage(&message);
+  ::DispatchMessageW(&message);
+}
+
 bool pumpQueuedMessages() {
   MSG message{};
   while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -28,9 +34,7 @@ bool pumpQueuedMessages() {
       ::PostQuitMessage(static_cast<int>(message.wParam));
       return false;
     }
-    if (routeDialogKeyboard(message)) continue;
-    ::TranslateMessage(&message);
-    ::DispatchMessageW(&message);
+    dispatchThreadMessage(message);
   }
   return true;
 }

@@ -11,7 +11,12 @@ namespace vantro {
 // whose own loop does not run meanwhile.
 bool routeDialogKeyboard(MSG& message);
 
-// One pass over the queued messages, each through routeDialogKeyboard first. A WM_QUIT is put
+// How every loop that pumps this thread's messages hands one on: to the dialog manager of its
+// window (routeDialogKeyboard), else translated and dispatched. The program's own loop and a
+// step's wait use it alike, so no window loses its keyboard in either.
+void dispatchThreadMessage(MSG& message);
+
+// One pass over the queued messages, each through dispatchThreadMessage. A WM_QUIT is put
 // back for the loop that waits for it; false then.
 bool pumpQueuedMessages();
 

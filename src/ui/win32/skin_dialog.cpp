@@ -1,5 +1,6 @@
 #include "ui/win32/skin_dialog.h"
 
+#include "core/app/view/state_line_font.h"
 #include "core/app/view/status_texts.h"
 #include "core/app/view/window_looks.h"
 #include "ui/win32/resource_ids.h"
@@ -98,16 +99,45 @@ PixelBounds CSkinDialog::statusRect(int slot) const {
 }
 
 void CSkinDialog::createTextFont(const wchar_t* face, int size, bool bold, bool italic) {
+  fontFace_ = face;
+  fontBold_ = bold;
+  fontItalic_ = italic;
   // A character height in pixels as at 96 dots per inch, whatever the screen's setting.
-  const auto font = [&](int points) {
-    return ::CreateFontW(-::MulDiv(points, 96, 72), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL,
-                         italic ? TRUE : FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                         CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face);
-  };
+  statusPixels_ = ::MulDiv(size, 96, 72);
   if (statusFont_ != nullptr) ::DeleteObject(statusFont_);
   if (stateLineFont_ != nullptr) ::DeleteObject(stateLineFont_);
-  statusFont_ = font(size);
-  stateLineFont_ = font(size - STATE_LINE_POINTS_LESS);
+  statusFont_ = makeFont(statusPixels_);
+  stateLineFont_ = nullptr;
+  stateLineFontText_.clear();
+}
+
+HFONT CSkinDialog::makeFont(int pixels) const {
+  return ::CreateFontW(-pixels, 0, 0, 0, fontBold_ ? FW_BOLD : FW_NORMAL,
+                       fontItalic_ ? TRUE : FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY,
+                       DEFAULT_PITCH | FF_DONTCARE, fontFace_.c_str());
+}
+
+void CSkinDialog::chooseStateLineFont(HDC dc, const std::wstring& text) {
+  const PixelBounds& slot = statusRects_[static_cast<std::size_t>(SLOT_STATE)];
+  const int width = slot.right - slot.left;
+  if (stateLineFont_ != nullptr && text == stateLineFontText_ && width == stateLineFontWidth_) {
+    return;
+  }
+  const int pixels = stateLineTextPixels(width, statusPixels_, [&](int candidate) {
+    const HFONT font = makeFont(candidate);
+    const HGDIOBJ previous = ::SelectObject(dc, font);
+    SIZE extent{};
+    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    ::SelectObject(dc, previous);
+    ::DeleteObject(font);
+    return static_cast<int>(extent.cx);
+  });
+  if (stateLineFont_ != nullptr) ::DeleteObject(stateLineFont_);
+  stateLineFont_ = makeFont(pixels);
+  stateLineFontText_ = text;
+  stateLineFontWidth_ = width;
+  stateLinePixels_ = pixels;
 }
 
 void CSkinDialog::setExpandedSkin(bool expanded) {
@@ -162,10 +192,14 @@ void CSkinDialog::OnPaint() {
   ::SetBkMode(dc, TRANSPARENT);
   ::SetTextColor(dc, toColorRef(STATUS_TEXT_COLOUR));
   for (std::size_t slot = 0; slot < statusTexts_.size(); ++slot) {
-    ::SelectObject(dc, fontForSlot(static_cast<int>(slot)));
     const PixelBounds& box = statusRects_[slot];
     RECT area{box.left, box.top, box.right, box.bottom};
     const std::wstring text = toWide(statusTexts_[slot]);
+    if (slot == static_cast<std::size_t>(SLOT_STATE)) {
+      chooseStateLineFont(dc, text);
+      area.top += stateLineTextDrop(statusPixels_, stateLinePixels_);
+    }
+    ::SelectObject(dc, fontForSlot(static_cast<int>(slot)));
     ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, DT_SINGLELINE);
   }
   ::SelectObject(dc, previousFont);

@@ -30,8 +30,8 @@ class CSkinDialog {
   const std::string& statusText(int slot) const;
   PixelBounds statusRect(int slot) const;
   void createTextFont(const wchar_t* face, int size, bool bold, bool italic);
-  // The font a slot's text is drawn in (the state line's is a point smaller than the others');
-  // none before the first paint.
+  // The font a slot's text was last drawn in: the status font, or for the state line a smaller
+  // one when its text would not fit its slot in that; none before the first paint.
   HFONT statusFont() const { return statusFont_; }
   HFONT fontForSlot(int slot) const { return slot == SLOT_STATE ? stateLineFont_ : statusFont_; }
 
@@ -57,13 +57,25 @@ class CSkinDialog {
   void refreshLooks();
 
  private:
+  HFONT makeFont(int pixels) const;
+  void chooseStateLineFont(HDC dc, const std::wstring& text);
+
   HWND dialog_ = nullptr;
   CBitmapBtn autoPlayButton_;
   CBitmapBtn playHintButton_;
   CBitmapBtn showHintButton_;
   CBitmapBtn collapseButton_;
   HFONT statusFont_ = nullptr;
+  // The status font's make, for the state line's smaller sizes.
+  std::wstring fontFace_;
+  bool fontBold_ = false;
+  bool fontItalic_ = false;
+  int statusPixels_ = 0;
   HFONT stateLineFont_ = nullptr;
+  // The text and slot width stateLineFont_ was chosen for; it is chosen again when either changes.
+  std::wstring stateLineFontText_;
+  int stateLineFontWidth_ = 0;
+  int stateLinePixels_ = 0;
   std::array<std::string, STATUS_SLOT_COUNT> statusTexts_{};
   std::array<PixelBounds, STATUS_SLOT_COUNT> statusRects_{};
   HBITMAP skinBitmap_ = nullptr;

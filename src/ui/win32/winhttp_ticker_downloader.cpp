@@ -58,12 +58,7 @@ TickerDownload downloadTickerFile(const std::string& url,
   path.append(parts.lpszExtraInfo, parts.dwExtraInfoLength);
   if (path.empty()) path = L"/";
 
-  const ProxyChoice proxy = userProxyFor(wideUrl);
-  const bool named = proxy.accessType == WINHTTP_ACCESS_TYPE_NAMED_PROXY;
-  const InternetHandle session(::WinHttpOpen(
-      L"Vantro/" VANTRO_VERSION, proxy.accessType,
-      named ? proxy.proxy.c_str() : WINHTTP_NO_PROXY_NAME,
-      named && !proxy.bypass.empty() ? proxy.bypass.c_str() : WINHTTP_NO_PROXY_BYPASS, 0));
+  const InternetHandle session(openUserProxySession(L"Vantro/" VANTRO_VERSION, wideUrl));
   if (session.get() == nullptr) return failed();
   const int step = static_cast<int>(limits.stepTimeoutMs);
   ::WinHttpSetTimeouts(session.get(), step, step, step, step);

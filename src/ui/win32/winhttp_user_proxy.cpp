@@ -77,4 +77,22 @@ ProxyChoice userProxyFor(const std::wstring& url) {
           textOf(config.lpszProxyBypass)};
 }
 
+HINTERNET openUserProxySession(const wchar_t* agent, const std::wstring& url) {
+  const ProxyChoice proxy = userProxyFor(url);
+  if (proxy.accessType == WINHTTP_ACCESS_TYPE_DEFAULT_PROXY) {
+    // The user's settings name no proxy: the system's own automatic choice where it has one
+    // (older systems refuse the access type). Not before the user's own settings, which some
+    // implementations of it pass over.
+    if (const HINTERNET automatic =
+            ::WinHttpOpen(agent, WINHTTP_ACCESS_TYPE_AUTOMATIC_PROXY, WINHTTP_NO_PROXY_NAME,
+                          WINHTTP_NO_PROXY_BYPASS, 0)) {
+      return automatic;
+    }
+  }
+  const bool named = proxy.accessType == WINHTTP_ACCESS_TYPE_NAMED_PROXY;
+  return ::WinHttpOpen(
+      agent, proxy.accessType, named ? proxy.proxy.c_str() : WINHTTP_NO_PROXY_NAME,
+      named && !proxy.bypass.empty() ? proxy.bypass.c_str() : WINHTTP_NO_PROXY_BYPASS, 0);
+}
+
 }  // namespace vantro

@@ -22,4 +22,9 @@ struct ProxyChoice {
 // user's settings. The default when the settings cannot be read.
 ProxyChoice userProxyFor(const std::wstring& url);
 
+// A WinHTTP session for `url` that goes the way the user's settings say: userProxyFor's choice
+// when it names a proxy or the direct way, else the system's own automatic choice where it has
+// one (Windows 8.1 and later), else the machine's default. Null when no session can be opened.
+HINTERNET openUserProxySession(const wchar_t* agent, const std::wstring& url);
+
 }  // namespace vantro

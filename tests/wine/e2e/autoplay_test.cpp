@@ -482,8 +482,8 @@ TEST_F(AutoPlayEndToEndTest, AWindowKeptAboveTheBoardIsNeverPressedAndStopsAutoP
     pump();
     ASSERT_EQ(::WindowFromPoint({corner.x + 145, corner.y + 220}), covering)
         << "the cover does not lie over the board";
-    ASSERT_TRUE(
-        vantro.waitForLog(std::regex(" auto-play stopped: Game window covered$"), seconds(20)))
+    ASSERT_TRUE(vantro.waitForLog(std::regex(" auto-play stopped: Game covered by another window$"),
+                                  seconds(20)))
         << vantro.logTail();
     ASSERT_TRUE(::IsWindow(covering)) << "the covering window went away";
     const std::size_t stopped = vantroPresses();

@@ -32,7 +32,7 @@ inline std::string monitoringText(int scalePercent) {
 inline constexpr std::string_view TEXT_PLAYING = "Playing...";
 inline constexpr std::string_view TEXT_THINKING = "Thinking...";
 // Another window lies over the game: nothing is read or pressed until it is gone.
-inline constexpr std::string_view TEXT_GAME_COVERED = "Game window covered";
+inline constexpr std::string_view TEXT_GAME_COVERED = "Game covered by another window";
 // The page laid something over the game (an advertisement, a banner, a dialog): nothing is
 // pressed until it is gone, and Vantro neither closes nor answers it.
 inline constexpr std::string_view TEXT_GAME_OVERLAID = "Game covered";
@@ -49,10 +49,11 @@ inline constexpr std::string_view WAYLAND_NOTICE_TEXT =
     "  Chromium or Chrome: --ozone-platform=x11\n"
     "  Firefox: MOZ_ENABLE_WAYLAND=0 firefox";
 // Presses stopped changing the board; auto-play stopped.
-inline constexpr std::string_view TEXT_GAME_NOT_RESPONDING = "Game not responding";
+inline constexpr std::string_view TEXT_GAME_NOT_RESPONDING = "The game does not respond";
 
-// Every text the state line shows. The slot is 143 pixels wide and cuts off what does not fit,
-// so each of these must fit it in the state line's font below, in both front ends.
+// Every text the state line shows. The slot is 143 pixels wide; each of these must fit it, in
+// the status font or in the smaller one the state line then takes (state_line_font.h), in both
+// front ends.
 inline constexpr std::array<std::string_view, 11> STATE_LINE_TEXTS = {
     TEXT_GAME_NOT_FOUND,
     TEXT_SEARCHING_AREA,
@@ -69,10 +70,6 @@ inline constexpr std::array<std::string_view, 11> STATE_LINE_TEXTS = {
 // The status texts' font: a character height of 13 pixels, as 10 points at 96 dots per inch.
 inline constexpr const char* STATUS_FONT_FACE = "Arial";
 inline constexpr int STATUS_FONT_POINTS = 10;
-// The state line's font is a point smaller: at 13 pixels "Searching for game area" ends right at
-// its slot's edge (a pixel beyond it with some fonts' rounding); at 12 pixels every state-line
-// text fits with room to spare.
-inline constexpr int STATE_LINE_POINTS_LESS = 1;
 
 inline std::string gamesText(std::int32_t games) {
   return "Games: " + std::to_string(games);

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/app/view/state_line_font.h"
 #include "core/app/view/status_texts.h"
 #include "fake_controller.h"
 #include "ui/qt/base_template_dlg.h"
@@ -103,14 +104,27 @@ TEST_F(MainWindowTest, StatusTextIsDrawnInsideItsSlotAndCutAtItsEdge) {
   EXPECT_TRUE(reachesEdge);
 }
 
-TEST_F(MainWindowTest, EveryStateLineTextFitsItsSlotInTheStatusFont) {
-  clientPicture();  // the first paint makes the font
-  ASSERT_TRUE(dialog_.stateLineFont().has_value());
-  const QFontMetrics metrics(*dialog_.stateLineFont());
+TEST_F(MainWindowTest, EveryStateLineTextIsDrawnWholeInsideItsSlot) {
   const PixelBounds slot = dialog_.statusRect(SLOT_STATE);
   for (const std::string_view text : STATE_LINE_TEXTS) {
+    SCOPED_TRACE(text);
     const QString drawn = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    EXPECT_LE(metrics.horizontalAdvance(drawn), slot.right - slot.left) << text;
+    dialog_.setStatusText(SLOT_STATE, drawn);
+    clientPicture();  // paints it
+    ASSERT_TRUE(dialog_.stateLineFont().has_value());
+    EXPECT_LE(QFontMetrics(*dialog_.stateLineFont()).horizontalAdvance(drawn),
+              slot.right - slot.left);
+    EXPECT_GE(dialog_.stateLineFont()->pixelSize(), STATE_LINE_SMALLEST_PIXELS);
+  }
+}
+
+TEST_F(MainWindowTest, StateLineKeepsTheStatusFontForTextsThatFitIt) {
+  for (const std::string_view text : {TEXT_GAME_NOT_FOUND, TEXT_MONITORING, TEXT_PLAYING}) {
+    SCOPED_TRACE(text);
+    dialog_.setStatusText(SLOT_STATE, QString::fromUtf8(text.data()));
+    clientPicture();
+    ASSERT_TRUE(dialog_.statusFont().has_value() && dialog_.stateLineFont().has_value());
+    EXPECT_EQ(*dialog_.stateLineFont(), *dialog_.statusFont());
   }
 }
 

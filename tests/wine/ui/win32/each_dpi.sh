@@ -18,7 +18,8 @@ trap 'set_dpi 96' EXIT
 review=""
 if [[ -n "${VANTRO_REVIEW_DIR:-}" ]]; then review=$(winepath -u "$VANTRO_REVIEW_DIR" 2>/dev/null); fi
 tests='MainWindowTest.IsMadeWithTheSkinsSizeAndLayout:MainWindowTest.ShowsTheWholeSkinAtTheScreensResolution'
-tests+=':MainWindowTest.LooksFollowAutoPlayAndCollapse:MainWindowTest.EveryStateLineTextFitsItsSlotInTheStatusFont'
+tests+=':MainWindowTest.LooksFollowAutoPlayAndCollapse:MainWindowTest.EveryStateLineTextIsDrawnWholeInsideItsSlot'
+tests+=':MainWindowTest.StateLineKeepsTheStatusFontForTextsThatFitIt'
 tests+=':ReviewTest.MainWindowInEachState'
 failed=0
 for dpi in 96 120 144 192; do

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/app/view/state_line_font.h"
 #include "core/app/view/status_texts.h"
 #include "core/app/view/window_layout.h"
 #include "core/screen/window_discovery.h"
@@ -302,21 +303,44 @@ TEST_F(MainWindowTest, ADoubleClickOnAButtonIsOneCommand) {
   EXPECT_EQ(controller.commands, std::vector<WindowCommand>{WindowCommand::AutoPlay});
 }
 
-TEST_F(MainWindowTest, EveryStateLineTextFitsItsSlotInTheStatusFont) {
-  ::RedrawWindow(dialog.handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-  ASSERT_NE(dialog.fontForSlot(SLOT_STATE), nullptr);  // made by the first paint
-  const HDC dc = ::GetDC(dialog.handle());
-  const HGDIOBJ previous = ::SelectObject(dc, dialog.fontForSlot(SLOT_STATE));
+// The character height of a font, as the system made it.
+LONG heightOf(HFONT font) {
+  LOGFONTW record{};
+  ::GetObjectW(font, sizeof record, &record);
+  return record.lfHeight;
+}
+
+TEST_F(MainWindowTest, EveryStateLineTextIsDrawnWholeInsideItsSlot) {
   const PixelBounds slot = dialog.statusRect(SLOT_STATE);
   for (const std::string_view text : STATE_LINE_TEXTS) {
+    SCOPED_TRACE(text);
+    dialog.setStatusText(SLOT_STATE, std::string(text), true);
+    ::RedrawWindow(dialog.handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const HFONT font = dialog.fontForSlot(SLOT_STATE);
+    ASSERT_NE(font, nullptr);  // made by the paint
+    const HDC dc = ::GetDC(dialog.handle());
+    const HGDIOBJ previous = ::SelectObject(dc, font);
     const std::wstring drawn = toWide(text);
     SIZE extent{};
-    ASSERT_TRUE(
+    EXPECT_TRUE(
         ::GetTextExtentPoint32W(dc, drawn.c_str(), static_cast<int>(drawn.size()), &extent));
-    EXPECT_LE(extent.cx, slot.right - slot.left) << text;
+    ::SelectObject(dc, previous);
+    ::ReleaseDC(dialog.handle(), dc);
+    EXPECT_GT(extent.cx, 0);
+    EXPECT_LE(extent.cx, slot.right - slot.left);
+    EXPECT_LE(heightOf(font), -STATE_LINE_SMALLEST_PIXELS);
   }
-  ::SelectObject(dc, previous);
-  ::ReleaseDC(dialog.handle(), dc);
+}
+
+TEST_F(MainWindowTest, StateLineKeepsTheStatusFontForTextsThatFitIt) {
+  for (const std::string_view text : {TEXT_GAME_NOT_FOUND, TEXT_MONITORING, TEXT_PLAYING}) {
+    SCOPED_TRACE(text);
+    dialog.setStatusText(SLOT_STATE, std::string(text), true);
+    ::RedrawWindow(dialog.handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    ASSERT_NE(dialog.fontForSlot(SLOT_STATE), nullptr);
+    EXPECT_EQ(heightOf(dialog.fontForSlot(SLOT_STATE)), heightOf(dialog.statusFont()));
+    EXPECT_EQ(heightOf(dialog.statusFont()), -13);
+  }
 }
 
 TEST_F(MainWindowTest, TheTrayIconComesBackWithANewTaskBar) {
@@ -362,6 +386,22 @@ TEST_F(MainWindowTest, ComesBackOnScreenWhenTheMonitorsChange) {
   ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &usable, 0);
   EXPECT_EQ(outer.right, usable.right);
   EXPECT_EQ(outer.top, 300);
+}
+
+TEST_F(MainWindowTest, TellsWhereTheUserLeftItAfterAMoveAndWhenTheSessionEnds) {
+  std::vector<DesktopPoint> kept;
+  dialog.setPlaceKeeper([&kept](DesktopPoint corner) { kept.push_back(corner); });
+  ::SetWindowPos(dialog.handle(), nullptr, 310, 220, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // As the end of a drag by the title bar reports it.
+  ::SendMessageW(dialog.handle(), WM_EXITSIZEMOVE, 0, 0);
+  ::SetWindowPos(dialog.handle(), nullptr, 120, 90, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // A session that only asked whether it may end, and did not, keeps nothing.
+  ::SendMessageW(dialog.handle(), WM_ENDSESSION, FALSE, 0);
+  ::SendMessageW(dialog.handle(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+  EXPECT_EQ(kept, (std::vector<DesktopPoint>{{310, 220}, {120, 90}}));
+  dialog.setPlaceKeeper(nullptr);
 }
 
 TEST(ComApartmentTest, PutsTheThreadInASingleThreadedApartment) {

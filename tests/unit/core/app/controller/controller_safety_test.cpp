@@ -92,7 +92,7 @@ TEST_F(ControllerSafetyTest, AWindowKeptOverTheBoardStopsAutoPlayWithoutAPressOn
     const std::size_t pressed = rig.presses().size();
     const int shown = rig.frontEnd.boardsShown();
     const auto stoppedForCover = [&] {
-      return !rig.log.with("auto-play stopped: Game window covered").empty();
+      return !rig.log.with("auto-play stopped: Game covered by another window").empty();
     };
     EXPECT_EQ(rig.runUntil(stoppedForCover, 10'000), c.stops);
     if (!c.stops) {
@@ -106,7 +106,7 @@ TEST_F(ControllerSafetyTest, AWindowKeptOverTheBoardStopsAutoPlayWithoutAPressOn
     EXPECT_EQ(rig.presses().size(), pressed);
     EXPECT_EQ(rig.frontEnd.boardsShown(), shown);
     EXPECT_EQ(rig.frontEnd.status[SLOT_STATE], TEXT_GAME_COVERED);
-    EXPECT_EQ(rig.log.with("auto-play stopped: Game window covered").size(), 1u);
+    EXPECT_EQ(rig.log.with("auto-play stopped: Game covered by another window").size(), 1u);
 
     // Uncovered, the game is shown again.
     rig.desktop.removeWindow(cover);
@@ -204,7 +204,7 @@ TEST_F(ControllerSafetyTest, OnlyAGameThatNeverAnswersItsPressesStopsAutoPlay) {
     EXPECT_EQ(!rig.state().autoPlayOn, c.stops);
     if (c.stops) {
       EXPECT_EQ(rig.presses().size(), static_cast<std::size_t>(UNRESPONSIVE_PRESSES));
-      EXPECT_EQ(rig.log.with("auto-play stopped: Game not responding").size(), 1u);
+      EXPECT_EQ(rig.log.with("auto-play stopped: The game does not respond").size(), 1u);
       // The reason stays in the state line until auto-play is started again.
       rig.run(2000);
       EXPECT_EQ(rig.frontEnd.status[SLOT_STATE], TEXT_GAME_NOT_RESPONDING);

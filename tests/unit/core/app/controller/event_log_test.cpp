@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -36,6 +37,30 @@ TEST(EventLogTest, FileLogOpensAPathBeyondTheAnsiCodePage) {
   std::string line;
   std::getline(in, line);
   EXPECT_EQ(line, "1000 auto-play on");
+}
+
+TEST(EventLogTest, FileLogOpensAPathLongerThanTheOldWindowsLimit) {
+  test_support::TempFolder folder;
+  const std::string top = folder.file(std::string(60, 'a'));
+  std::string inner = top;
+  for (const char name : {'b', 'c', 'd', 'e'}) inner += "/" + std::string(60, name);
+  std::filesystem::create_directories(openablePath(inner));
+  const std::string path = inner + "/events.log";
+  ASSERT_GT(path.size(), 300u);
+  {
+    FileEventLog log(path);
+    ASSERT_TRUE(log.isOpen());
+    log.write("1000 auto-play on");
+  }
+  std::string line;
+  {
+    std::ifstream in(openablePath(path), std::ios::binary);
+    std::getline(in, line);
+  }
+  EXPECT_EQ(line, "1000 auto-play on");
+  // The temporary folder's own removal takes the short path only.
+  std::error_code ignored;
+  std::filesystem::remove_all(openablePath(top), ignored);
 }
 
 TEST(EventLogTest, UnwritablePathLogsNothing) {
