@@ -25,6 +25,7 @@
 #include "ui/win32/teach_dlg.h"
 #include "vantro_program.h"
 #include "wine/tools/vantro-practice/practice_host_process.h"
+#include "wine/ui/win32/window_test_support.h"
 
 namespace vantro::testing {
 namespace {
@@ -232,6 +233,9 @@ TEST_F(TeachEndToEndTest, TaughtThroughItsWindowVantroPlaysTheDifferentlyDrawnHo
   // The test read after Keep looked at the board the host shows.
   EXPECT_NE(message().find("Kept."), std::string::npos) << message();
   EXPECT_NE(message().find("Test read: the game found at"), std::string::npos) << message();
+  // The window after Keep, with its test read of the game, for review.
+  std::this_thread::sleep_for(milliseconds(300));
+  saveForReview(teach, "teach-kept");
   click(IDCANCEL);
   if (HasFatalFailure()) return;
   ASSERT_TRUE(waitUntil([&] { return !::IsWindow(teach); }, seconds(10)))
