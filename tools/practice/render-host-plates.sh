@@ -2,8 +2,9 @@
 # Renders the practice page's screens that the practice host cuts its artwork from: the empty play
 # screens, the result screens, the balloons and crates of both sizes, a sand bag, the digits of
 # every number field and the hot PLAY AGAIN button. Each is a PNG screenshot of headless Chromium
-# at device pixel ratio 1, written to resources/practice-host/<name>.png; the host knows the page
-# geometry and cuts what it needs when it starts.
+# at device pixel ratio 1, written to resources/practice-host/<name>.png, and the same of the other
+# artwork (art=alt) to alt-<name>.png; the host knows the page geometry and cuts what it needs
+# when it starts.
 #   tools/practice/render-host-plates.sh [PLATES_DIR [PAGES_DIR]]
 #     (defaults: resources/practice-host and tests/unit/tools/vantro-practice/pages)
 # It also renders the pages the host's drawing is checked against in unit tests, listed in
@@ -28,18 +29,28 @@ shots=()
 render() {  # name query
   shots+=("$out/$1.png" "$2")
 }
-for layout in ordinary facebook; do
-  render "play-$layout" "layout=$layout&board=$empty&seed=1"
-  render "result-$layout-clear" "layout=$layout&board=$empty&seed=1&screen=result&score=0&tokens=0&games=0"
-  render "result-$layout-groups" "layout=$layout&board=$full&seed=1&screen=result&score=0&tokens=0&games=0"
-done
-render "balloons-large" "board=$sprites&seed=1"
-render "balloons-small" "board=$sprites&seed=1&size=small"
-# Seed 1 puts the one sand bag where the host's own draw of seed 1 says.
-render "sand-bag" "board=$empty&seed=1&items=1"
-render "digits-a" "board=$empty&seed=1&screen=result&score=12345&tokens=12345&games=12345"
-render "digits-b" "board=$empty&seed=1&screen=result&score=67890&tokens=67890&games=67890"
-render "hot-play-again" "layout=facebook&board=$empty&seed=1&screen=result&score=0&tokens=0&games=0&hover=fb"
+# The plates of one artwork: the ordinary one (no prefix, no query) or the other one ("alt-",
+# "&art=alt").
+render_plates() {  # prefix query
+  local p=$1 art=$2
+  for layout in ordinary facebook; do
+    render "${p}play-$layout" "layout=$layout&board=$empty&seed=1$art"
+    render "${p}result-$layout-clear" "layout=$layout&board=$empty&seed=1&screen=result&score=0&tokens=0&games=0$art"
+    render "${p}result-$layout-groups" "layout=$layout&board=$full&seed=1&screen=result&score=0&tokens=0&games=0$art"
+  done
+  render "${p}balloons-large" "board=$sprites&seed=1$art"
+  render "${p}balloons-small" "board=$sprites&seed=1&size=small$art"
+  # Seed 1 puts the one sand bag where the host's own draw of seed 1 says.
+  render "${p}sand-bag" "board=$empty&seed=1&items=1$art"
+  render "${p}digits-a" "board=$empty&seed=1&screen=result&score=12345&tokens=12345&games=12345$art"
+  render "${p}digits-b" "board=$empty&seed=1&screen=result&score=67890&tokens=67890&games=67890$art"
+  render "${p}hot-play-again" "layout=facebook&board=$empty&seed=1&screen=result&score=0&tokens=0&games=0&hover=fb$art"
+}
+render_plates "" ""
+render_plates "alt-" "&art=alt"
+# Chromium takes no screenshot taller than 16384 pixels: the plates and the pages are shot apart.
+bash "$root/tools/practice/shoot-pages.sh" "${shots[@]}"
+shots=()
 
 # The pages the unit tests compare the host's drawing with.
 out=$pages

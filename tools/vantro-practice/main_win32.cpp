@@ -3,7 +3,8 @@
 // no browser runs. Its title carries the game's state after " |", as the page's hooks do, with
 // the presses that did nothing and where the game's canvas lies on the screen.
 //   vantro-practice [QUERY]     QUERY as the page's: "seed=7&layout=facebook&size=small&items=2",
-//                               plus left=N&top=N for the window's corner
+//                               (art=alt for the other artwork), plus left=N&top=N for the
+//                               window's corner
 #include <windows.h>
 
 #include <chrono>
@@ -123,9 +124,9 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM w, LPARAM l) {
 
 int run(const std::string& query) {
   Host state;
-  state.art = cutArtwork(readPlate);
   const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
   const PracticeOptions options = parseOptions(query, static_cast<std::uint32_t>(now % 1000000000));
+  state.art = cutArtwork(readPlate, options.art);
   state.game = std::make_unique<PracticeGame>(options);
   state.frame = drawFrame(*state.game, state.art);
 

@@ -66,6 +66,16 @@ constexpr std::array<GlyphPlace, GLYPH_SET_COUNT> GLYPH_PLACES{{
     {ANCHOR_X - 170, ANCHOR_Y - 165, 12, 2, true, 6},
     {ANCHOR_X - 216, ANCHOR_Y - 90, 7, 1, false, 5},
 }};
+// The other artwork draws the game's numbers in squared fonts (the thin one 7 wide, its 1 too;
+// the scoreboard's 10 wide) and its lettering bold, one column wider, into the gap.
+constexpr std::array<GlyphPlace, GLYPH_SET_COUNT> ALT_GLYPH_PLACES{{
+    {ANCHOR_X + 158, ANCHOR_Y - 342, 9, 2, false, 10},
+    {ANCHOR_X + 174, ANCHOR_Y - 309, 12, 2, false, 7},
+    GLYPH_PLACES[GLYPHS_SIDE_GAMES],
+    GLYPH_PLACES[GLYPHS_SIDE_BEST],
+    {ANCHOR_X - 170, ANCHOR_Y - 165, 12, 2, false, 7},
+    {ANCHOR_X - 216, ANCHOR_Y - 90, 7, 0, false, 6},
+}};
 
 GlyphSet cutGlyphs(const GlyphPlace& place, const Bitmap& first, const Bitmap& second) {
   GlyphSet set;
@@ -99,17 +109,22 @@ const std::vector<std::string>& plateNames() {
   return names;
 }
 
-PracticeArtwork cutArtwork(const PlateReader& read) {
+std::string plateName(Artwork artwork, const std::string& name) {
+  return artwork == Artwork::ALT ? "alt-" + name : name;
+}
+
+PracticeArtwork cutArtwork(const PlateReader& readPlate, Artwork artwork) {
+  const auto plate = [&](const std::string& name) {
+    return decodePlate(readPlate, plateName(artwork, name));
+  };
   PracticeArtwork art;
-  art.playScreen = {decodePlate(read, "play-ordinary"), decodePlate(read, "play-facebook")};
-  art.resultScreen[0] = {decodePlate(read, "result-ordinary-groups"),
-                         decodePlate(read, "result-ordinary-clear")};
-  art.resultScreen[1] = {decodePlate(read, "result-facebook-groups"),
-                         decodePlate(read, "result-facebook-clear")};
+  art.playScreen = {plate("play-ordinary"), plate("play-facebook")};
+  art.resultScreen[0] = {plate("result-ordinary-groups"), plate("result-ordinary-clear")};
+  art.resultScreen[1] = {plate("result-facebook-groups"), plate("result-facebook-clear")};
   const Bitmap& empty = art.playScreen[0];
   for (const BalloonSize size : {BalloonSize::LARGE, BalloonSize::SMALL}) {
     const std::size_t s = size == BalloonSize::SMALL ? 1 : 0;
-    const Bitmap drawn = decodePlate(read, s == 1 ? "balloons-small" : "balloons-large");
+    const Bitmap drawn = plate(s == 1 ? "balloons-small" : "balloons-large");
     // The plate's top row holds the colours 1-5 in order, then a crate.
     for (int colour = 1; colour <= 5; ++colour) {
       art.balloons[s][static_cast<std::size_t>(colour)] =
@@ -123,13 +138,14 @@ PracticeArtwork cutArtwork(const PlateReader& read) {
   one.items = 1;
   one.board = std::string(49, '0');
   const ScreenPoint bag = PracticeGame(one).items().front();
-  art.sandBag = cut(decodePlate(read, "sand-bag"), bag.x, bag.y, SAND_BAG_WIDTH, SAND_BAG_HEIGHT);
-  const Bitmap first = decodePlate(read, "digits-a"), second = decodePlate(read, "digits-b");
+  art.sandBag = cut(plate("sand-bag"), bag.x, bag.y, SAND_BAG_WIDTH, SAND_BAG_HEIGHT);
+  const Bitmap first = plate("digits-a"), second = plate("digits-b");
   for (std::size_t id = 0; id < GLYPH_SET_COUNT; ++id) {
-    art.glyphs[id] = cutGlyphs(GLYPH_PLACES[id], first, second);
+    const auto& places = artwork == Artwork::ALT ? ALT_GLYPH_PLACES : GLYPH_PLACES;
+    art.glyphs[id] = cutGlyphs(places[id], first, second);
   }
-  art.litPlayAgain = cut(decodePlate(read, "hot-play-again"), PLAY_AGAIN_LEFT, PLAY_AGAIN_TOP,
-                         PLAY_AGAIN_WIDTH, PLAY_AGAIN_HEIGHT);
+  art.litPlayAgain = cut(plate("hot-play-again"), PLAY_AGAIN_LEFT, PLAY_AGAIN_TOP, PLAY_AGAIN_WIDTH,
+                         PLAY_AGAIN_HEIGHT);
   return art;
 }
 

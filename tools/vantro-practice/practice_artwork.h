@@ -9,6 +9,7 @@
 
 #include "core/image/bitmap.h"
 #include "practice_geometry.h"
+#include "practice_options.h"
 
 namespace vantro::practice {
 
@@ -53,11 +54,13 @@ struct PracticeArtwork {
   Bitmap litPlayAgain;  // the Facebook PLAY AGAIN button under the pointer
 };
 
-// The names of the plates, in the order the artwork needs them.
+// The names of the plates of the ordinary artwork, in the order the artwork needs them; the
+// other artwork's plates are named alike with "alt-" before each.
 const std::vector<std::string>& plateNames();
+std::string plateName(Artwork artwork, const std::string& name);
 
 // Cuts the artwork. Throws std::runtime_error naming the plate that is missing or unreadable.
-PracticeArtwork cutArtwork(const PlateReader& read);
+PracticeArtwork cutArtwork(const PlateReader& read, Artwork artwork = Artwork::ORDINARY);
 
 // The top-left corner and size of the Facebook PLAY AGAIN button.
 inline constexpr int PLAY_AGAIN_LEFT = ANCHOR_X + 372;

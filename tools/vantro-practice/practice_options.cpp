@@ -51,6 +51,7 @@ PracticeOptions parseOptions(const std::string& query, std::uint32_t randomSeed)
       static_cast<std::uint32_t>(integer(values, "seed", 0, 4294967295LL).value_or(randomSeed));
   options.layout = text("layout") == "facebook" ? Layout::FACEBOOK : Layout::ORDINARY;
   options.size = text("size") == "small" ? BalloonSize::SMALL : BalloonSize::LARGE;
+  options.art = text("art") == "alt" ? Artwork::ALT : Artwork::ORDINARY;
   options.objects = static_cast<int>(integer(values, "objects", 0, 20).value_or(0));
   options.items = static_cast<int>(integer(values, "items", 0, 5).value_or(0));
   options.board = text("board");

@@ -8,12 +8,17 @@
 
 namespace vantro::practice {
 
+// The page's two drawings of the game: the one Vantro carries pictures of, and the other one
+// (`art=alt`), with the same geometry and tested colours, that Vantro has to be taught.
+enum class Artwork { ORDINARY, ALT };
+
 // How a game starts: the page's query parameters that the host supports, with the page's
 // defaults and limits. Unknown parameters are ignored, as the page ignores them.
 struct PracticeOptions {
   std::uint32_t seed = 0;
   Layout layout = Layout::ORDINARY;
   BalloonSize size = BalloonSize::LARGE;
+  Artwork art = Artwork::ORDINARY;
   int objects = 0;    // crates dealt onto each board
   int items = 0;      // sand bags
   std::string board;  // 49 of 0-5 and 'o'; else a dealt board

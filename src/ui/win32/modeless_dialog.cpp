@@ -26,10 +26,10 @@ bool raiseIfOpen(HWND window) {
   return true;
 }
 
-HFONT makeDialogFont(int weight) {
-  return ::CreateFontW(-12, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_SWISS, L"Tahoma");
+HFONT makeDialogFont(int weight, UINT dpi) {
+  return ::CreateFontW(-::MulDiv(12, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI), 0, 0, 0,
+                       weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Tahoma");
 }
 
 HWND addControl(HWND parent, const wchar_t* kind, const wchar_t* text, DWORD style, int x, int y,

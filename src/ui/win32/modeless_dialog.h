@@ -15,8 +15,9 @@ void registerDialogClass(const wchar_t* className, WNDPROC procedure);
 // Brings an open window forward (restored, in front); false when none is open.
 bool raiseIfOpen(HWND window);
 
-// The font of these windows' controls (12 px Tahoma), in the given weight; the caller deletes it.
-HFONT makeDialogFont(int weight);
+// The font of these windows' controls (12 px Tahoma at 96 dots per inch, larger in proportion at
+// a higher `dpi`), in the given weight; the caller deletes it.
+HFONT makeDialogFont(int weight, UINT dpi = USER_DEFAULT_SCREEN_DPI);
 
 // A child control of `parent` in `font`; fields (edits, lists) get a sunken edge, labels and
 // buttons none.

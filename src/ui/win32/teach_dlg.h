@@ -28,6 +28,11 @@ class CTeachDlg {
     BUILT_IN,
     MESSAGE,
     PROGRESS,
+    INTRO,
+    SCREENS_LABEL,
+    REQUEST_LABEL,
+    SCORE_LABEL,
+    TOKENS_LABEL,
   };
   // How long the window stays hidden before the picture: long enough for the desktop to take it
   // off the screen.

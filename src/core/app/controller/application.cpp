@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/app/view/window_place.h"
+#include "core/screen/game_layout.h"
 
 namespace vantro {
 namespace {
@@ -49,7 +50,12 @@ TeachPresenter Application::teachPresenter() {
 }
 
 std::string Application::testReadText() {
-  const Reading reading = screen_.readSnapshot();
+  // The anchor search covers a new window in phases, one part per read: the test read goes
+  // through them all before it says the game is not found.
+  Reading reading = screen_.readSnapshot();
+  for (int phase = 1; phase < layout::SEARCH_PHASE_COUNT && !screen_.isGameReady(); ++phase) {
+    reading = screen_.readSnapshot();
+  }
   if (!screen_.isGameReady()) {
     return "Test read: Vantro does not find the game yet. Show the screens that still wait and "
            "take them, then keep again.";

@@ -23,11 +23,17 @@ std::vector<std::uint8_t> fileBytes(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-const PracticeArtwork& artwork() {
-  static const PracticeArtwork art = cutArtwork([](const std::string& name) {
-    return fileBytes(SOURCE / "resources/practice-host" / (name + ".png"));
-  });
-  return art;
+const PracticeArtwork& artwork(Artwork kind = Artwork::ORDINARY) {
+  const auto cutFromFiles = [](Artwork from) {
+    return cutArtwork(
+        [](const std::string& name) {
+          return fileBytes(SOURCE / "resources/practice-host" / (name + ".png"));
+        },
+        from);
+  };
+  static const PracticeArtwork ordinary = cutFromFiles(Artwork::ORDINARY);
+  static const PracticeArtwork alt = cutFromFiles(Artwork::ALT);
+  return kind == Artwork::ALT ? alt : ordinary;
 }
 
 Bitmap page(const std::filesystem::path& path) {
@@ -63,7 +69,8 @@ TEST(PracticeHostFrameTest, EqualsTheScreenshotsOfThePageForSeedsAndVariants) {
     const PracticeGame game(parseOptions(query, 0));
     const Bitmap browser =
         page(SOURCE / "tests/unit/tools/vantro-practice/pages" / (name + ".png"));
-    EXPECT_EQ(difference(drawFrame(game, artwork()), browser), "") << name << ": " << query;
+    EXPECT_EQ(difference(drawFrame(game, artwork(game.options().art)), browser), "")
+        << name << ": " << query;
     ++checked;
   }
   EXPECT_GT(checked, 0);
@@ -110,6 +117,26 @@ TEST(PracticeHostFrameTest, ReportsAMissingPlateByName) {
   } catch (const std::runtime_error& error) {
     EXPECT_NE(std::string(error.what()).find("play-ordinary.png"), std::string::npos);
   }
+}
+
+TEST(PracticeHostFrameTest, TheOtherArtworkIsCutFromItsOwnPlates) {
+  std::vector<std::string> asked;
+  try {
+    cutArtwork(
+        [&](const std::string& name) {
+          asked.push_back(name);
+          return name.starts_with("alt-")
+                     ? std::vector<std::uint8_t>{}
+                     : fileBytes(SOURCE / "resources/practice-host" / (name + ".png"));
+        },
+        Artwork::ALT);
+    FAIL() << "no plates of the other artwork, yet no error";
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find("alt-play-ordinary.png"), std::string::npos);
+  }
+  EXPECT_EQ(asked, std::vector<std::string>{"alt-play-ordinary"});
+  EXPECT_EQ(parseOptions("seed=3&art=alt", 0).art, Artwork::ALT);
+  EXPECT_EQ(parseOptions("seed=3&art=other", 0).art, Artwork::ORDINARY);
 }
 
 }  // namespace

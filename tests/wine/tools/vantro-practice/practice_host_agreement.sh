@@ -14,13 +14,15 @@ work=$(mktemp -d)
 host_pids=()
 trap '[[ ${#host_pids[@]} -gt 0 ]] && kill "${host_pids[@]}" 2>/dev/null; rm -rf "$work"' EXIT
 
-# Both layouts, both balloon sizes, crates, sand bags and both result screens; the host's unit
-# tests compare its drawing with more of the page's screenshots, without the display.
+# Both layouts, both balloon sizes, crates, sand bags, both result screens and the other artwork;
+# the host's unit tests compare its drawing with more of the page's screenshots, without the
+# display.
 cases=(
   "seed=22&size=small&objects=3&items=2"
   "seed=23&layout=facebook&objects=1&items=1"
   "seed=25&screen=result&score=1290&items=1"
   "seed=26&layout=facebook&size=small&screen=result&score=55"
+  "seed=27&art=alt&objects=2&items=1"
 )
 
 # Chromium's screenshots of the page, made meanwhile. A case without one fails below.
@@ -89,11 +91,14 @@ compare_case() {  # n
   local query=${cases[$1]} flag=() host_read page_read pixels
   [[ -s "$work/page-$1.png" ]] || { echo "practice host: no screenshot of the page for $query"; return 1; }
   [[ "$query" == *layout=facebook* ]] && flag=(--facebook)
-  host_read=$(wine "$reader" "$(winepath -w "$work/host-$1.png")" "${flag[@]}" 2>&1 | tr -d '\r')
-  page_read=$(wine "$reader" "$(winepath -w "$work/page-$1.png")" "${flag[@]}" 2>&1 | tr -d '\r')
+  # A game the reader does not find (the other artwork) ends it non-zero: both must say so alike.
+  host_read=$({ wine "$reader" "$(winepath -w "$work/host-$1.png")" "${flag[@]}" 2>&1 ||
+    echo "exit $?"; } | tr -d '\r')
+  page_read=$({ wine "$reader" "$(winepath -w "$work/page-$1.png")" "${flag[@]}" 2>&1 ||
+    echo "exit $?"; } | tr -d '\r')
   pixels=$(compare -metric AE "$work/host-$1.png" "$work/page-$1.png" null: 2>&1 || true)
   if [[ "$host_read" == "$page_read" && "$pixels" == "0" ]]; then
-    echo "host and page agree: $query ($(echo "$host_read" | grep -E '^(board|score)=' | tr '\n' ' '))"
+    echo "host and page agree: $query ($(echo "$host_read" | grep -E '^(board|score)=|exit' | tr '\n' ' '))"
   else
     echo "host and page differ: $query ($pixels pixels differ)"
     diff <(echo "$page_read") <(echo "$host_read") || true

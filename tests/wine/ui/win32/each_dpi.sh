@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The main window at each screen resolution Windows offers for its display scale: 96, 120, 144
 # and 192 dots per inch (100, 125, 150 and 200 %), set through the Wine prefix's LogPixels value,
-# which programs started afterwards take. Runs the window's size, layout and status text tests and
-# its review pictures at each (into VANTRO_REVIEW_DIR/dpi-N when that is set), then sets the prefix
-# back to 96. Runs alone: every Wine program of the prefix sees the resolution.
+# which programs started afterwards take. Runs the window's size, layout and status text tests, the
+# teaching window's, and their review pictures at each (into VANTRO_REVIEW_DIR/dpi-N when that is
+# set), then sets the prefix back to 96. Runs alone: every Wine program of the prefix sees the
+# resolution.
 #
 #   each_dpi.sh TEST_PROGRAM
 set -euo pipefail
@@ -21,6 +22,8 @@ tests='MainWindowTest.IsMadeWithTheSkinsSizeAndLayout:MainWindowTest.ShowsTheWho
 tests+=':MainWindowTest.LooksFollowAutoPlayAndCollapse:MainWindowTest.EveryStateLineTextIsDrawnWholeInsideItsSlot'
 tests+=':MainWindowTest.StateLineKeepsTheStatusFontForTextsThatFitIt'
 tests+=':ReviewTest.MainWindowInEachState'
+# The teaching window too: drawn whole at each, and its review picture.
+tests+=':TeachWindowTest.IsDrawnWholeAtTheScreensResolution:TeachWindowTest.DrawsThePresentersViewAndPassesTheCommandsOn'
 failed=0
 for dpi in 96 120 144 192; do
   set_dpi "$dpi"

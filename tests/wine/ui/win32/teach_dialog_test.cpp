@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <string>
@@ -110,6 +111,101 @@ TEST_F(TeachWindowTest, DrawsThePresentersViewAndPassesTheCommandsOn) {
   click(CTeachDlg::BUILT_IN);
   EXPECT_EQ(changes, 1);
   EXPECT_NE(controlText(window, CTeachDlg::MESSAGE).find("own pictures"), std::string::npos);
+}
+
+// The lettering of a control drawn in its own font, wrapped at its width as the control wraps it;
+// buttons keep a few pixels each side for their edge.
+SIZE drawnSize(HWND control, int margin) {
+  RECT box{};
+  ::GetClientRect(control, &box);
+  box.right -= 2 * margin;
+  wchar_t text[512] = {};
+  ::GetWindowTextW(control, text, static_cast<int>(std::size(text)));
+  const HDC dc = ::GetDC(control);
+  const HGDIOBJ old =
+      ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)));
+  ::DrawTextW(dc, text, -1, &box, DT_CALCRECT | DT_WORDBREAK);
+  ::SelectObject(dc, old);
+  ::ReleaseDC(control, dc);
+  return {box.right - box.left, box.bottom - box.top};
+}
+
+// At 100 %, 125 %, 150 % and 200 % (each_dpi.sh) the window, its controls and its lettering grow
+// together: every label, button and request is drawn whole inside its control, every control
+// inside the window.
+TEST_F(TeachWindowTest, IsDrawnWholeAtTheScreensResolution) {
+  const UINT dpi = ::GetDpiForWindow(window);
+  if (const char* expected = std::getenv("VANTRO_EXPECTED_DPI")) {
+    EXPECT_EQ(dpi, std::strtoul(expected, nullptr, 10));
+  }
+  const auto scaled = [dpi](int pixels) { return ::MulDiv(pixels, static_cast<int>(dpi), 96); };
+  RECT client{};
+  ::GetClientRect(window, &client);
+  EXPECT_EQ(client.right, scaled(554));
+  // Whole on the screen: a monitor too short for it at this scale gets a shorter window.
+  RECT outer{};
+  ::GetWindowRect(window, &outer);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  ::GetMonitorInfoW(::MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+  const RECT& work = monitor.rcWork;
+  EXPECT_TRUE(outer.left >= work.left && outer.top >= work.top && outer.right <= work.right &&
+              outer.bottom <= work.bottom)
+      << "the window reaches off its monitor's work area";
+  if (client.bottom != scaled(560)) {
+    EXPECT_LT(client.bottom, scaled(560));
+    EXPECT_GE(outer.bottom - outer.top, work.bottom - work.top - scaled(3))
+        << "shorter than it had to be";
+  }
+  RECT progress{};
+  ::GetClientRect(control(CTeachDlg::PROGRESS), &progress);
+  EXPECT_GE(progress.bottom, scaled(56)) << "the progress list is too short to read";
+
+  const int ids[] = {CTeachDlg::INTRO,         CTeachDlg::SCREENS_LABEL,
+                     CTeachDlg::REQUEST_LABEL, CTeachDlg::SCORE_LABEL,
+                     CTeachDlg::TOKENS_LABEL,  CTeachDlg::TAKE,
+                     CTeachDlg::SKIP,          CTeachDlg::KEEP,
+                     CTeachDlg::BUILT_IN,      IDCANCEL,
+                     CTeachDlg::SCREENS,       CTeachDlg::SCORE,
+                     CTeachDlg::TOKENS,        CTeachDlg::MESSAGE,
+                     CTeachDlg::PROGRESS,      CTeachDlg::REQUEST};
+  for (const int id : ids) {
+    const HWND child = control(id);
+    ASSERT_NE(child, nullptr) << id;
+    RECT r{};
+    ::GetWindowRect(child, &r);
+    ::MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
+    EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= client.right && r.bottom <= client.bottom)
+        << "control " << id << " reaches out of the window";
+    TEXTMETRICW metrics{};
+    const HDC dc = ::GetDC(child);
+    const HGDIOBJ old =
+        ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(child, WM_GETFONT, 0, 0)));
+    ::GetTextMetricsW(dc, &metrics);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(child, dc);
+    EXPECT_GE(metrics.tmHeight, scaled(12)) << "control " << id << "'s lettering is too small";
+  }
+  const auto fits = [&](int id, int margin) {
+    RECT box{};
+    ::GetClientRect(control(id), &box);
+    const SIZE drawn = drawnSize(control(id), margin);
+    EXPECT_LE(drawn.cx, box.right - 2 * margin) << controlText(window, id);
+    EXPECT_LE(drawn.cy, box.bottom) << controlText(window, id);
+  };
+  const int labels[] = {CTeachDlg::INTRO, CTeachDlg::SCREENS_LABEL, CTeachDlg::REQUEST_LABEL,
+                        CTeachDlg::SCORE_LABEL, CTeachDlg::TOKENS_LABEL};
+  for (const int label : labels) fits(label, 0);
+  const int buttons[] = {CTeachDlg::TAKE, CTeachDlg::SKIP, CTeachDlg::KEEP, CTeachDlg::BUILT_IN,
+                         IDCANCEL};
+  for (const int button : buttons) fits(button, scaled(3));
+  // What each screen asks for.
+  for (std::size_t index = 0; index < std::size(ALL_TEACH_SCREENS); ++index) {
+    ::SendMessageW(control(CTeachDlg::SCREENS), CB_SETCURSEL, index, 0);
+    ::SendMessageW(window, WM_COMMAND, MAKEWPARAM(CTeachDlg::SCREENS, CBN_SELCHANGE),
+                   reinterpret_cast<LPARAM>(control(CTeachDlg::SCREENS)));
+    fits(CTeachDlg::REQUEST, 0);
+  }
 }
 
 TEST_F(TeachWindowTest, EscapeClosesItThroughTheProgramsOwnLoop) {
