@@ -1,5 +1,6 @@
 #include "practice_host_process.h"
 
+#include <cmath>
 #include <filesystem>
 #include <thread>
 
@@ -81,12 +82,19 @@ std::string PracticeHostProcess::fieldOf(const std::string& title, const std::st
   return "";
 }
 
+double PracticeHostProcess::scale() const {
+  const std::string text = field("scale");
+  return text.empty() ? 1.0 : std::stod(text);
+}
+
 DesktopPoint PracticeHostProcess::onScreen(int canvasX, int canvasY) const {
   const std::string corner = field("client");
   const auto comma = corner.find(',');
-  if (comma == std::string::npos) return {canvasX, canvasY};
-  return {std::stoi(corner.substr(0, comma)) + canvasX,
-          std::stoi(corner.substr(comma + 1)) + canvasY};
+  const double by = scale();
+  const int x = static_cast<int>(std::lround(canvasX * by));
+  const int y = static_cast<int>(std::lround(canvasY * by));
+  if (comma == std::string::npos) return {x, y};
+  return {std::stoi(corner.substr(0, comma)) + x, std::stoi(corner.substr(comma + 1)) + y};
 }
 
 }  // namespace vantro::testing
