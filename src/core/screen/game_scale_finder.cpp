@@ -41,15 +41,27 @@ struct Run {
   int row = -1;
 };
 
+// The sky itself, not its white rim or clouds: clearly bluer than it is red.
+bool skyBlue(const std::uint8_t* bgr) {
+  return bgr[0] >= bgr[2] + 30;
+}
+
+// The widest run of sky-like pixels that is mostly sky blue: a white or light grey bar as wide
+// (a window's caption, a toolbar) passes the light test but is no sky.
 Run widestRun(const Bitmap& picture, const Rect& r) {
   Run best;
   for (int y = r.top; y <= r.bottom; ++y) {
     const std::uint8_t* row = picture.row(y);
     int start = r.left;
+    int blue = 0;
     for (int x = r.left; x <= r.right + 1; ++x) {
-      if (x <= r.right && skyLike(row + 3 * x)) continue;
-      if (x - start > best.width) best = {start, x - start, y};
+      if (x <= r.right && skyLike(row + 3 * x)) {
+        blue += skyBlue(row + 3 * x) ? 1 : 0;
+        continue;
+      }
+      if (x - start > best.width && 2 * blue >= x - start) best = {start, x - start, y};
       start = x + 1;
+      blue = 0;
     }
   }
   return best;

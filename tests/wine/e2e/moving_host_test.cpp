@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <regex>
 #include <string>
 #include <thread>
@@ -205,13 +204,6 @@ class MovingHostEndToEndTest : public ::testing::Test {
   VantroProgram vantro;
 };
 
-// Seconds per game by run, for the closing note: the second game of each, result to result,
-// so that finding the game and the first reads are left out.
-std::map<std::string, std::vector<double>>& timings() {
-  static std::map<std::string, std::vector<double>> byRun;
-  return byRun;
-}
-
 // The same seed still and moving: each game counted right, and with motion no press while
 // something moves and none that pops nothing.
 struct Run {
@@ -225,13 +217,12 @@ TEST_P(MotionRunTest, PlaysTwoGamesPressingOnlySettledBoardsAndCountsThemRight) 
   startPlaying(GetParam().query);
   if (HasFatalFailure()) return;
   const bool moving = host.field("motion") == "1";
-  playToResult(1, Clock::now());
-  const auto first = Clock::now();
-  timings()[GetParam().name].push_back(playToResult(2, first));
+  const double first = playToResult(1, Clock::now());
+  // The second game, result to result, leaves out finding the game and the first reads.
+  const double second = playToResult(2, Clock::now());
   ASSERT_FALSE(HasFailure());
-  std::printf("%s: games in %.1f s (the second, result to result), %zu presses, %s\n",
-              GetParam().name, timings()[GetParam().name].back(), recorder.presses().size(),
-              host.title().c_str());
+  std::printf("%s: first game %.1f s, second %.1f s (result to result), %zu presses, %s\n",
+              GetParam().name, first, second, recorder.presses().size(), host.title().c_str());
   EXPECT_EQ(hostNumber("misses"), 0) << "presses that popped nothing: " << host.title();
   EXPECT_EQ(hostNumber("motionPresses"), 0) << "presses during an animation: " << host.title();
   EXPECT_EQ(joined(pressesOffTheGame()), "");
@@ -239,11 +230,6 @@ TEST_P(MotionRunTest, PlaysTwoGamesPressingOnlySettledBoardsAndCountsThemRight) 
   if (moving) {
     // The result screen counted up, and vantro read it only once it stood still.
     EXPECT_GE(vantro.logLines(std::regex(" game over counted=1 ")).size(), 2U) << vantro.logTail();
-  }
-  if (timings().size() == 2) {
-    const double still = timings()["Still"].front(), motion = timings()["Moving"].front();
-    std::printf("time per game under Wine: still %.1f s, moving %.1f s, moving / still %.2f\n",
-                still, motion, motion / still);
   }
 }
 

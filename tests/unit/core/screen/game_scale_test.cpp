@@ -113,6 +113,28 @@ TEST(GameScaleTest, FindsTheScaleAndPlaceFromTheSkyPanel) {
   EXPECT_TRUE(unit->isUnit());
 }
 
+// A window picture holds the window's caption over the game: a white or light grey bar wider
+// than the panel is no sky, and the game below it is found where it lies.
+TEST(GameScaleTest, FindsTheScaleBelowALightCaptionWiderThanThePanel) {
+  constexpr int CAPTION = 22;
+  for (const std::uint32_t caption : {WHITE, rgb(228, 227, 225), rgb(240, 244, 250)}) {
+    for (const double scale : {0.8, 1.25, 1.5, 2.0}) {
+      SCOPED_TRACE(testing::Message() << std::hex << caption << std::dec << " at " << scale);
+      const Bitmap drawn = drawnAt(gamePage(), scale);
+      Bitmap window = filled(drawn.width() + 6, drawn.height() + CAPTION + 3, FRAME);
+      fill(window, {0, 0, window.width() - 1, CAPTION - 1}, caption);
+      for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+          window.setPixel(x + 3, y + CAPTION, drawn.pixel(x, y));
+      const auto found = findGameScale(window);
+      ASSERT_TRUE(found.has_value());
+      EXPECT_NEAR(found->factor, scale, 0.001 * scale);
+      EXPECT_NEAR(found->originX, 3 + (PAGE_ANCHOR.x - GAME_PICTURE_ANCHOR.x) * scale, 0.25);
+      EXPECT_NEAR(found->originY, CAPTION + (PAGE_ANCHOR.y - GAME_PICTURE_ANCHOR.y) * scale, 0.25);
+    }
+  }
+}
+
 TEST(GameScaleTest, BringsFlatColoursBackExactly) {
   const Bitmap page = gamePage();
   for (double scale : {0.67, 0.9, 1.25, 1.5, 2.0, 2.5}) {

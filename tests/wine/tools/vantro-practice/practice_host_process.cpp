@@ -47,7 +47,9 @@ bool PracticeHostProcess::start(const std::string& query, int left, int top) {
                       &process_)) {
     return false;
   }
-  return waitForTitle([](const std::string& title) { return !fieldOf(title, "client").empty(); });
+  // It cuts its artwork from the plates first: a few seconds under Wine, more on a busy machine.
+  return waitForTitle([](const std::string& title) { return !fieldOf(title, "client").empty(); },
+                      std::chrono::seconds(20));
 }
 
 bool PracticeHostProcess::waitForTitle(const std::function<bool(const std::string&)>& done,
