@@ -114,7 +114,8 @@ TEST(GameScaleTest, FindsTheScaleAndPlaceFromTheSkyPanel) {
 }
 
 // A window picture holds the window's caption over the game: a white or light grey bar wider
-// than the panel is no sky, and the game below it is found where it lies.
+// than the panel is no sky, nor is a light blue line across it, and the game below it is found
+// where it lies.
 TEST(GameScaleTest, FindsTheScaleBelowALightCaptionWiderThanThePanel) {
   constexpr int CAPTION = 22;
   for (const std::uint32_t caption : {WHITE, rgb(228, 227, 225), rgb(240, 244, 250)}) {
@@ -123,6 +124,8 @@ TEST(GameScaleTest, FindsTheScaleBelowALightCaptionWiderThanThePanel) {
       const Bitmap drawn = drawnAt(gamePage(), scale);
       Bitmap window = filled(drawn.width() + 6, drawn.height() + CAPTION + 3, FRAME);
       fill(window, {0, 0, window.width() - 1, CAPTION - 1}, caption);
+      // An active caption's highlight: a few rows of light sky blue across the whole width.
+      fill(window, {0, 3, window.width() - 1, 5}, rgb(173, 211, 255));
       for (int y = 0; y < drawn.height(); ++y)
         for (int x = 0; x < drawn.width(); ++x)
           window.setPixel(x + 3, y + CAPTION, drawn.pixel(x, y));
