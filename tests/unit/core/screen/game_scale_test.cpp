@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <random>
 
 #include "core/app/view/status_texts.h"
+#include "core/image/cx_image.h"
 #include "core/image/resample.h"
 #include "core/screen/game_layout.h"
 #include "core/screen/game_scale_finder.h"
@@ -222,6 +224,39 @@ TEST(SmoothedTextTest, DigitsBecomeTextOrPanelByWhichTheyAreNearer) {
   EXPECT_EQ(picture.pixel(3, 2), rgb(26, 36, 74));
   EXPECT_EQ(picture.pixel(4, 2), WHITE);
   EXPECT_EQ(picture.pixel(9, 4), rgb(200, 205, 220));
+}
+
+// The result screen at 150 % read as the statistics read it: located, then read again from a
+// fresh picture of the window while the numbers settle. Each fresh picture is brought back to
+// game pixels as a read's is; read as window pixels its numbers were nothing.
+TEST(GameScaleTest, AFreshWindowPictureReadsTheResultScreenAtItsScale) {
+  CxImage page;
+  ASSERT_TRUE(page.loadImageFile(std::filesystem::path(VANTRO_SOURCE_DIR) /
+                                 "tests/unit/tools/vantro-practice/pages/ordinary-result.png"));
+  const Bitmap drawn = drawnAt(page.makeBitmap(), 1.5);
+  FakeDesktop desktop;
+  desktop.setScreenSize({drawn.width() + 1, drawn.height() + 1});
+  FakeWindow window;
+  window.title = "Game";
+  window.className = "Chromium";
+  window.rect = {0, 0, drawn.width(), drawn.height()};
+  window.picture = drawn;
+  desktop.setFocusedWindow(desktop.addWindow(std::move(window)));
+  GameScreenRecords records;
+  GameScreen screen(desktop, desktop.clock(), records);
+  bool located = false;
+  for (int call = 0; call <= SEARCH_PHASE_COUNT && !located; ++call)
+    located = screen.readSnapshot().located;
+  ASSERT_TRUE(located);
+  ASSERT_NEAR(screen.located().scale.factor, 1.5, 0.01);
+  // The page's query: score=777&tokens=8.
+  EXPECT_EQ(screen.readScore(), 777);
+  EXPECT_EQ(screen.readTokensWon(), 8);
+  for (int retake = 0; retake < 2; ++retake) {
+    screen.retakeWindowPicture();
+    EXPECT_EQ(screen.readScore(), 777) << "retake " << retake;
+    EXPECT_EQ(screen.readTokensWon(), 8) << "retake " << retake;
+  }
 }
 
 }  // namespace
