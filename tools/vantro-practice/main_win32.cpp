@@ -8,10 +8,12 @@
 //                               plus left=N&top=N for the window's corner and scale=F for the
 //                               device scale it draws at, smoothed as a browser draws
 // The title's state also says what moves and covers the game (motion=, moving=, motionPresses=,
-// covered= now, overlays= so far, overlayPresses=), the scale, and last the canvas's screen corner
+// covered= now, overlays= so far, overlayPresses= and overlayPressesSettled=, those on an overlay
+// shown 300 ms or more), the scale, and last the canvas's screen corner
 // (client=X,Y).
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -82,18 +84,22 @@ void showState(HWND window, Host& host) {
                          ? "Balloon Pop - Pogo Games on Facebook (Vantro practice)"
                          : "Balloon Pop - Vantro practice game";
   std::string shownCovers;
-  for (const CoverKind kind : host.covers->history())
-    shownCovers += (shownCovers.empty() ? "" : "+") + std::string(coverName(kind));
+  // The first few, so that a title stays short however long the host runs.
+  const auto& history = host.covers->history();
+  for (std::size_t n = 0; n < std::min<std::size_t>(history.size(), 8); ++n)
+    shownCovers += (n == 0 ? "" : "+") + std::string(coverName(history[n]));
+  if (history.size() > 8) shownCovers += "+...";
   char scale[32];
   std::snprintf(scale, sizeof scale, "%g", host.scale);
-  const std::string title = std::string(base) + " |" + host.game->stateText() +
-                            ";motion=" + (host.game->options().motion ? "1" : "0") +
-                            ";moving=" + (host.motion.moving() ? "1" : "0") +
-                            ";motionPresses=" + std::to_string(host.motion.presses()) +
-                            ";covered=" + host.covers->coveredText() + ";overlays=" + shownCovers +
-                            ";overlayPresses=" + std::to_string(host.covers->presses()) +
-                            ";scale=" + scale + ";client=" + std::to_string(corner.x) + "," +
-                            std::to_string(corner.y);
+  const std::string title =
+      std::string(base) + " |" + host.game->stateText() +
+      ";motion=" + (host.game->options().motion ? "1" : "0") +
+      ";moving=" + (host.motion.moving() ? "1" : "0") +
+      ";motionPresses=" + std::to_string(host.motion.presses()) +
+      ";covered=" + host.covers->coveredText() + ";overlays=" + shownCovers +
+      ";overlayPresses=" + std::to_string(host.covers->presses()) +
+      ";overlayPressesSettled=" + std::to_string(host.covers->settledPresses()) +
+      ";scale=" + scale + ";client=" + std::to_string(corner.x) + "," + std::to_string(corner.y);
   if (title == host.title) return;
   host.title = title;
   SetWindowTextA(window, title.c_str());

@@ -91,6 +91,7 @@ PracticeCovers::PracticeCovers(const PracticeOptions& options, double now) : opt
 
 void PracticeCovers::show(CoverKind kind, int lasting, double now) {
   Shown shown;
+  shown.shownAt = now;
   if (lasting > 0) shown.hideAt = now + lasting;
   if (kind == CoverKind::AD) shown.closableAt = now + options_.adClose;
   shown_[index(kind)] = shown;
@@ -131,6 +132,7 @@ bool PracticeCovers::press(int x, int y, double now) {
   for (auto kind = COVER_KINDS.rbegin(); kind != COVER_KINDS.rend(); ++kind) {
     if (!shown(*kind) || !coverRect(*kind, options_).holds(x, y)) continue;
     ++presses_;
+    if (now - shown_[index(*kind)]->shownAt >= PRESS_GRACE_MS) ++settledPresses_;
     const bool buttonShown = *kind != CoverKind::AD || closable(now);
     for (const CoverRect& part : closingParts(*kind)) {
       if (buttonShown && part.holds(x, y)) shown_[index(*kind)].reset();

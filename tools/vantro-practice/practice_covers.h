@@ -30,6 +30,8 @@ CoverRect coverRect(CoverKind kind, const PracticeOptions& options);
 // the box's two buttons.
 std::vector<CoverRect> closingParts(CoverKind kind);
 
+inline constexpr double PRESS_GRACE_MS = 300;
+
 // Overlays shown and hidden at the times the options give, as the page's are; every press on
 // one is counted and none reaches the game. Times are milliseconds of the host's clock.
 class PracticeCovers {
@@ -48,6 +50,10 @@ class PracticeCovers {
   // Whether the advertisement shows its close button.
   bool closable(double now) const;
   int presses() const { return presses_; }
+  // Of those, the presses on an overlay that had shown for PRESS_GRACE_MS or longer: a press
+  // sent on a frame seen just before the overlay came can land on it sooner, which no program
+  // that watches the screen can help.
+  int settledPresses() const { return settledPresses_; }
   // The overlays shown now, by name, joined with '+' ("" for none).
   std::string coveredText() const;
   // Every overlay shown so far, by kind, in order.
@@ -55,6 +61,7 @@ class PracticeCovers {
 
  private:
   struct Shown {
+    double shownAt = 0;
     double hideAt = 0;  // 0: until hidden
     double closableAt = 0;
   };
@@ -72,6 +79,7 @@ class PracticeCovers {
   std::array<Schedule, 3> schedules_;
   std::vector<CoverKind> history_;
   int presses_ = 0;
+  int settledPresses_ = 0;
 };
 
 // The overlays' boxes drawn over the canvas: light gradients in none of the game's colours. The

@@ -79,6 +79,7 @@ TEST(PracticeHostCoversTest, TakesEveryPressOnAnOverlayAndItsButtonsCloseIt) {
   EXPECT_FALSE(banner.holds(LARGE_GRID.firstX + 3 * LARGE_GRID.pitch - LARGE_GRID.radius,
                             LARGE_GRID.firstY));
   EXPECT_TRUE(covers.press(LARGE_GRID.firstX, LARGE_GRID.firstY, 10));
+  EXPECT_EQ(covers.settledPresses(), 0) << "a press in the banner's first moments";
   EXPECT_FALSE(covers.press(LARGE_GRID.firstX + 4 * LARGE_GRID.pitch, LARGE_GRID.firstY, 10))
       << "beside the banner the game takes the press";
   EXPECT_EQ(covers.presses(), 1);
@@ -94,6 +95,7 @@ TEST(PracticeHostCoversTest, TakesEveryPressOnAnOverlayAndItsButtonsCloseIt) {
   EXPECT_FALSE(covers.shown(CoverKind::AD));
   EXPECT_TRUE(covers.shown(CoverKind::BANNER));
   EXPECT_EQ(covers.presses(), 3);
+  EXPECT_EQ(covers.settledPresses(), 2) << "the presses on the advertisement shown 900 ms";
 
   for (const CoverRect& button : closingParts(CoverKind::STILL)) {
     PracticeCovers box(parseOptions("still=0", 0), 0);
