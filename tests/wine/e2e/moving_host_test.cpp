@@ -293,7 +293,12 @@ TEST_F(MovingHostEndToEndTest, PlaysAWholeGameDrawnAt150Percent) {
               host.title().c_str());
   EXPECT_FALSE(vantro.logLines(std::regex(" status 0 Monitoring game \\(1(49|50|51) %\\)")).empty())
       << vantro.logTail();
-  EXPECT_EQ(hostNumber("misses"), 0) << host.title();
+  // Where each press landed, to tell a press near a cell's edge from one on a stale board.
+  std::string landed;
+  for (const RecordedPress& press : recorder.presses())
+    landed += " " + std::to_string(press.at.x) + "," + std::to_string(press.at.y);
+  EXPECT_EQ(hostNumber("misses"), 0) << host.title() << "\npresses:" << landed << "\n"
+                                     << vantro.logTail(60);
   EXPECT_EQ(joined(pressesOffTheGame()), "");
   EXPECT_GT(recorder.presses().size(), 5U) << "too few presses to speak for them";
 }
