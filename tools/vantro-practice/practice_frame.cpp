@@ -41,38 +41,43 @@ void drawNumber(Bitmap& frame, const GlyphSet& glyphs, std::int64_t value, int x
   }
 }
 
-void drawDashboard(Bitmap& frame, const PracticeGame& game, const PracticeArtwork& art) {
+void drawDashboard(Bitmap& frame, const PracticeGame& game, const PracticeArtwork& art,
+                   const FrameNumbers& numbers) {
   const int X = ANCHOR_X, Y = ANCHOR_Y;
   const bool facebook = game.options().layout == Layout::FACEBOOK;
   // Each display is cleared inside its one-pixel edge.
   if (facebook) {
     fill(frame, X + 151, Y - 351, 123, 29, frame.pixel(X + 151, Y - 351));
-    drawNumber(frame, art.glyphs[GLYPHS_SCORE_DISPLAY], game.score(), X + 160, Y - 341, 0);
+    drawNumber(frame, art.glyphs[GLYPHS_SCORE_DISPLAY], numbers.score, X + 160, Y - 341, 0);
     fill(frame, X + 73, Y - 319, 105, 27, frame.pixel(X + 73, Y - 319));
-    drawNumber(frame, art.glyphs[GLYPHS_TOKEN_DISPLAY], game.tokens(), X + 80, Y - 312, 0);
+    drawNumber(frame, art.glyphs[GLYPHS_TOKEN_DISPLAY], numbers.tokens, X + 80, Y - 312, 0);
   } else {
     fill(frame, X + 149, Y - 357, 121, 39, frame.pixel(X + 149, Y - 357));
-    drawNumber(frame, art.glyphs[GLYPHS_SCORE_DISPLAY], game.score(), X + 158, Y - 342, 0);
+    drawNumber(frame, art.glyphs[GLYPHS_SCORE_DISPLAY], numbers.score, X + 158, Y - 342, 0);
     fill(frame, X + 167, Y - 315, 97, 25, frame.pixel(X + 167, Y - 315));
-    drawNumber(frame, art.glyphs[GLYPHS_TOKEN_DISPLAY], game.tokens(), X + 174, Y - 309, 0);
+    drawNumber(frame, art.glyphs[GLYPHS_TOKEN_DISPLAY], numbers.tokens, X + 174, Y - 309, 0);
   }
-  drawNumber(frame, art.glyphs[GLYPHS_SIDE_GAMES], game.games(), X + 270, Y - 111, 56);
-  drawNumber(frame, art.glyphs[GLYPHS_SIDE_BEST], game.best(), X + 362, Y - 113, 150);
+  drawNumber(frame, art.glyphs[GLYPHS_SIDE_GAMES], numbers.games, X + 270, Y - 111, 56);
+  drawNumber(frame, art.glyphs[GLYPHS_SIDE_BEST], numbers.best, X + 362, Y - 113, 150);
+}
+
+void drawPiece(Bitmap& frame, const PracticeGame& game, const PracticeArtwork& art,
+               const PlacedPiece& piece) {
+  const std::size_t size = game.options().size == BalloonSize::SMALL ? 1 : 0;
+  if (piece.cell.isObject)
+    blit(frame, art.crates[size], piece.x, piece.y);
+  else if (piece.cell.colour >= 1 && piece.cell.colour <= 5) {
+    blit(frame, art.balloons[size][static_cast<std::size_t>(piece.cell.colour)], piece.x, piece.y);
+  }
 }
 
 void drawBoard(Bitmap& frame, const PracticeGame& game, const PracticeArtwork& art) {
-  const std::size_t size = game.options().size == BalloonSize::SMALL ? 1 : 0;
   const CellGrid& grid = gridOf(game.options().size);
   // Row by row from the top: a balloon covers the string of the one above, as on the page.
   for (int i = 0; i < BOARD_CELLS; ++i) {
-    const balloon& cell = game.board()[static_cast<std::size_t>(i)];
     const int cx = grid.firstX + grid.pitch * (i % BOARD_COLUMNS);
     const int cy = grid.firstY + grid.pitch * (i / BOARD_COLUMNS);
-    if (cell.isObject)
-      blit(frame, art.crates[size], cx, cy);
-    else if (cell.colour >= 1 && cell.colour <= 5) {
-      blit(frame, art.balloons[size][static_cast<std::size_t>(cell.colour)], cx, cy);
-    }
+    drawPiece(frame, game, art, {game.board()[static_cast<std::size_t>(i)], cx, cy});
   }
 }
 
@@ -80,11 +85,12 @@ void drawItems(Bitmap& frame, const PracticeGame& game, const PracticeArtwork& a
   for (const ScreenPoint& item : game.items()) blit(frame, art.sandBag, item.x, item.y);
 }
 
-void drawResultCard(Bitmap& frame, const PracticeGame& game, const PracticeArtwork& art) {
+void drawResultCard(Bitmap& frame, const PracticeGame& game, const PracticeArtwork& art,
+                    const FrameNumbers& numbers) {
   const int X = ANCHOR_X, Y = ANCHOR_Y;
   if (game.options().layout == Layout::ORDINARY) {
-    drawNumber(frame, art.glyphs[GLYPHS_CARD_NUMBERS], game.score(), X - 170, Y - 165, 200);
-    drawNumber(frame, art.glyphs[GLYPHS_CARD_NUMBERS], game.tokens(), X - 180, Y - 140, 200);
+    drawNumber(frame, art.glyphs[GLYPHS_CARD_NUMBERS], numbers.cardScore, X - 170, Y - 165, 200);
+    drawNumber(frame, art.glyphs[GLYPHS_CARD_NUMBERS], numbers.cardTokens, X - 180, Y - 140, 200);
   }
   drawNumber(frame, art.glyphs[GLYPHS_CARD_LETTERING], game.games(), X - 216, Y - 90, 120);
   drawNumber(frame, art.glyphs[GLYPHS_CARD_LETTERING], game.best(), X - 228, Y - 76, 120);
@@ -93,21 +99,38 @@ void drawResultCard(Bitmap& frame, const PracticeGame& game, const PracticeArtwo
 
 }  // namespace
 
-Bitmap drawFrame(const PracticeGame& game, const PracticeArtwork& art) {
+FrameNumbers stillNumbers(const PracticeGame& game) {
+  return {game.score(), game.tokens(), game.games(), game.best(), game.score(), game.tokens()};
+}
+
+Bitmap drawPlayFrame(const PracticeGame& game, const PracticeArtwork& art,
+                     const FrameNumbers& numbers, const std::vector<PlacedPiece>* pieces) {
   const std::size_t layout = game.options().layout == Layout::FACEBOOK ? 1 : 0;
-  if (game.screen() == Screen::RESULT) {
-    // The card hides the whole board; the sand bags above it stay.
-    Bitmap frame = art.resultScreen[layout][game.cleared() ? 1 : 0];
-    drawItems(frame, game, art);
-    drawDashboard(frame, game, art);
-    drawResultCard(frame, game, art);
-    return frame;
-  }
   Bitmap frame = art.playScreen[layout];
-  drawBoard(frame, game, art);
+  if (pieces) {
+    for (const PlacedPiece& piece : *pieces) drawPiece(frame, game, art, piece);
+  } else {
+    drawBoard(frame, game, art);
+  }
   drawItems(frame, game, art);
-  drawDashboard(frame, game, art);
+  drawDashboard(frame, game, art, numbers);
   return frame;
+}
+
+Bitmap drawResultFrame(const PracticeGame& game, const PracticeArtwork& art,
+                       const FrameNumbers& numbers) {
+  const std::size_t layout = game.options().layout == Layout::FACEBOOK ? 1 : 0;
+  // The card hides the whole board; the sand bags above it stay.
+  Bitmap frame = art.resultScreen[layout][game.cleared() ? 1 : 0];
+  drawItems(frame, game, art);
+  drawDashboard(frame, game, art, numbers);
+  drawResultCard(frame, game, art, numbers);
+  return frame;
+}
+
+Bitmap drawFrame(const PracticeGame& game, const PracticeArtwork& art) {
+  return game.screen() == Screen::RESULT ? drawResultFrame(game, art, stillNumbers(game))
+                                         : drawPlayFrame(game, art, stillNumbers(game));
 }
 
 }  // namespace vantro::practice

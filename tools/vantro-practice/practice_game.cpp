@@ -34,6 +34,71 @@ void popDoomed(Board& board) {
   collapse(board);
 }
 
+bool emptyCell(const balloon& cell) {
+  return !cell.isObject && cell.colour == COLOUR_NONE;
+}
+bool balloonCell(const balloon& cell) {
+  return !cell.isObject && cell.colour >= 1 && cell.colour <= 5;
+}
+
+// Where each piece of `before` goes when `cells` pop, following the page's own steps (each
+// column rises, then an empty column closes while a balloon still tops one to its right).
+PopMotion followPop(const Board& before, const std::vector<int>& cells) {
+  Board board = before;
+  std::vector<int> ids(BOARD_CELLS);
+  for (int i = 0; i < BOARD_CELLS; ++i) ids[static_cast<std::size_t>(i)] = i;
+  for (const int i : cells) {
+    board[static_cast<std::size_t>(i)] = balloon{};
+    ids[static_cast<std::size_t>(i)] = -1;
+  }
+  const auto at = [](int row, int column) {
+    return static_cast<std::size_t>(row * BOARD_COLUMNS + column);
+  };
+  for (int column = 0; column < BOARD_COLUMNS; ++column) {
+    std::vector<std::pair<balloon, int>> kept;
+    for (int row = 0; row < BOARD_ROWS; ++row) {
+      if (!emptyCell(board[at(row, column)]))
+        kept.emplace_back(board[at(row, column)], ids[at(row, column)]);
+    }
+    for (int row = 0; row < BOARD_ROWS; ++row) {
+      const bool filled = row < static_cast<int>(kept.size());
+      board[at(row, column)] = filled ? kept[static_cast<std::size_t>(row)].first : balloon{};
+      ids[at(row, column)] = filled ? kept[static_cast<std::size_t>(row)].second : -1;
+    }
+  }
+  const std::vector<int> risen = ids;
+  for (int column = 0; column < BOARD_COLUMNS;) {
+    bool balloonToTheRight = false;
+    for (int d = column + 1; d < BOARD_COLUMNS; ++d)
+      balloonToTheRight = balloonToTheRight || balloonCell(board[at(0, d)]);
+    if (!emptyCell(board[at(0, column)]) || !balloonToTheRight) {
+      ++column;
+      continue;
+    }
+    for (int row = 0; row < BOARD_ROWS; ++row) {
+      for (int d = column; d < BOARD_COLUMNS - 1; ++d) {
+        board[at(row, d)] = board[at(row, d + 1)];
+        ids[at(row, d)] = ids[at(row, d + 1)];
+      }
+      board[at(row, BOARD_COLUMNS - 1)] = balloon{};
+      ids[at(row, BOARD_COLUMNS - 1)] = -1;
+    }
+  }
+  PopMotion motion;
+  const auto indexOf = [](const std::vector<int>& list, int id) {
+    return static_cast<int>(std::find(list.begin(), list.end(), id) - list.begin());
+  };
+  for (int i = 0; i < BOARD_CELLS; ++i) {
+    const balloon& cell = before[static_cast<std::size_t>(i)];
+    if (std::find(cells.begin(), cells.end(), i) != cells.end()) {
+      motion.burst.emplace_back(i, cell);
+    } else if (!emptyCell(cell)) {
+      motion.pieces.push_back({cell, i, indexOf(risen, i), indexOf(ids, i)});
+    }
+  }
+  return motion;
+}
+
 }  // namespace
 
 PracticeGame::PracticeGame(const PracticeOptions& options)
@@ -143,8 +208,18 @@ PressResult PracticeGame::press(int x, int y) {
     return PressResult::NOTHING;
   }
   groupSize(board_, cell, true);
+  std::vector<int> popped;
+  for (int i = 0; i < BOARD_CELLS; ++i) {
+    if (board_[static_cast<std::size_t>(i)].doomed) popped.push_back(i);
+  }
+  const Board before = board_;
   popDoomed(board_);
   score_ += size * (size - 1) * 5;
+  lastPop_ = followPop(before, popped);
+  lastPop_.score = score_;
+  lastPop_.tokens = tokens_;
+  lastPop_.games = games_;
+  lastPop_.best = best_;
   if (countGroups(board_) == 0) finishGame();
   for (auto& c : board_) c.visited = false;
   return PressResult::POPPED;

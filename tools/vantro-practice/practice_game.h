@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/common/geometry.h"
@@ -19,6 +20,19 @@ enum class PressResult {
   TOOK_ITEM,   // a sand bag
   PLAY_AGAIN,  // a new game
   NOTHING,     // anything else: counted as a miss
+};
+
+// What the last pop moved, for a picture that follows it over time: each piece that stayed, by
+// its cell before the pop, after its column rose and after the emptied columns closed; the cells
+// that burst; and the numbers as the pop left them, before a game it finished was scored.
+struct PopMotion {
+  struct Piece {
+    balloon cell;
+    int from = 0, mid = 0, to = 0;
+  };
+  std::vector<Piece> pieces;
+  std::vector<std::pair<int, balloon>> burst;
+  std::int64_t score = 0, tokens = 0, games = 0, best = 0;
 };
 
 // The practice game's rules and state, as the page plays them: pops score n (n - 1) 5, balloons
@@ -46,6 +60,7 @@ class PracticeGame {
   bool playAgainLit() const { return playAgainLit_; }
   std::int64_t misses() const { return misses_; }
   const PracticeOptions& options() const { return options_; }
+  const PopMotion& lastPop() const { return lastPop_; }
 
   // The board as the page publishes it: 49 of 0-5, 'o' for a crate.
   std::string boardText() const;
@@ -68,6 +83,7 @@ class PracticeGame {
   std::int64_t score_ = 0, tokens_ = 0, games_ = 0, best_ = 0, misses_ = 0;
   bool cleared_ = false;
   bool playAgainLit_ = false;
+  PopMotion lastPop_;
 };
 
 }  // namespace vantro::practice

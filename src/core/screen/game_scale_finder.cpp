@@ -41,32 +41,50 @@ struct Run {
   int row = -1;
 };
 
-Run widestRun(const Bitmap& picture, const Rect& r) {
-  Run best;
+// The sky itself, not its white rim or clouds: clearly bluer than it is red.
+bool skyBlue(const std::uint8_t* bgr) {
+  return bgr[0] >= bgr[2] + 30;
+}
+
+// On each row the widest run of sky-like pixels that is mostly sky blue (a white or light grey
+// bar as wide, a window's caption or a toolbar, passes the light test but is no sky), when it is
+// at least `least` wide; the widest first, rows from the top among equals.
+std::vector<Run> widestRuns(const Bitmap& picture, const Rect& r, int least) {
+  std::vector<Run> runs;
   for (int y = r.top; y <= r.bottom; ++y) {
     const std::uint8_t* row = picture.row(y);
+    Run best;
     int start = r.left;
+    int blue = 0;
     for (int x = r.left; x <= r.right + 1; ++x) {
-      if (x <= r.right && skyLike(row + 3 * x)) continue;
-      if (x - start > best.width) best = {start, x - start, y};
+      if (x <= r.right && skyLike(row + 3 * x)) {
+        blue += skyBlue(row + 3 * x) ? 1 : 0;
+        continue;
+      }
+      if (x - start > best.width && 2 * blue >= x - start) best = {start, x - start, y};
       start = x + 1;
+      blue = 0;
     }
+    if (best.width >= least) runs.push_back(best);
   }
-  return best;
+  std::stable_sort(runs.begin(), runs.end(),
+                   [](const Run& a, const Run& b) { return a.width > b.width; });
+  return runs;
 }
+
+// A light sky-blue bar wider than the panel (an active window's caption in some themes) is
+// measured first and fails; the panel's own rows come after a few such rows at most.
+constexpr std::size_t RUNS_TRIED = 32;
+// The panel's width at the smallest scale looked for.
+const int LEAST_RUN = static_cast<int>(std::ceil(SKY_RIM_WIDTH * SMALLEST_SCALE - 2));
 
 Rect clippedTo(const Bitmap& picture, const Rect& r) {
   return {std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, picture.width() - 1),
           std::min(r.bottom, picture.height() - 1)};
 }
 
-}  // namespace
-
-std::optional<SkyPanel> measureSkyPanel(const Bitmap& picture, const Rect& within) {
-  const Rect r = clippedTo(picture, within);
-  if (r.right - r.left < 8 || r.bottom - r.top < 8) return std::nullopt;
-  const Run run = widestRun(picture, r);
-  if (run.width < SKY_RIM_WIDTH * SMALLEST_SCALE - 2) return std::nullopt;
+// The panel's edges measured around one run, to a fraction of a pixel.
+std::optional<SkyPanel> measureRun(const Bitmap& picture, const Rect& r, const Run& run) {
   // The first row as wide as the panel lies where its rounded corners end: its edges are
   // measured a few rows lower, where the rim runs straight.
   const int y = std::min(run.row + run.width / 50, r.bottom);
@@ -89,17 +107,16 @@ std::optional<SkyPanel> measureSkyPanel(const Bitmap& picture, const Rect& withi
   return SkyPanel{*left, 2.0 * end + 1 - *right, *upper, y};
 }
 
-std::optional<GameScale> findGameScale(const Bitmap& picture, const Rect& within) {
-  const auto sky = measureSkyPanel(picture, within);
-  if (!sky) return std::nullopt;
-  const double factor = (sky->right - sky->left) / SKY_RIM_WIDTH;
+// The scale a measured panel gives, when the panel is the game's.
+std::optional<GameScale> scaleOf(const Bitmap& picture, const SkyPanel& panel) {
+  const double factor = (panel.right - panel.left) / SKY_RIM_WIDTH;
   if (factor < SMALLEST_SCALE || factor > LARGEST_SCALE) return std::nullopt;
   // The rim's left column is sky from the top down for the panel's first rows, whatever lies
   // over the panel below them; a wide light run elsewhere is not.
-  const int column = static_cast<int>(sky->left + 3 * factor);
-  const int first = static_cast<int>(std::ceil(sky->top + 12 * factor));
+  const int column = static_cast<int>(panel.left + 3 * factor);
+  const int first = static_cast<int>(std::ceil(panel.top + 12 * factor));
   const int last =
-      std::min(picture.height() - 1, static_cast<int>(sky->top + (SKY_CLEAR_DEPTH + 2) * factor));
+      std::min(picture.height() - 1, static_cast<int>(panel.top + (SKY_CLEAR_DEPTH + 2) * factor));
   if (column < 0 || column >= picture.width() || last <= first) return std::nullopt;
   int skyRows = 0;
   for (int y = first; y <= last; ++y) skyRows += skyLike(picture.row(y) + 3 * column) ? 1 : 0;
@@ -107,9 +124,33 @@ std::optional<GameScale> findGameScale(const Bitmap& picture, const Rect& within
   if (std::abs(factor - 1.0) <= UNIT_SCALE_SLACK) return GameScale{};
   GameScale scale;
   scale.factor = factor;
-  scale.originX = sky->left - (GAME_PICTURE_ANCHOR.x + SKY_RIM_LEFT) * factor;
-  scale.originY = sky->top - (GAME_PICTURE_ANCHOR.y + SKY_RIM_TOP) * factor;
+  scale.originX = panel.left - (GAME_PICTURE_ANCHOR.x + SKY_RIM_LEFT) * factor;
+  scale.originY = panel.top - (GAME_PICTURE_ANCHOR.y + SKY_RIM_TOP) * factor;
   return scale;
+}
+
+}  // namespace
+
+std::optional<SkyPanel> measureSkyPanel(const Bitmap& picture, const Rect& within) {
+  const Rect r = clippedTo(picture, within);
+  if (r.right - r.left < 8 || r.bottom - r.top < 8) return std::nullopt;
+  const auto runs = widestRuns(picture, r, LEAST_RUN);
+  for (std::size_t n = 0; n < std::min(runs.size(), RUNS_TRIED); ++n) {
+    if (const auto sky = measureRun(picture, r, runs[n])) return sky;
+  }
+  return std::nullopt;
+}
+
+std::optional<GameScale> findGameScale(const Bitmap& picture, const Rect& within) {
+  const Rect r = clippedTo(picture, within);
+  if (r.right - r.left < 8 || r.bottom - r.top < 8) return std::nullopt;
+  const auto runs = widestRuns(picture, r, LEAST_RUN);
+  for (std::size_t n = 0; n < std::min(runs.size(), RUNS_TRIED); ++n) {
+    const auto sky = measureRun(picture, r, runs[n]);
+    if (!sky) continue;
+    if (const auto scale = scaleOf(picture, *sky)) return scale;
+  }
+  return std::nullopt;
 }
 
 std::optional<GameScale> findGameScale(const Bitmap& picture) {

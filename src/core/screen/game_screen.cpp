@@ -4,6 +4,7 @@
 
 #include "core/screen/cover_check.h"
 #include "core/screen/game_layout.h"
+#include "core/screen/game_scale_finder.h"
 #include "core/screen/primary_button.h"
 
 namespace vantro {
@@ -172,6 +173,16 @@ void GameScreen::noteRead(bool overlaid, bool allKnown) {
   read.tick = clock_.tickCount();
   read.foreground = desktop_.foregroundWindow();
   frames_.noteRead(read);
+}
+
+void GameScreen::retakeWindowPicture() {
+  if (game_.gameWindow == 0) return;
+  capture_.snapshotGameWindow(game_.gameWindow);
+  // The reads work on game pixels: at another scale the window's pixels would be read as if
+  // they were the game's own (a result screen's numbers then read as nothing).
+  if (!game_.scale.isUnit()) {
+    capture_.setWindowSnapshot(gamePicture(capture_.windowSnapshot(), game_.scale));
+  }
 }
 
 void GameScreen::bringGameToForeground() {

@@ -44,7 +44,7 @@ LRESULT CALLBACK PressRecorder::onMouse(int code, WPARAM message, LPARAM data) {
     const auto* event = reinterpret_cast<const MSLLHOOKSTRUCT*>(data);
     const HWND under = ::GetAncestor(::WindowFromPoint(event->pt), GA_ROOT);
     const std::lock_guard lock(active->mutex_);
-    active->presses_.push_back({event->pt, under, event->dwExtraInfo});
+    active->presses_.push_back({event->pt, under, event->dwExtraInfo, ::GetTickCount64()});
   }
   return ::CallNextHookEx(nullptr, code, message, data);
 }

@@ -9,11 +9,13 @@
 namespace vantro::testing {
 
 // A left-button press the desktop received, from whatever program, with the top-level window
-// that lay under it and the extra information its sender attached.
+// that lay under it, the extra information its sender attached, and when the desktop took it
+// (GetTickCount64's milliseconds).
 struct RecordedPress {
   POINT at;
   HWND window;
   ULONG_PTR extraInfo;
+  ULONGLONG tick = 0;
 };
 
 // Records every left-button press on the desktop through a low-level mouse hook, held by a

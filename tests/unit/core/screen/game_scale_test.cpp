@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <random>
 
 #include "core/app/view/status_texts.h"
+#include "core/image/cx_image.h"
 #include "core/image/resample.h"
 #include "core/screen/game_layout.h"
 #include "core/screen/game_scale_finder.h"
@@ -113,6 +115,31 @@ TEST(GameScaleTest, FindsTheScaleAndPlaceFromTheSkyPanel) {
   EXPECT_TRUE(unit->isUnit());
 }
 
+// A window picture holds the window's caption over the game: a white or light grey bar wider
+// than the panel is no sky, nor is a light blue line across it, and the game below it is found
+// where it lies.
+TEST(GameScaleTest, FindsTheScaleBelowALightCaptionWiderThanThePanel) {
+  constexpr int CAPTION = 22;
+  for (const std::uint32_t caption : {WHITE, rgb(228, 227, 225), rgb(240, 244, 250)}) {
+    for (const double scale : {0.8, 1.25, 1.5, 2.0}) {
+      SCOPED_TRACE(testing::Message() << std::hex << caption << std::dec << " at " << scale);
+      const Bitmap drawn = drawnAt(gamePage(), scale);
+      Bitmap window = filled(drawn.width() + 6, drawn.height() + CAPTION + 3, FRAME);
+      fill(window, {0, 0, window.width() - 1, CAPTION - 1}, caption);
+      // An active caption's highlight: a few rows of light sky blue across the whole width.
+      fill(window, {0, 3, window.width() - 1, 5}, rgb(173, 211, 255));
+      for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+          window.setPixel(x + 3, y + CAPTION, drawn.pixel(x, y));
+      const auto found = findGameScale(window);
+      ASSERT_TRUE(found.has_value());
+      EXPECT_NEAR(found->factor, scale, 0.001 * scale);
+      EXPECT_NEAR(found->originX, 3 + (PAGE_ANCHOR.x - GAME_PICTURE_ANCHOR.x) * scale, 0.25);
+      EXPECT_NEAR(found->originY, CAPTION + (PAGE_ANCHOR.y - GAME_PICTURE_ANCHOR.y) * scale, 0.25);
+    }
+  }
+}
+
 TEST(GameScaleTest, BringsFlatColoursBackExactly) {
   const Bitmap page = gamePage();
   for (double scale : {0.67, 0.9, 1.25, 1.5, 2.0, 2.5}) {
@@ -197,6 +224,39 @@ TEST(SmoothedTextTest, DigitsBecomeTextOrPanelByWhichTheyAreNearer) {
   EXPECT_EQ(picture.pixel(3, 2), rgb(26, 36, 74));
   EXPECT_EQ(picture.pixel(4, 2), WHITE);
   EXPECT_EQ(picture.pixel(9, 4), rgb(200, 205, 220));
+}
+
+// The result screen at 150 % read as the statistics read it: located, then read again from a
+// fresh picture of the window while the numbers settle. Each fresh picture is brought back to
+// game pixels as a read's is; read as window pixels its numbers were nothing.
+TEST(GameScaleTest, AFreshWindowPictureReadsTheResultScreenAtItsScale) {
+  CxImage page;
+  ASSERT_TRUE(page.loadImageFile(std::filesystem::path(VANTRO_SOURCE_DIR) /
+                                 "tests/unit/tools/vantro-practice/pages/ordinary-result.png"));
+  const Bitmap drawn = drawnAt(page.makeBitmap(), 1.5);
+  FakeDesktop desktop;
+  desktop.setScreenSize({drawn.width() + 1, drawn.height() + 1});
+  FakeWindow window;
+  window.title = "Game";
+  window.className = "Chromium";
+  window.rect = {0, 0, drawn.width(), drawn.height()};
+  window.picture = drawn;
+  desktop.setFocusedWindow(desktop.addWindow(std::move(window)));
+  GameScreenRecords records;
+  GameScreen screen(desktop, desktop.clock(), records);
+  bool located = false;
+  for (int call = 0; call <= SEARCH_PHASE_COUNT && !located; ++call)
+    located = screen.readSnapshot().located;
+  ASSERT_TRUE(located);
+  ASSERT_NEAR(screen.located().scale.factor, 1.5, 0.01);
+  // The page's query: score=777&tokens=8.
+  EXPECT_EQ(screen.readScore(), 777);
+  EXPECT_EQ(screen.readTokensWon(), 8);
+  for (int retake = 0; retake < 2; ++retake) {
+    screen.retakeWindowPicture();
+    EXPECT_EQ(screen.readScore(), 777) << "retake " << retake;
+    EXPECT_EQ(screen.readTokensWon(), 8) << "retake " << retake;
+  }
 }
 
 }  // namespace

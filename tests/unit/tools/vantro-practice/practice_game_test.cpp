@@ -127,5 +127,55 @@ TEST(PracticeHostGameTest, ReadsThePageQueryWithItsLimits) {
   EXPECT_EQ(parseOptions("", 5).seed, 5u);
 }
 
+TEST(PracticeHostGameTest, ReadsTheMotionOverlayAndScaleOptions) {
+  const PracticeOptions none = parseOptions("", 5);
+  EXPECT_FALSE(none.motion);
+  EXPECT_EQ(none.burst, 200);
+  EXPECT_EQ(none.rise, 300);
+  EXPECT_EQ(none.slide, 300);
+  EXPECT_EQ(none.fade, 300);
+  EXPECT_EQ(none.count, 1500);
+  EXPECT_FALSE(none.adAll);
+  EXPECT_TRUE(none.adGames.empty());
+  EXPECT_EQ(none.adClose, 3000);
+  EXPECT_EQ(none.adTime, 6000);
+  EXPECT_FALSE(none.banner.has_value());
+  EXPECT_FALSE(none.still.has_value());
+  EXPECT_EQ(none.bannerColumns, 3);
+  EXPECT_EQ(none.scale, 1.0);
+
+  const PracticeOptions some = parseOptions(
+      "motion=1&burst=0&rise=99999&count=-5&ad=2,x,3,0,-1&adclose=1500&banner=9000,3000&"
+      "still=16000&bannercols=9&scale=1.5",
+      5);
+  EXPECT_TRUE(some.motion);
+  EXPECT_EQ(some.burst, 0);
+  EXPECT_EQ(some.rise, 5000);
+  EXPECT_EQ(some.count, 0);
+  EXPECT_EQ(some.adGames, (std::vector<std::int64_t>{2, 3}));
+  EXPECT_EQ(some.adClose, 1500);
+  ASSERT_TRUE(some.banner.has_value());
+  EXPECT_EQ(some.banner->after, 9000);
+  EXPECT_EQ(some.banner->lasting, 3000);
+  EXPECT_EQ(some.banner->every, 0);
+  ASSERT_TRUE(some.still.has_value());
+  EXPECT_EQ(some.still->after, 16000);
+  EXPECT_EQ(some.still->lasting, 0);
+  EXPECT_EQ(some.bannerColumns, 7);
+  EXPECT_EQ(some.scale, 1.5);
+
+  EXPECT_FALSE(parseOptions("motion=yes", 5).motion);
+  EXPECT_TRUE(parseOptions("ad=all", 5).adAll);
+  const struct {
+    const char* text;
+    double scale;
+  } scales[] = {{"scale=125%", 1.25},
+                {"scale=9", 3.0},
+                {"scale=0.1", 0.5},
+                {"scale=abc", 1.0},
+                {"scale=nan", 1.0}};
+  for (const auto& c : scales) EXPECT_EQ(parseOptions(c.text, 5).scale, c.scale) << c.text;
+}
+
 }  // namespace
 }  // namespace vantro::practice

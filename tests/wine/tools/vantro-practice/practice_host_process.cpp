@@ -1,5 +1,6 @@
 #include "practice_host_process.h"
 
+#include <cmath>
 #include <filesystem>
 #include <thread>
 
@@ -46,7 +47,9 @@ bool PracticeHostProcess::start(const std::string& query, int left, int top) {
                       &process_)) {
     return false;
   }
-  return waitForTitle([](const std::string& title) { return !fieldOf(title, "client").empty(); });
+  // It cuts its artwork from the plates first: a few seconds under Wine, more on a busy machine.
+  return waitForTitle([](const std::string& title) { return !fieldOf(title, "client").empty(); },
+                      std::chrono::seconds(20));
 }
 
 bool PracticeHostProcess::waitForTitle(const std::function<bool(const std::string&)>& done,
@@ -81,12 +84,19 @@ std::string PracticeHostProcess::fieldOf(const std::string& title, const std::st
   return "";
 }
 
+double PracticeHostProcess::scale() const {
+  const std::string text = field("scale");
+  return text.empty() ? 1.0 : std::stod(text);
+}
+
 DesktopPoint PracticeHostProcess::onScreen(int canvasX, int canvasY) const {
   const std::string corner = field("client");
   const auto comma = corner.find(',');
-  if (comma == std::string::npos) return {canvasX, canvasY};
-  return {std::stoi(corner.substr(0, comma)) + canvasX,
-          std::stoi(corner.substr(comma + 1)) + canvasY};
+  const double by = scale();
+  const int x = static_cast<int>(std::lround(canvasX * by));
+  const int y = static_cast<int>(std::lround(canvasY * by));
+  if (comma == std::string::npos) return {x, y};
+  return {std::stoi(corner.substr(0, comma)) + x, std::stoi(corner.substr(comma + 1)) + y};
 }
 
 }  // namespace vantro::testing

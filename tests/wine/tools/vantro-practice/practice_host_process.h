@@ -12,7 +12,8 @@ namespace vantro::testing {
 
 // vantro-practice.exe run by a test as a program of its own, beside the test program: started
 // on a query as the practice page's, found by its title, and followed through the state its
-// title carries ("screen=play;board=...;score=0;tokens=0;games=0;misses=0;client=X,Y").
+// title carries ("screen=play;board=...;score=0;tokens=0;games=0;misses=0;...;scale=1;
+// client=X,Y").
 class PracticeHostProcess {
  public:
   explicit PracticeHostProcess(Desktop& desktop) : desktop_(desktop) {}
@@ -40,8 +41,10 @@ class PracticeHostProcess {
   static std::string fieldOf(const std::string& title, const std::string& key);
 
   WindowHandle window() const { return window_; }
-  // The screen point of a point of the game's canvas.
+  // The screen point of a point of the game's canvas, at the scale the host draws at.
   DesktopPoint onScreen(int canvasX, int canvasY) const;
+  // How much larger than its canvas the host draws (its title's scale, 1 when absent).
+  double scale() const;
 
  private:
   Desktop& desktop_;
