@@ -208,16 +208,20 @@ TEST_P(GameScreenIntegrationTest, ZoomedPageIsResetByTheZoomChord) {
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
 
   // The controller's pace: a locate every 500 ms. The chord goes out once the window has been
-  // seen for 3 s; after it the game is found at the default zoom.
+  // seen for 3 s, whether or not the zoomed game was found at its scale meanwhile; after it the
+  // game is found at the default zoom.
   const std::uint32_t start = clock_.tickCount();
-  bool located = false;
-  while (!located && clock_.tickCount() - start < 9000) {
-    located = screen_->locateGameArea();
-    if (!located) std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  // The first locate sees the window and arms the reset.
+  screen_->locateGameArea();
+  while (records_->locate.zoomResetPending && clock_.tickCount() - start < 9000) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    screen_->locateGameArea();
   }
-  EXPECT_FALSE(records_->locate.zoomResetPending);
-  ASSERT_TRUE(located) << "the zoomed game was never found";
-  EXPECT_GE(clock_.tickCount() - start, 3000u) << "found before the zoom was reset";
+  ASSERT_FALSE(records_->locate.zoomResetPending) << "the zoom was never reset";
+  EXPECT_GE(clock_.tickCount() - start, 3000u) << "reset before the window was seen for 3 s";
+  const bool atDefaultZoom =
+      waitUntil([&] { return screen_->locateGameArea() && screen_->located().scale.isUnit(); });
+  ASSERT_TRUE(atDefaultZoom) << "the game was never found at the default zoom";
   BoardSnapshot text;
   ASSERT_GT(readUntilLocated(text), 0);
   EXPECT_EQ(boardText(reading_.screenBoard), state(window)["board"]);
