@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
 
 #include "core/image/resample.h"
 #include "core/screen/game_layout.h"
@@ -41,18 +44,28 @@ struct Run {
   int row = -1;
 };
 
-Run widestRun(const Bitmap& picture, const Rect& r) {
-  Run best;
+// Runs of sky at least `minWidth` wide on the rows of the rectangle, widest first; of runs with
+// the same place and width only the topmost is kept, as a panel's rows all repeat it. A light
+// window frame or browser toolbar may be wider than the panel, so the panel need not be first.
+std::vector<Run> skyRuns(const Bitmap& picture, const Rect& r, int minWidth) {
+  std::vector<Run> runs;
+  std::unordered_set<std::uint64_t> seen;
   for (int y = r.top; y <= r.bottom; ++y) {
     const std::uint8_t* row = picture.row(y);
     int start = r.left;
     for (int x = r.left; x <= r.right + 1; ++x) {
       if (x <= r.right && skyLike(row + 3 * x)) continue;
-      if (x - start > best.width) best = {start, x - start, y};
+      const int width = x - start;
+      if (width >= minWidth &&
+          seen.insert((static_cast<std::uint64_t>(start) << 32) | static_cast<std::uint32_t>(width))
+              .second)
+        runs.push_back({start, width, y});
       start = x + 1;
     }
   }
-  return best;
+  std::stable_sort(runs.begin(), runs.end(),
+                   [](const Run& a, const Run& b) { return a.width > b.width; });
+  return runs;
 }
 
 Rect clippedTo(const Bitmap& picture, const Rect& r) {
@@ -62,11 +75,9 @@ Rect clippedTo(const Bitmap& picture, const Rect& r) {
 
 }  // namespace
 
-std::optional<SkyPanel> measureSkyPanel(const Bitmap& picture, const Rect& within) {
-  const Rect r = clippedTo(picture, within);
-  if (r.right - r.left < 8 || r.bottom - r.top < 8) return std::nullopt;
-  const Run run = widestRun(picture, r);
-  if (run.width < SKY_RIM_WIDTH * SMALLEST_SCALE - 2) return std::nullopt;
+namespace {
+
+std::optional<SkyPanel> measureRun(const Bitmap& picture, const Rect& r, const Run& run) {
   // The first row as wide as the panel lies where its rounded corners end: its edges are
   // measured a few rows lower, where the rim runs straight.
   const int y = std::min(run.row + run.width / 50, r.bottom);
@@ -89,17 +100,35 @@ std::optional<SkyPanel> measureSkyPanel(const Bitmap& picture, const Rect& withi
   return SkyPanel{*left, 2.0 * end + 1 - *right, *upper, y};
 }
 
-std::optional<GameScale> findGameScale(const Bitmap& picture, const Rect& within) {
-  const auto sky = measureSkyPanel(picture, within);
-  if (!sky) return std::nullopt;
-  const double factor = (sky->right - sky->left) / SKY_RIM_WIDTH;
+// At most this many runs are measured: a busy desktop of light windows has many, the panel
+// lies among the widest that are no wider than the largest scale allows.
+constexpr std::size_t MOST_RUNS_MEASURED = 256;
+
+std::vector<SkyPanel> measureSkyPanels(const Bitmap& picture, const Rect& within) {
+  std::vector<SkyPanel> panels;
+  const Rect r = clippedTo(picture, within);
+  if (r.right - r.left < 8 || r.bottom - r.top < 8) return panels;
+  const int narrowest = static_cast<int>(SKY_RIM_WIDTH * SMALLEST_SCALE) - 2;
+  const int widest = static_cast<int>(std::ceil(SKY_RIM_WIDTH * LARGEST_SCALE)) + 2;
+  for (const Run& run : skyRuns(picture, r, narrowest)) {
+    if (run.width > widest) continue;
+    if (panels.size() >= MOST_RUNS_MEASURED) break;
+    if (const auto panel = measureRun(picture, r, run)) panels.push_back(*panel);
+  }
+  return panels;
+}
+
+// The scale and place a measured panel gives, when the panel's rim column is sky for its first
+// rows as the game's is.
+std::optional<GameScale> scaleOfPanel(const Bitmap& picture, const SkyPanel& sky) {
+  const double factor = (sky.right - sky.left) / SKY_RIM_WIDTH;
   if (factor < SMALLEST_SCALE || factor > LARGEST_SCALE) return std::nullopt;
   // The rim's left column is sky from the top down for the panel's first rows, whatever lies
   // over the panel below them; a wide light run elsewhere is not.
-  const int column = static_cast<int>(sky->left + 3 * factor);
-  const int first = static_cast<int>(std::ceil(sky->top + 12 * factor));
+  const int column = static_cast<int>(sky.left + 3 * factor);
+  const int first = static_cast<int>(std::ceil(sky.top + 12 * factor));
   const int last =
-      std::min(picture.height() - 1, static_cast<int>(sky->top + (SKY_CLEAR_DEPTH + 2) * factor));
+      std::min(picture.height() - 1, static_cast<int>(sky.top + (SKY_CLEAR_DEPTH + 2) * factor));
   if (column < 0 || column >= picture.width() || last <= first) return std::nullopt;
   int skyRows = 0;
   for (int y = first; y <= last; ++y) skyRows += skyLike(picture.row(y) + 3 * column) ? 1 : 0;
@@ -107,9 +136,23 @@ std::optional<GameScale> findGameScale(const Bitmap& picture, const Rect& within
   if (std::abs(factor - 1.0) <= UNIT_SCALE_SLACK) return GameScale{};
   GameScale scale;
   scale.factor = factor;
-  scale.originX = sky->left - (GAME_PICTURE_ANCHOR.x + SKY_RIM_LEFT) * factor;
-  scale.originY = sky->top - (GAME_PICTURE_ANCHOR.y + SKY_RIM_TOP) * factor;
+  scale.originX = sky.left - (GAME_PICTURE_ANCHOR.x + SKY_RIM_LEFT) * factor;
+  scale.originY = sky.top - (GAME_PICTURE_ANCHOR.y + SKY_RIM_TOP) * factor;
   return scale;
+}
+
+}  // namespace
+
+std::optional<SkyPanel> measureSkyPanel(const Bitmap& picture, const Rect& within) {
+  const auto panels = measureSkyPanels(picture, within);
+  if (panels.empty()) return std::nullopt;
+  return panels.front();
+}
+
+std::optional<GameScale> findGameScale(const Bitmap& picture, const Rect& within) {
+  for (const SkyPanel& sky : measureSkyPanels(picture, within))
+    if (const auto scale = scaleOfPanel(picture, sky)) return scale;
+  return std::nullopt;
 }
 
 std::optional<GameScale> findGameScale(const Bitmap& picture) {

@@ -4,6 +4,7 @@
 
 #include "core/screen/cover_check.h"
 #include "core/screen/game_layout.h"
+#include "core/screen/game_scale_finder.h"
 #include "core/screen/primary_button.h"
 
 namespace vantro {
@@ -82,6 +83,13 @@ bool GameScreen::coverStays(CoverLook& look, std::uint64_t digest) {
     look.since = now;
   }
   return now - look.since >= SETTLE_INTERVAL_MS;
+}
+
+void GameScreen::retakeWindowPicture() {
+  if (game_.gameWindow == 0) return;
+  capture_.snapshotGameWindow(game_.gameWindow);
+  if (!game_.scale.isUnit())
+    capture_.setWindowSnapshot(gamePicture(capture_.takeWindowSnapshot(), game_.scale));
 }
 
 Reading GameScreen::readSnapshot() {

@@ -70,10 +70,9 @@ class GameScreen final : public PressApproval {
   // The tokens won and the score on the result screen; 0 when nothing could be read.
   std::int32_t readTokensWon() { return numbers_.readTokensWon(); }
   std::int32_t readScore() { return numbers_.readScore(); }
-  // A fresh picture of the game window for the reads that follow; nothing when no game is known.
-  void retakeWindowPicture() {
-    if (game_.gameWindow != 0) capture_.snapshotGameWindow(game_.gameWindow);
-  }
+  // A fresh picture of the game window for the reads that follow, in game pixels as the reads
+  // take it (brought back from the scale the game was found at); nothing when no game is known.
+  void retakeWindowPicture();
 
   bool isPrimaryButtonDown();
 
