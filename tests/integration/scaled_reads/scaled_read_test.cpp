@@ -137,7 +137,7 @@ double onWindow(double pagePixel, double scale, int pageAt) {
 }
 
 // How far the read of a page at a scale goes today. Not exact yet: the crate's window and the
-// sand bag (fine detail) below 150 %, the ordinary result screen's digits below 110 % (strokes
+// sand bag (fine detail) below 110 %, the ordinary result screen's digits below 110 % (strokes
 // and gaps one pixel wide merge when the page is drawn smaller), the Facebook result screen
 // below 125 % (its play-again button is not recognised, so it is read as a board) and the
 // Facebook page's sand bags below 90 %; there the game is found at its scale and the rest of
@@ -148,7 +148,7 @@ enum class Reach { Exact, LocatedOnly, NotFound };
 
 Reach reachOf(const std::string& pageName, double scale) {
   if (pageName == "result" && scale < 0.7) return Reach::NotFound;
-  if (pageName == "items") return scale >= 1.5 ? Reach::Exact : Reach::LocatedOnly;
+  if (pageName == "items") return scale >= 1.1 ? Reach::Exact : Reach::LocatedOnly;
   if (pageName == "result") return scale >= 1.1 ? Reach::Exact : Reach::LocatedOnly;
   if (pageName == "result-facebook") return scale >= 1.25 ? Reach::Exact : Reach::LocatedOnly;
   if (pageName == "facebook") return scale >= 0.9 ? Reach::Exact : Reach::LocatedOnly;
