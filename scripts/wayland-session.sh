@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs a command inside a headless Wayland session of its own: a private session bus, the
-# PipeWire daemon and its session manager, a headless compositor with one 1280x800 monitor, and
-# the desktop portals (started by the bus when first asked). The command sees WAYLAND_DISPLAY;
-# everything is stopped when it ends, and its exit status is the script's.
+# PipeWire daemon and its session manager, a headless compositor with one monitor (1280x800 unless
+# VANTRO_WAYLAND_MONITOR says otherwise), and the desktop portals (started by the bus when first
+# asked). The command sees WAYLAND_DISPLAY; everything is stopped when it ends, and its exit
+# status is the script's.
 #   scripts/wayland-session.sh COMMAND [ARGUMENT...]
 # Needs scripts/deps.sh wayland-session.
 set -euo pipefail
@@ -45,8 +46,12 @@ pipewire >"$logs/pipewire.log" 2>&1 &
 children+=($!)
 wireplumber >"$logs/wireplumber.log" 2>&1 &
 children+=($!)
+# VANTRO_WAYLAND_MONITOR sets the monitor's size (WIDTHxHEIGHT): the compositor offers a scale of
+# 2 only from 1920x1080 up (set through org.gnome.Mutter.DisplayConfig.ApplyMonitorsConfig).
+monitor="${VANTRO_WAYLAND_MONITOR:-1280x800}"
+[[ $monitor =~ ^[1-9][0-9]{2,3}x[1-9][0-9]{2,3}$ ]] || { echo "wayland-session: not a monitor size: $monitor" >&2; exit 2; }
 mutter --headless --wayland --no-x11 --wayland-display="$WAYLAND_DISPLAY" \
-  --virtual-monitor 1280x800 >"$logs/mutter.log" 2>&1 &
+  --virtual-monitor "$monitor" >"$logs/mutter.log" 2>&1 &
 children+=($!)
 for _ in $(seq 100); do
   [[ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]] && break

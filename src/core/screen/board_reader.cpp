@@ -122,9 +122,7 @@ BoardReader::Fragments BoardReader::collectFragments(Bitmap strip, Sizes sizes) 
         }
       }
     }
-    if (found == 0 && capture_.findResourceTemplateInBitmap(strip, TPL_FRAMED_OBJECT, p)) {
-      found = TPL_FRAMED_OBJECT;
-    }
+    if (found == 0 && findFineDetail(strip, TPL_FRAMED_OBJECT, p)) found = TPL_FRAMED_OBJECT;
     if (found == 0 && sizes != Sizes::Large) {
       for (int id : SMALL_FRAGMENTS) {
         if (capture_.findResourceTemplateInBitmap(strip, id, p)) {
@@ -194,6 +192,15 @@ bool BoardReader::sampleCell(balloon& cell, ScreenPoint centre) {
   if (balloonColours <= 1) return true;
   cell = balloon{};
   return false;
+}
+
+bool BoardReader::findFineDetail(const Bitmap& bitmap, int id, ScreenPoint& point) {
+  const std::optional<SmoothedRule> rule = capture_.smoothedRule();
+  if (!rule) return capture_.findResourceTemplateInBitmap(bitmap, id, point);
+  capture_.setSmoothedRule(SmoothedRule{SMOOTHED_FINE_NEAR, rule->farLimit, rule->nearShare});
+  const bool found = capture_.findResourceTemplateInBitmap(bitmap, id, point);
+  capture_.setSmoothedRule(rule);
+  return found;
 }
 
 void BoardReader::findItemPoints() {

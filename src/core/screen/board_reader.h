@@ -37,6 +37,9 @@ class BoardReader {
   };
   enum class Sizes { Both, Large, Small };
   Fragments collectFragments(Bitmap strip, Sizes sizes);
+  // A template of fine detail (the crate's window): on a picture brought back from another scale
+  // it is matched with a wider near limit, as smoothing blurs it most.
+  bool findFineDetail(const Bitmap& bitmap, int id, ScreenPoint& point);
   // How many grid columns `pitch` apart, from the leftmost fragment, hold a fragment.
   static int columnsOnPitch(const Fragments& fragments, int pitch);
   // The colour tests of one cell, applied to its sampling box; false when the box showed more

@@ -169,6 +169,10 @@ inline constexpr int SCALED_ANCHOR_SLACK = 3;
 inline constexpr double SMOOTHED_NEAR_SHARE = 0.9;
 inline constexpr int SMOOTHED_NEAR = 64;
 inline constexpr int SMOOTHED_FAR = 160;
+// The crate's window is a few pixels of fine detail that smoothing blurs most: measured on the
+// same renderings, at 90 % to 133 % up to a third of its pixels lie beyond SMOOTHED_NEAR, all
+// within 119. (The sand bag, as small, would match balloons' highlights at this limit.)
+inline constexpr int SMOOTHED_FINE_NEAR = 100;
 
 inline constexpr AnchorRect BOARD_PICTURE{-322, -276, -17, -16};
 inline constexpr AnchorRect BOARD_PICTURE_WITH_ITEMS{-315, -374, -26, 24};

@@ -18,14 +18,16 @@ struct SkyPanel {
   int row = -1;  // the row whose sky run was measured
 };
 
-// The widest run of sky on any row of the inclusive rectangle, measured; nothing when no run is
-// wide enough to be the panel at the smallest scale or its edges do not stand out from the frame.
+// The widest run of sky on any row of the inclusive rectangle whose edges stand out from what lies
+// beside it, measured; nothing when no run as wide as the panel at the smallest scale and no
+// wider than at the largest does.
 std::optional<SkyPanel> measureSkyPanel(const Bitmap& picture, const Rect& within);
 
 // The scale the game is drawn at, and where its game picture lies, from the sky panel of the
 // window picture; nothing when no sky panel is seen, its scale lies outside the scales looked for
-// or its rim column is not sky for the panel's first rows. A scale within UNIT_SCALE_SLACK of 1
-// is given as the unit scale: the game is read pixel for pixel there.
+// or its rim column is not sky for the panel's first rows. Wider light runs (a browser's white
+// toolbar, a light window) that fail those checks do not hide a panel below them. A scale within
+// UNIT_SCALE_SLACK of 1 is given as the unit scale: the game is read pixel for pixel there.
 std::optional<GameScale> findGameScale(const Bitmap& picture, const Rect& within);
 std::optional<GameScale> findGameScale(const Bitmap& picture);
 

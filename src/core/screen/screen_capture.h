@@ -61,6 +61,7 @@ class ScreenCapture {
   // searches match by this rule instead of the tolerance.
   void setSmoothedRule(std::optional<SmoothedRule> rule) { smoothedRule_ = rule; }
   bool smoothed() const { return smoothedRule_.has_value(); }
+  const std::optional<SmoothedRule>& smoothedRule() const { return smoothedRule_; }
 
   // Finds the template in the image: the topmost, then leftmost, place where every template
   // pixel lies within matchTolerance of the image on blue, green and red.

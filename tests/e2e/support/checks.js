@@ -60,11 +60,14 @@ function isPoppableGroup(board, cells) {
 // Where the game may be pressed, in screen pixels, for the ordinary layout of the practice page
 // whose top-left corner lies at `origin`: the sky panel with the board and the items, and the
 // play-again, green and yellow buttons (the page's anchor is at (352, 400)). The buttons are the
-// areas the page itself takes a press on.
-function gameTargets(origin) {
-  const X = origin.x + 352;
-  const Y = origin.y + 400;
-  const box = (l, t, r, b) => ({ left: X + l, top: Y + t, right: X + r + 1, bottom: Y + b + 1 });
+// areas the page itself takes a press on. A page drawn at `scale` (display scale times page zoom)
+// has every target that many times larger, measured from the canvas's corner at `origin`.
+function gameTargets(origin, scale = 1) {
+  const X = origin.x + 352 * scale;
+  const Y = origin.y + 400 * scale;
+  const box = (l, t, r, b) => ({
+    left: Math.floor(X + l * scale), top: Math.floor(Y + t * scale),
+    right: Math.ceil(X + (r + 1) * scale), bottom: Math.ceil(Y + (b + 1) * scale) });
   return [box(-334, -386, -8, 56), box(-3, -14, 156, 18), box(372, -42, 532, -16), box(8, 8, 86, 34)];
 }
 

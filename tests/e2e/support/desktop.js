@@ -64,8 +64,20 @@ function recordPresses() {
     const s = window.vantroPractice || {};
     return { screen: s.screen, board: s.board, score: s.score, tokens: s.tokens, games: s.games };
   };
+  // The press's point on the game's canvas in the canvas's own pixels (null off the canvas),
+  // and the page's scale then, so that a press can be judged whatever the page is drawn at.
+  const onCanvas = (e) => {
+    const canvas = document.querySelector('canvas');
+    if (!canvas) return null;
+    const r = canvas.getBoundingClientRect();
+    const x = (e.clientX - r.left) * (canvas.width / r.width);
+    const y = (e.clientY - r.top) * (canvas.height / r.height);
+    return x >= 0 && y >= 0 && x < canvas.width && y < canvas.height ? { x: Math.floor(x), y: Math.floor(y) } : null;
+  };
   window.addEventListener('mousedown', (e) => {
-    window.vantroPresses.push({ x: e.screenX, y: e.screenY, button: e.button, before: snapshot() });
+    window.vantroPresses.push({
+      x: e.screenX, y: e.screenY, button: e.button, canvas: onCanvas(e), ratio: window.devicePixelRatio,
+      before: snapshot() });
   }, true);
   // Where the page lies on the screen, learnt from any real pointer motion over it.
   window.addEventListener('mousemove', (e) => {
@@ -323,6 +335,28 @@ class Desktop {
       throw new Error('no page background around the canvas: the window is too small');
     }
     return { left: pageLeft, top, width: right - pageLeft, height: bottom - top };
+  }
+
+  // The canvas's rectangle on the screen once the browser shows it at `factor` times the page's
+  // 920 x 520 pixels (give or take the pixel a scaled edge is rounded to) in two pictures in a
+  // row: the browser paints the page, and applies a zoom, a moment after the page has loaded.
+  async canvasOnScreen(factor, timeoutMs = 15000) {
+    const near = (c) => Math.abs(c.width - 920 * factor) <= 1 && Math.abs(c.height - 520 * factor) <= 1;
+    let last = null;
+    const canvas = await waitUntil(async () => {
+      let now = null;
+      try {
+        now = this.canvasInWindow();
+      } catch {
+        // the page is not drawn yet
+      }
+      const same = now && near(now) && last && JSON.stringify(now) === JSON.stringify(last);
+      last = now;
+      if (!same) await sleep(200);
+      return same ? now : null;
+    }, timeoutMs, `the canvas at ${factor * 100} %`);
+    const window = this.windowRect();
+    return { left: window.left + canvas.left, top: window.top + canvas.top, width: canvas.width, height: canvas.height };
   }
 
   async closeGame() {

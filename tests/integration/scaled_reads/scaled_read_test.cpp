@@ -51,6 +51,9 @@ struct Seen {
   std::array<Rect, SNAPSHOT_LENGTH> rects{};
   std::int32_t score = 0;
   std::int32_t tokens = 0;
+  // The same numbers from a fresh picture of the window, as the statistics read them.
+  std::int32_t scoreRetaken = 0;
+  std::int32_t tokensRetaken = 0;
   GameScale scale;
   Reading reading;
   ScreenPoint anchor;
@@ -121,6 +124,9 @@ Seen readPage(const Bitmap& page, bool facebook) {
   if (r.snapshot[POS_PLAY_AGAIN] == MARK_SET) {
     seen.score = screen.readScore();
     seen.tokens = screen.readTokensWon();
+    screen.retakeWindowPicture();
+    seen.scoreRetaken = screen.readScore();
+    seen.tokensRetaken = screen.readTokensWon();
   }
   return seen;
 }
@@ -131,16 +137,20 @@ double onWindow(double pagePixel, double scale, int pageAt) {
 }
 
 // How far the read of a page at a scale goes today. Not exact yet: the crate's window and the
-// sand bag (fine detail) below 150 %, the result screens' digits below 150 % and the Facebook
-// page's sand bags below 90 %; there the game is found at its scale and the rest of the read is
-// not compared. The ordinary result screen at 67 % is not found at all (the play-again edge,
-// two pixels of orange, is smoothed past the rule): it must then not be located anywhere else.
+// sand bag (fine detail) below 110 %, the ordinary result screen's digits below 110 % (strokes
+// and gaps one pixel wide merge when the page is drawn smaller), the Facebook result screen
+// below 125 % (its play-again button is not recognised, so it is read as a board) and the
+// Facebook page's sand bags below 90 %; there the game is found at its scale and the rest of
+// the read is not compared. The ordinary result screen at 67 % is not found at all (the
+// play-again edge, two pixels of orange, is smoothed past the rule): it must then not be
+// located anywhere else.
 enum class Reach { Exact, LocatedOnly, NotFound };
 
 Reach reachOf(const std::string& pageName, double scale) {
   if (pageName == "result" && scale < 0.7) return Reach::NotFound;
-  if (pageName == "items" || pageName == "result" || pageName == "result-facebook")
-    return scale >= 1.5 ? Reach::Exact : Reach::LocatedOnly;
+  if (pageName == "items") return scale >= 1.1 ? Reach::Exact : Reach::LocatedOnly;
+  if (pageName == "result") return scale >= 1.1 ? Reach::Exact : Reach::LocatedOnly;
+  if (pageName == "result-facebook") return scale >= 1.25 ? Reach::Exact : Reach::LocatedOnly;
   if (pageName == "facebook") return scale >= 0.9 ? Reach::Exact : Reach::LocatedOnly;
   return Reach::Exact;
 }
@@ -171,6 +181,8 @@ void checkPage(const std::string& scaleName, const Page& page) {
   EXPECT_EQ(got.pitch, want.pitch);
   EXPECT_EQ(got.score, want.score);
   EXPECT_EQ(got.tokens, want.tokens);
+  EXPECT_EQ(got.scoreRetaken, want.score);
+  EXPECT_EQ(got.tokensRetaken, want.tokens);
   ASSERT_EQ(got.items.size(), want.items.size());
   for (std::size_t i = 0; i < want.items.size(); ++i) {
     EXPECT_LE(std::abs(got.items[i].x - want.items[i].x), 1);

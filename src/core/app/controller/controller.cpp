@@ -149,8 +149,9 @@ void Controller::playMoves(const Decision& decision, const Reading& reading) {
     std::string event = "play moves=" + moveListText(moves);
     const WindowHandle window = parts_.screen.gameWindow();
     if (moves.front() == ACT_AT_POINT && window != 0) {
-      const DesktopPoint click =
-          parts_.desktop.windowRect(window).toDesktop(targetPoint(decision, reading));
+      // Where the press goes on the screen: the game's point at the scale the game is drawn at.
+      const DesktopPoint click = parts_.desktop.windowRect(window).toDesktop(
+          parts_.screen.located().scale.toWindow(targetPoint(decision, reading)));
       event += " click=" + std::to_string(click.x) + "," + std::to_string(click.y);
     }
     log(event);

@@ -140,6 +140,29 @@ TEST(GameScaleTest, FindsTheScaleBelowALightCaptionWiderThanThePanel) {
   }
 }
 
+// The page in a browser window whose light toolbar and tab strip, wider than the sky panel, lie
+// above it: the panel is still found below them, at each scale.
+TEST(GameScaleTest, FindsThePanelBelowWiderLightRunsOfTheBrowser) {
+  const Bitmap page = gamePage();
+  for (double scale : {0.9, 1.25, 1.5, 2.0}) {
+    SCOPED_TRACE(scale);
+    const Bitmap drawn = drawnAt(page, scale);
+    constexpr int TOOLBAR = 130;
+    Bitmap window = filled(drawn.width() + 120, drawn.height() + TOOLBAR + 20, rgb(240, 240, 240));
+    // A white address bar with grey icons either side, a white tab, as a browser draws them.
+    fill(window, {60, 50, window.width() - 60, 90}, WHITE);
+    fill(window, {10, 8, 260, 40}, WHITE);
+    for (int y = 0; y < drawn.height(); ++y)
+      for (int x = 0; x < drawn.width(); ++x)
+        window.setPixel(x + 4, y + TOOLBAR, drawn.pixel(x, y));
+    const auto found = findGameScale(window);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_NEAR(found->factor, scale, 0.001 * scale);
+    EXPECT_NEAR(found->originX, 4 + (PAGE_ANCHOR.x - GAME_PICTURE_ANCHOR.x) * scale, 0.25);
+    EXPECT_NEAR(found->originY, TOOLBAR + (PAGE_ANCHOR.y - GAME_PICTURE_ANCHOR.y) * scale, 0.25);
+  }
+}
+
 TEST(GameScaleTest, BringsFlatColoursBackExactly) {
   const Bitmap page = gamePage();
   for (double scale : {0.67, 0.9, 1.25, 1.5, 2.0, 2.5}) {
@@ -256,6 +279,38 @@ TEST(GameScaleTest, AFreshWindowPictureReadsTheResultScreenAtItsScale) {
     screen.retakeWindowPicture();
     EXPECT_EQ(screen.readScore(), 777) << "retake " << retake;
     EXPECT_EQ(screen.readTokensWon(), 8) << "retake " << retake;
+  }
+}
+
+// Brought back from another scale a stroke one pixel wide may keep a third of its ink, and a gap
+// of one pixel between two strokes take more than half: each is told by its neighbours across.
+TEST(SmoothedTextTest, ThinStrokesAndGapsAreToldByTheirNeighbours) {
+  const std::uint32_t PANEL = rgb(26, 36, 74);
+  const std::uint32_t FAINT = rgb(100, 111, 135);   // about a third of the way to white
+  const std::uint32_t STRONG = rgb(163, 169, 187);  // about three fifths of the way
+  struct Case {
+    const char* name;
+    std::uint32_t left, middle, right;  // a row of three in the middle of the panel
+    std::uint32_t above;                // the pixels above and below the middle one
+    bool middleIsText;
+  };
+  const Case cases[] = {
+      {"a faint stroke down, panel either side", PANEL, FAINT, PANEL, FAINT, true},
+      {"a faint stroke across, panel above and below", FAINT, FAINT, FAINT, PANEL, true},
+      {"a faint edge beside a stroke", PANEL, FAINT, WHITE, FAINT, false},
+      {"a gap between two strokes", WHITE, STRONG, WHITE, STRONG, false},
+      {"a strong stroke beside the panel", PANEL, STRONG, PANEL, STRONG, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bitmap picture = filled(9, 7, PANEL);
+    picture.setPixel(3, 3, c.left);
+    picture.setPixel(4, 3, c.middle);
+    picture.setPixel(5, 3, c.right);
+    picture.setPixel(4, 2, c.above);
+    picture.setPixel(4, 4, c.above);
+    sharpenText(picture, {0, 0, 8, 6}, WHITE);
+    EXPECT_EQ(picture.pixel(4, 3), c.middleIsText ? WHITE : PANEL);
   }
 }
 
