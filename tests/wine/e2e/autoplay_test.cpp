@@ -7,28 +7,19 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <functional>
 #include <regex>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "platform/win32/win32_desktop.h"
-#include "prerequisite.h"
-#include "press_recorder.h"
-#include "ui/win32/resource_ids.h"
-#include "vantro_program.h"
-#include "wine/tools/vantro-practice/practice_host_process.h"
+#include "host_and_vantro.h"
+#include "test_presses.h"
 
 namespace vantro::testing {
 namespace {
 
-using std::chrono::milliseconds;
 using std::chrono::seconds;
 using Clock = std::chrono::steady_clock;
 
-constexpr int HOST_LEFT = 40, HOST_TOP = 40;  // the host window's corner
 constexpr int VANTRO_LEFT = 1120, VANTRO_TOP = 60;
 constexpr int ANCHOR_X = 352, ANCHOR_Y = 400;  // on the game's canvas
 // No game needs three minutes at the fastest play speed: a longer one is a stuck state.
@@ -51,46 +42,6 @@ int balloonsOn(const std::string& board) {
   return static_cast<int>(
       std::count_if(board.begin(), board.end(), [](char c) { return c >= '1' && c <= '5'; }));
 }
-
-// Keeps this thread's windows (a cover) answering while the test waits.
-void pump() {
-  MSG message;
-  while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&message);
-}
-
-bool waitUntil(const std::function<bool()>& done, Clock::duration limit) {
-  const auto end = Clock::now() + limit;
-  for (;;) {
-    pump();
-    if (done()) return true;
-    if (Clock::now() > end) return false;
-    std::this_thread::sleep_for(milliseconds(20));
-  }
-}
-
-// Marks the presses the test itself sends, so that they are told from vantro's.
-constexpr ULONG_PTR TEST_PRESS = 0x56544553;
-
-// The left button pressed or released by the test at a screen point; the point travels with
-// the event, so the desktop takes it where the test says whatever the pointer did meanwhile.
-void sendTestButton(DWORD button, POINT at) {
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.dx = ::MulDiv(at.x, 65535, ::GetSystemMetrics(SM_CXSCREEN) - 1);
-  input.mi.dy = ::MulDiv(at.y, 65535, ::GetSystemMetrics(SM_CYSCREEN) - 1);
-  input.mi.dwFlags = button | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  input.mi.dwExtraInfo = TEST_PRESS;
-  ::SendInput(1, &input, sizeof(input));
-}
-
-bool testsOwn(const RecordedPress& press) {
-  return press.extraInfo == TEST_PRESS;
-}
-
-struct ScreenRect {
-  int left, top, right, bottom;  // right and bottom exclusive
-  bool holds(POINT p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
-};
 
 // A borderless grey window of this thread over part of the screen, as a user's other window;
 // one kept above stays over every window that is not kept above too.
@@ -119,40 +70,17 @@ class Cover {
   HWND window_ = nullptr;
 };
 
-class AutoPlayEndToEndTest : public ::testing::Test {
+class AutoPlayEndToEndTest : public HostAndVantroTest {
  protected:
-  void SetUp() override {
-    VANTRO_REQUIRE_PREREQUISITE(std::filesystem::exists(PracticeHostProcess::program()),
-                                "vantro-practice.exe was not built");
-    VANTRO_REQUIRE_PREREQUISITE(std::filesystem::exists(VantroProgram::program()),
-                                "vantro.exe was not built");
-    ASSERT_TRUE(recorder.recording()) << "no low-level mouse hook";
-  }
+  AutoPlayEndToEndTest() : HostAndVantroTest(VANTRO_LEFT, VANTRO_TOP) {}
 
   // Starts the host and vantro beside it, waits until vantro sees the game, and starts
   // auto-play as its AutoPlay button does.
   void startPlaying(const std::string& query, int playAgain = 1) {
     facebook = query.find("layout=facebook") != std::string::npos;
-    ASSERT_TRUE(host.start(query, HOST_LEFT, HOST_TOP)) << host.title();
-    ASSERT_TRUE(vantro.start(optionsText(playAgain), VANTRO_LEFT, VANTRO_TOP));
-    ASSERT_TRUE(vantro.waitForLog(std::regex("status 0 Monitoring game\\.\\.\\."), seconds(60)))
-        << vantro.logTail();
+    startBoth(query, optionsText(playAgain), std::regex("status 0 Monitoring game\\.\\.\\."));
+    if (HasFatalFailure()) return;
     startAutoPlay();
-  }
-  void startAutoPlay() {
-    const auto before = vantro.logLines(std::regex(" auto-play on$")).size();
-    vantro.command(IDC_AUTO_PLAY);
-    ASSERT_TRUE(vantro.waitForLog(std::regex(" auto-play on$"), seconds(10), before))
-        << vantro.logTail();
-  }
-
-  // Reads the host's title afresh.
-  void readHost() {
-    host.waitForTitle([](const std::string&) { return true; }, milliseconds(0));
-  }
-  long long hostNumber(const std::string& key) {
-    const std::string value = host.field(key);
-    return value.empty() ? -1 : std::stoll(value);
   }
 
   // Follows the host until game `number` shows its result; false when it does not within the
@@ -260,17 +188,7 @@ class AutoPlayEndToEndTest : public ::testing::Test {
   bool facebook = false;
   std::vector<ScreenRect> earlierTargets;  // where the host's game was before a move
   std::vector<HWND> earlierHosts;          // the host's windows before it was reopened
-  PressRecorder recorder;
-  Win32Desktop desktop;
-  PracticeHostProcess host{desktop};
-  VantroProgram vantro;
 };
-
-std::string joined(const std::vector<std::string>& items) {
-  std::string text;
-  for (const auto& item : items) text += (text.empty() ? "" : " ") + item;
-  return text;
-}
 
 // Ten games in a row: each played again, counted as the host showed it, and vantro's memory
 // steady once the first games have warmed its caches.

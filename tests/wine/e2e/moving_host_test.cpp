@@ -11,28 +11,20 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <regex>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "platform/win32/win32_desktop.h"
-#include "prerequisite.h"
-#include "press_recorder.h"
-#include "ui/win32/resource_ids.h"
-#include "vantro_program.h"
-#include "wine/tools/vantro-practice/practice_host_process.h"
+#include "host_and_vantro.h"
+#include "test_presses.h"
 
 namespace vantro::testing {
 namespace {
 
-using std::chrono::milliseconds;
 using std::chrono::seconds;
 using Clock = std::chrono::steady_clock;
 
-constexpr int HOST_LEFT = 40, HOST_TOP = 40;
 constexpr int VANTRO_LEFT = 1440, VANTRO_TOP = 60;  // beside a host at 150 % too
 constexpr int ANCHOR_X = 352, ANCHOR_Y = 400;
 constexpr auto GAME_LIMIT = seconds(180);
@@ -46,16 +38,6 @@ std::string optionsText() {
          "[AUTO-PLAY]\nAlwaysPlayAgain:=1\nPlayTime:=6\n[SOUND]\nPlaySoundOnStart2:=0\n";
 }
 
-void pump() {
-  MSG message;
-  while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&message);
-}
-
-struct ScreenRect {
-  int left, top, right, bottom;  // right and bottom exclusive
-  bool holds(POINT p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
-};
-
 // One showing of an overlay as the test saw the host's title say it: from when it was first
 // named among the covered to when it was no longer (0 while it shows).
 struct SeenOverlay {
@@ -63,28 +45,19 @@ struct SeenOverlay {
   ULONGLONG start = 0, end = 0;
 };
 
-class MovingHostEndToEndTest : public ::testing::Test {
+class MovingHostEndToEndTest : public HostAndVantroTest {
  protected:
-  void SetUp() override {
-    VANTRO_REQUIRE_PREREQUISITE(std::filesystem::exists(PracticeHostProcess::program()),
-                                "vantro-practice.exe was not built");
-    VANTRO_REQUIRE_PREREQUISITE(std::filesystem::exists(VantroProgram::program()),
-                                "vantro.exe was not built");
-    ASSERT_TRUE(recorder.recording()) << "no low-level mouse hook";
-  }
+  MovingHostEndToEndTest() : HostAndVantroTest(VANTRO_LEFT, VANTRO_TOP) {}
 
   void startPlaying(const std::string& query) {
-    ASSERT_TRUE(host.start(query, HOST_LEFT, HOST_TOP)) << host.title();
-    ASSERT_TRUE(vantro.start(optionsText(), VANTRO_LEFT, VANTRO_TOP));
-    ASSERT_TRUE(vantro.waitForLog(std::regex("status 0 Monitoring game"), seconds(60)))
-        << vantro.logTail();
-    vantro.command(IDC_AUTO_PLAY);
-    ASSERT_TRUE(vantro.waitForLog(std::regex(" auto-play on$"), seconds(10))) << vantro.logTail();
+    startBoth(query, optionsText(), std::regex("status 0 Monitoring game"));
+    if (HasFatalFailure()) return;
+    startAutoPlay();
   }
 
   // Reads the host's title afresh and notes which overlays came and went since the last read.
-  void readHost() {
-    host.waitForTitle([](const std::string&) { return true; }, milliseconds(0));
+  void readHostAndOverlays() {
+    readHost();
     const std::string covered = host.field("covered");
     const ULONGLONG now = ::GetTickCount64();
     for (SeenOverlay& seen : overlays) {
@@ -97,20 +70,15 @@ class MovingHostEndToEndTest : public ::testing::Test {
       if (!showing && covered.find(kind) != std::string::npos) overlays.push_back({kind, now, 0});
     }
   }
-  long long hostNumber(const std::string& key) {
-    const std::string value = host.field(key);
-    return value.empty() ? -1 : std::stoll(value);
-  }
 
+  // Waits as the shared waitUntil does, reading the host and its overlays before each look.
   bool waitUntil(const std::function<bool()>& done, Clock::duration limit) {
-    const auto end = Clock::now() + limit;
-    for (;;) {
-      pump();
-      readHost();
-      if (done()) return true;
-      if (Clock::now() > end) return false;
-      std::this_thread::sleep_for(milliseconds(20));
-    }
+    return vantro::testing::waitUntil(
+        [&] {
+          readHostAndOverlays();
+          return done();
+        },
+        limit);
   }
 
   // Follows the host to game `number`'s result, then checks vantro counted it as the host's
@@ -191,18 +159,8 @@ class MovingHostEndToEndTest : public ::testing::Test {
     return {from.x, from.y, to.x, to.y};
   }
 
-  std::string joined(const std::vector<std::string>& items) {
-    std::string text;
-    for (const auto& item : items) text += (text.empty() ? "" : " ") + item;
-    return text;
-  }
-
   LoggedStatistics expected;
   std::vector<SeenOverlay> overlays;
-  PressRecorder recorder;
-  Win32Desktop desktop;
-  PracticeHostProcess host{desktop};
-  VantroProgram vantro;
 };
 
 // The same seed still and moving: each game counted right, and with motion no press while

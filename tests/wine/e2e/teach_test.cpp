@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <iterator>
 #include <optional>
 #include <regex>
@@ -18,13 +17,10 @@
 #include "core/config/config_location.h"
 #include "core/teach/taught_files.h"
 #include "core/teach/teach_screens.h"
-#include "platform/win32/win32_desktop.h"
-#include "prerequisite.h"
-#include "press_recorder.h"
+#include "host_and_vantro.h"
+#include "test_presses.h"
 #include "ui/win32/resource_ids.h"
 #include "ui/win32/teach_dlg.h"
-#include "vantro_program.h"
-#include "wine/tools/vantro-practice/practice_host_process.h"
 #include "wine/ui/win32/window_test_support.h"
 
 namespace vantro::testing {
@@ -34,7 +30,6 @@ using std::chrono::milliseconds;
 using std::chrono::seconds;
 using Clock = std::chrono::steady_clock;
 
-constexpr int HOST_LEFT = 40, HOST_TOP = 40;
 constexpr int VANTRO_LEFT = 1120, VANTRO_TOP = 60;
 // Where the user drags the teaching window: beside the game and below Vantro's window.
 constexpr int TEACH_LEFT = 990, TEACH_TOP = 430;
@@ -57,34 +52,6 @@ constexpr Shot SHOTS[] = {
     {"result", "seed=6&screen=result&score=890&tokens=45", L"890", L"45"},
     {"board-large", "seed=1", nullptr, nullptr},
 };
-
-void pump() {
-  MSG message;
-  while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&message);
-}
-
-bool waitUntil(const std::function<bool()>& done, Clock::duration limit) {
-  const auto end = Clock::now() + limit;
-  for (;;) {
-    pump();
-    if (done()) return true;
-    if (Clock::now() > end) return false;
-    std::this_thread::sleep_for(milliseconds(20));
-  }
-}
-
-// Marks the presses the test itself sends, so that they are told from vantro's.
-constexpr ULONG_PTR TEST_PRESS = 0x56544553;
-
-void sendTestButton(DWORD button, POINT at) {
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.dx = ::MulDiv(at.x, 65535, ::GetSystemMetrics(SM_CXSCREEN) - 1);
-  input.mi.dy = ::MulDiv(at.y, 65535, ::GetSystemMetrics(SM_CYSCREEN) - 1);
-  input.mi.dwFlags = button | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  input.mi.dwExtraInfo = TEST_PRESS;
-  ::SendInput(1, &input, sizeof(input));
-}
 
 std::string textOf(HWND control) {
   wchar_t text[2048] = {};
@@ -110,15 +77,15 @@ class TaughtFilesCleared {
   std::string folder_ = currentUserConfigFolder();
 };
 
-class TeachEndToEndTest : public ::testing::Test {
+// Holds the taught files cleared from before the programs start until after they ended: a base
+// that comes before the programs' is made before them and ends after them.
+struct WithTaughtFilesCleared {
+  TaughtFilesCleared taught;
+};
+
+class TeachEndToEndTest : protected WithTaughtFilesCleared, public HostAndVantroTest {
  protected:
-  void SetUp() override {
-    VANTRO_REQUIRE_PREREQUISITE(std::filesystem::exists(PracticeHostProcess::program()),
-                                "vantro-practice.exe was not built");
-    VANTRO_REQUIRE_PREREQUISITE(std::filesystem::exists(VantroProgram::program()),
-                                "vantro.exe was not built");
-    ASSERT_TRUE(recorder.recording()) << "no low-level mouse hook";
-  }
+  TeachEndToEndTest() : HostAndVantroTest(VANTRO_LEFT, VANTRO_TOP) {}
 
   // Brings the host up anew on `query`, in the other artwork, where it was.
   void showHost(const std::string& query) {
@@ -176,26 +143,14 @@ class TeachEndToEndTest : public ::testing::Test {
 
   std::string message() const { return textOf(control(CTeachDlg::MESSAGE)); }
 
-  long long hostNumber(const std::string& key) const {
-    const std::string value = host.field(key);
-    return value.empty() ? -1 : std::stoll(value);
-  }
-
-  TaughtFilesCleared taught;
-  PressRecorder recorder;
-  Win32Desktop desktop;
-  PracticeHostProcess host{desktop};
-  VantroProgram vantro;
   HWND teach = nullptr;
 };
 
 TEST_F(TeachEndToEndTest, TaughtThroughItsWindowVantroPlaysTheDifferentlyDrawnHost) {
-  ASSERT_TRUE(host.start("seed=1&art=alt", HOST_LEFT, HOST_TOP)) << host.title();
-  ASSERT_TRUE(vantro.start(OPTIONS, VANTRO_LEFT, VANTRO_TOP));
   // With the pictures it carries, Vantro does not see this game.
-  ASSERT_TRUE(vantro.waitForLog(std::regex("status 0 (searching for game area|Game Not Found)"),
-                                seconds(60)))
-      << vantro.logTail();
+  startBoth("seed=1&art=alt", OPTIONS,
+            std::regex("status 0 (searching for game area|Game Not Found)"));
+  if (HasFatalFailure()) return;
   std::this_thread::sleep_for(seconds(2));
   ASSERT_TRUE(vantro.logLines(std::regex("status 0 Monitoring game")).empty()) << vantro.logTail();
 
@@ -251,8 +206,8 @@ TEST_F(TeachEndToEndTest, TaughtThroughItsWindowVantroPlaysTheDifferentlyDrawnHo
   showHost("seed=12");
   if (HasFatalFailure()) return;
   ASSERT_TRUE(vantro.waitForLog(seen, seconds(60), seenBefore)) << vantro.logTail();
-  vantro.command(IDC_AUTO_PLAY);
-  ASSERT_TRUE(vantro.waitForLog(std::regex(" auto-play on$"), seconds(10))) << vantro.logTail();
+  startAutoPlay();
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(host.waitForTitle(
       [](const std::string& title) {
         return PracticeHostProcess::fieldOf(title, "screen") == "result" &&
@@ -270,7 +225,7 @@ TEST_F(TeachEndToEndTest, TaughtThroughItsWindowVantroPlaysTheDifferentlyDrawnHo
   EXPECT_EQ(hostNumber("misses"), 0) << host.title();
   // Vantro's presses went to the game and nowhere else.
   for (const RecordedPress& press : recorder.presses()) {
-    if (press.extraInfo == TEST_PRESS) continue;
+    if (testsOwn(press)) continue;
     EXPECT_EQ(press.window, reinterpret_cast<HWND>(host.window()))
         << "a press at " << press.at.x << "," << press.at.y << " off the game";
   }
