@@ -21,6 +21,7 @@
 #include "core/teach/taught_files.h"
 #include "core/teach/taught_patterns.h"
 #include "image_file.h"
+#include "picture_desktop.h"
 #include "platform/fake/fake_desktop.h"
 #include "read_report.h"
 #ifdef VANTRO_READ_LIVE_WIN32
@@ -111,22 +112,7 @@ int readImage(const std::string& path, bool facebook, const ReadSettings& settin
   if (picture.empty()) return fail(error);
 
   FakeDesktop desktop;
-  desktop.setScreenSize({picture.width() + 1, picture.height() + 1});
-  FakeWindow window;
-  window.title = "Game";
-  window.className = "Chromium";
-  window.rect = {0, 0, picture.width(), picture.height()};
-  window.picture = std::move(picture);
-  const WindowHandle handle = desktop.addWindow(std::move(window));
-  if (facebook) {
-    // A shown window titled like the Facebook-hosted game selects its layout.
-    FakeWindow host;
-    host.title = std::string(FACEBOOK_TITLE);
-    host.className = "Chromium";
-    host.rect = {0, 0, 1, 1};
-    desktop.addWindow(std::move(host));
-  }
-  desktop.setFocusedWindow(handle);
+  showGameWindow(desktop, std::move(picture), facebook);
   return readAndReport(desktop, desktop.clock(), settings);
 }
 

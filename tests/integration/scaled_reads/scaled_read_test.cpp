@@ -13,6 +13,7 @@
 #include "core/screen/game_layout.h"
 #include "core/screen/game_screen.h"
 #include "core/screen/window_discovery.h"
+#include "picture_desktop.h"
 #include "platform/fake/fake_desktop.h"
 
 namespace vantro {
@@ -81,21 +82,7 @@ Seen readPage(const Bitmap& page, bool facebook) {
       picture.setPixel(PAGE_AT.x + x, PAGE_AT.y + y, page.pixel(x, y));
 
   FakeDesktop desktop;
-  desktop.setScreenSize({width + 1, height + 1});
-  FakeWindow window;
-  window.title = "Game";
-  window.className = "Chromium";
-  window.rect = {0, 0, width, height};
-  window.picture = std::move(picture);
-  const WindowHandle handle = desktop.addWindow(std::move(window));
-  if (facebook) {
-    FakeWindow host;
-    host.title = std::string(FACEBOOK_TITLE);
-    host.className = "Chromium";
-    host.rect = {0, 0, 1, 1};
-    desktop.addWindow(std::move(host));
-  }
-  desktop.setFocusedWindow(handle);
+  showGameWindow(desktop, std::move(picture), facebook);
 
   GameScreenRecords records;
   GameScreen screen(desktop, desktop.clock(), records);
