@@ -4,22 +4,11 @@
 
 #include <string>
 
+#include "practice_boards.h"
 #include "practice_game.h"
 
 namespace vantro::practice {
 namespace {
-
-// The seven rows, each seven cells, padded with empty rows.
-std::string rows(std::initializer_list<const char*> top) {
-  std::string text;
-  for (const char* row : top) text += row;
-  return text + std::string(49 - text.size(), '0');
-}
-
-ScreenPoint centreOf(int cell) {
-  return {LARGE_GRID.firstX + LARGE_GRID.pitch * (cell % 7),
-          LARGE_GRID.firstY + LARGE_GRID.pitch * (cell / 7)};
-}
 
 PracticeGame startWith(const std::string& board, const std::string& more = "") {
   return PracticeGame(parseOptions("seed=1&board=" + board + more, 0));

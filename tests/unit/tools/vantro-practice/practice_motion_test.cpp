@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "practice_artwork.h"
+#include "practice_boards.h"
 #include "practice_frame.h"
 #include "practice_game.h"
 #include "practice_motion.h"
@@ -27,17 +28,6 @@ const PracticeArtwork& artwork() {
                                      std::istreambuf_iterator<char>()};
   });
   return art;
-}
-
-std::string rows(std::initializer_list<const char*> top) {
-  std::string text;
-  for (const char* row : top) text += row;
-  return text + std::string(49 - text.size(), '0');
-}
-
-ScreenPoint centreOf(int cell) {
-  return {LARGE_GRID.firstX + LARGE_GRID.pitch * (cell % 7),
-          LARGE_GRID.firstY + LARGE_GRID.pitch * (cell / 7)};
 }
 
 // The animations a motion plays, in order.
