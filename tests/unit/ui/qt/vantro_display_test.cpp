@@ -4,8 +4,7 @@
 
 #include <QImage>
 
-#include "core/app/view/window_presenter.h"
-#include "ui/fake/fake_front_end.h"
+#include "unit/core/app/view/presenter_fixture.h"
 #include "unit/core/app/view/presenter_readings.h"
 
 namespace vantro {
@@ -26,7 +25,7 @@ Bitmap filled(int width, int height, std::uint32_t colour) {
   return bitmap;
 }
 
-class VantroDisplayTest : public ::testing::Test {
+class VantroDisplayTest : public test_support::PresenterFixture {
  protected:
   void SetUp() override {
     // A board picture 306 x 261, larger than the display both ways.
@@ -48,12 +47,6 @@ class VantroDisplayTest : public ::testing::Test {
   }
   const BoardFrame& frame() const { return display_.frame(); }
 
-  SnapshotRecords records_;
-  ScreenPoint published_ = NO_POINT;  // where the answer shown as a hint points
-  Options options_;
-  FakeClock clock_{0};
-  FakeFrontEnd window_{clock_};
-  WindowPresenter presenter_{window_, options_};
   VantroDisplay display_;
 };
 

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "core/screen/board_reader.h"
+#include "presenter_fixture.h"
 #include "presenter_readings.h"
-#include "ui/fake/fake_front_end.h"
 
 namespace vantro {
 namespace {
 
-class WindowPresenterTest : public ::testing::Test {
+class WindowPresenterTest : public test_support::PresenterFixture {
  protected:
   WindowPresenterTest() {
     records_.boardPictureRect = {40, 100, 345, 360};
@@ -21,13 +21,6 @@ class WindowPresenterTest : public ::testing::Test {
     records_.markerPictures[POS_PLAY_AGAIN] = Bitmap(40, 20);
   }
   const WindowView& shown() const { return window_.views.back(); }
-
-  SnapshotRecords records_;
-  ScreenPoint published_ = NO_POINT;  // where the answer shown as a hint points
-  Options options_;
-  FakeClock clock_{0};
-  FakeFrontEnd window_{clock_};
-  WindowPresenter presenter_{window_, options_};
 };
 
 TEST_F(WindowPresenterTest, ShowHintRestsWhileAutoPlayRunsOrTheWindowIsCollapsed) {
