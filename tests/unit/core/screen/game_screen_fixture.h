@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "core/config/options.h"
+#include "core/platform/pumping_wait.h"
 #include "core/play/move_executor.h"
 #include "core/screen/game_screen.h"
 #include "platform/fake/fake_desktop.h"
@@ -11,6 +13,11 @@
 #include "unit/core/play/fixed_random.h"
 
 namespace vantro::testing {
+
+// Nothing else happens on the user-interface thread while the executor's presses wait.
+struct NoEvents final : EventPump {
+  void pumpMessages() override {}
+};
 
 // A fake desktop with one browser window of 1200 x 900 at (100, 50) showing a composed game
 // picture, and a game screen reading it with the synthetic templates.
@@ -55,6 +62,27 @@ class GameScreenFixture : public ::testing::Test {
   MoveExecutor executor{desktop,          desktop.clock(),     random,
                         screen.located(), screen.ownWindows(), &screen};
   Reading lastRead;  // the latest read()
+
+  // The presses the desktop took so far.
+  int presses() const {
+    int n = 0;
+    for (const auto& in : desktop.inputs()) n += in.kind == FakeInput::Kind::Press ? 1 : 0;
+    return n;
+  }
+  // Plays a move at `at` (game-window pixels) as auto-play plays it; the presses it made.
+  int pressesPlaying(ScreenPoint at) {
+    const int before = presses();
+    executor.playMoves({ACT_AT_POINT}, at, controls);
+    return presses() - before;
+  }
+
+  // Auto-play on, at the options' defaults.
+  bool autoPlayOn = true;
+  bool singleMoveMode = false;
+  Options options;
+  NoEvents events;
+  PumpingWait wait{events, desktop.clock()};
+  PlayControls controls{autoPlayOn, singleMoveMode, options, wait};
 };
 
 }  // namespace vantro::testing

@@ -4,7 +4,6 @@
 
 #include <functional>
 
-#include "core/platform/pumping_wait.h"
 #include "core/screen/game_layout.h"
 #include "game_screen_fixture.h"
 
@@ -14,11 +13,6 @@ namespace {
 constexpr ScreenPoint ANCHOR{700, 620};
 constexpr ScreenPoint ORIGIN{ANCHOR.x - 310, ANCHOR.y - 262};
 constexpr ScreenPoint MOVE{ORIGIN.x + 45, ORIGIN.y + 10};  // on the board, in game-window pixels
-
-// Nothing else happens on the user-interface thread while these presses wait.
-struct NoEvents final : EventPump {
-  void pumpMessages() override {}
-};
 
 CellGrid boardNumber(int n) {
   CellGrid cells;
@@ -38,11 +32,6 @@ class PressFrameTest : public GameScreenFixture {
     game.putBoard(ORIGIN, boardNumber(n), false);
     show();
   }
-  int presses() const {
-    int n = 0;
-    for (const auto& in : desktop.inputs()) n += in.kind == FakeInput::Kind::Press ? 1 : 0;
-    return n;
-  }
   // Two reads a settling interval apart, as a move is decided only from a still game.
   void settledRead() {
     read();
@@ -53,9 +42,7 @@ class PressFrameTest : public GameScreenFixture {
   int pressesAfter(const std::function<void()>& between) {
     settledRead();
     between();
-    const int before = presses();
-    executor.playMoves({ACT_AT_POINT}, MOVE, controls);
-    return presses() - before;
+    return pressesPlaying(MOVE);
   }
   WindowHandle addWindowAbove(PixelBounds rect) {
     FakeWindow w;
@@ -64,13 +51,6 @@ class PressFrameTest : public GameScreenFixture {
     w.rect = rect;
     return desktop.addWindow(w);
   }
-
-  bool autoPlayOn = true;
-  bool singleMoveMode = false;
-  Options options;
-  NoEvents events;
-  PumpingWait wait{events, desktop.clock()};
-  PlayControls controls{autoPlayOn, singleMoveMode, options, wait};
 };
 
 TEST_F(PressFrameTest, AMoveIsPressedOnlyOnTheFrameItWasDecidedFrom) {
@@ -163,9 +143,7 @@ TEST_F(PressFrameTest, AWindowOverTheGameRegionIsNeverReadAsTheGame) {
     if (c.obstructed) {
       EXPECT_EQ(lastRead.screenBoard.front().colour, before.front().colour);
       // A move decided now is not pressed, though its target may lie outside the window.
-      const int pressed = presses();
-      executor.playMoves({ACT_AT_POINT}, MOVE, controls);
-      EXPECT_EQ(presses(), pressed);
+      EXPECT_EQ(pressesPlaying(MOVE), 0);
     }
     screen.removeOwnWindow(above);
     desktop.removeWindow(above);
@@ -210,10 +188,9 @@ TEST_F(PressFrameTest, PressesThatChangeNothingStopOnlyAGameThatNeverResponds) {
     const int before = presses();
     for (int i = 0; i < c.tries; ++i) {
       settledRead();
-      const int pressed = presses();
-      executor.playMoves({ACT_AT_POINT}, MOVE, controls);
+      const bool pressed = pressesPlaying(MOVE) > 0;
       const int total = presses() - before;
-      if (presses() > pressed && c.pressesPerChange > 0 && total % c.pressesPerChange == 0) {
+      if (pressed && c.pressesPerChange > 0 && total % c.pressesPerChange == 0) {
         showBoard(++shown);
       }
       desktop.clock().advance(301);

@@ -4,7 +4,6 @@
 
 #include <functional>
 
-#include "core/platform/pumping_wait.h"
 #include "core/screen/game_layout.h"
 #include "game_screen_fixture.h"
 
@@ -17,10 +16,6 @@ constexpr ScreenPoint MOVE{ORIGIN.x + 45, ORIGIN.y + 10};
 // Light and not of one colour, as the site's advertisements and banners are.
 constexpr std::uint32_t COVER_LIGHT = rgb(250, 248, 240);
 constexpr std::uint32_t COVER_TEXT = rgb(60, 67, 82);
-
-struct NoEvents final : EventPump {
-  void pumpMessages() override {}
-};
 
 CellGrid fullBoard() {
   CellGrid cells;
@@ -63,23 +58,6 @@ class SettledReadTest : public GameScreenFixture {
       read();
     }
   }
-  int presses() const {
-    int n = 0;
-    for (const auto& in : desktop.inputs()) n += in.kind == FakeInput::Kind::Press ? 1 : 0;
-    return n;
-  }
-  int pressesNow() {
-    const int before = presses();
-    executor.playMoves({ACT_AT_POINT}, MOVE, controls);
-    return presses() - before;
-  }
-
-  bool autoPlayOn = true;
-  bool singleMoveMode = false;
-  Options options;
-  NoEvents events;
-  PumpingWait wait{events, desktop.clock()};
-  PlayControls controls{autoPlayOn, singleMoveMode, options, wait};
 };
 
 TEST_F(SettledReadTest, ABoardIsSettledOnlyOnceItStoodStillForTheInterval) {
@@ -140,13 +118,13 @@ TEST_F(SettledReadTest, ABlendedCellIsUnknownAndItsBoardNeverSettles) {
   EXPECT_EQ(lastRead.unknownCells, std::vector<int>{2 * 7 + 3});
   EXPECT_EQ(lastRead.screenBoard[2 * 7 + 3].colour, COLOUR_NONE) << "not guessed";
   EXPECT_FALSE(lastRead.settled);
-  EXPECT_EQ(pressesNow(), 0);
+  EXPECT_EQ(pressesPlaying(MOVE), 0);
 
   showBoard();
   readEvery(SETTLE_INTERVAL_MS, 2);
   EXPECT_TRUE(lastRead.unknownCells.empty());
   EXPECT_TRUE(lastRead.settled);
-  EXPECT_EQ(pressesNow(), 1);
+  EXPECT_EQ(pressesPlaying(MOVE), 1);
 }
 
 TEST_F(SettledReadTest, AMoveIsPressedOnlyOnASettledBoard) {
@@ -167,7 +145,7 @@ TEST_F(SettledReadTest, AMoveIsPressedOnlyOnASettledBoard) {
     showNudgedBoard(100 + 10 * ++n);
     desktop.clock().advance(1000);
     c.reads();
-    EXPECT_EQ(pressesNow(), c.presses);
+    EXPECT_EQ(pressesPlaying(MOVE), c.presses);
   }
 }
 
@@ -217,7 +195,8 @@ TEST_F(SettledReadTest, ThePageDrawingOverTheGameCoversIt) {
     // A cover counts from the read that found it standing still: the second, 500 ms before the
     // third.
     EXPECT_EQ(screen.coveredFor(), c.overlaid ? 500u : 0u);
-    EXPECT_EQ(pressesNow(), 0) << "nothing is pressed on the page's cover, nor on a blank page";
+    EXPECT_EQ(pressesPlaying(MOVE), 0)
+        << "nothing is pressed on the page's cover, nor on a blank page";
     // Gone again: the game is read as before, and the cover time ends.
     showBoard();
     for (int i = 0; i < 8 && !screen.isGameReady(); ++i) read();
