@@ -31,6 +31,7 @@ class PressFrameTest : public GameScreenFixture {
   PressFrameTest() {
     showBoard(0);
     for (int i = 0; i < 6 && !screen.isGameReady(); ++i) read();
+    passZoomReset();
   }
   void showBoard(int n) {
     game.clear();

@@ -58,6 +58,8 @@ TEST_F(ControllerTest, AutoPlayIsPacedAtPlaySpeedTimes301AfterAFirstStepAt500) {
     options.PlaySpeed = speed;
     rig.start(options);
     rig.runUntilMonitoring();
+    // The new window's zoom reset goes out and settles before the pace is measured.
+    rig.run(ZOOM_RESET_DELAY_MS + ZOOM_RESET_SETTLE_MS);
     const auto interval = static_cast<std::uint32_t>(speed) * 301;
 
     rig.commands().OnCommand(WindowCommand::AutoPlay);
