@@ -84,7 +84,9 @@ for (const v of views) {
     timings[v.name] = ends.slice(1).map((end, n) => (end - ends[n]) / 1000);
 
     const presses = await desktop.presses();
-    assert.deepEqual(checks.idlePresses(presses), [], 'presses that popped nothing');
+    const idle = checks.idlePresses(presses);
+    assert.deepEqual(idle, [],
+      `presses that popped nothing; vantro's clicks there:\n${desktop.clicksNear(idle)}`);
     assert.ok(presses.some((p) => p.before.screen === 'result' && p.after.screen === 'play'), 'play again pressed');
     // Every press the X server took reached the page, on the game.
     const xPresses = desktop.xPresses();

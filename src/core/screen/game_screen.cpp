@@ -214,12 +214,9 @@ bool GameScreen::approvePress() {
   }
   // The read may have lost the game or chosen another window; then nothing is pressed.
   if (!game_.isGameReady() || game_.gameWindow != window) return false;
-  // A shared screen may still show the frame from before the last press: the same move again
-  // waits, and is decided anew from a later read.
-  if (!desktop_.knowsWindowsAtPoints() &&
-      frames_.repeatsRecentPress(clock_.tickCount(), SHARED_SCREEN_REPEAT_GAP_MS)) {
-    return false;
-  }
+  // The screen may still show the frame from before the last press: the same move again waits,
+  // and is decided anew from a later read.
+  if (frames_.repeatsRecentPress(clock_.tickCount(), REPEAT_PRESS_GAP_MS)) return false;
   return frames_.verdict(clock_.tickCount()) == FrameWatch::Verdict::Press;
 }
 
