@@ -66,7 +66,9 @@ async function playGames(games) {
 // the X server took landed on the game.
 async function assertPressedOnlyWhenSettled(origin) {
   const presses = await desktop.presses();
-  assert.deepEqual(checks.idlePresses(presses), [], 'presses that popped nothing');
+  const idle = checks.idlePresses(presses);
+  assert.deepEqual(idle, [],
+    `presses that popped nothing; vantro's clicks there:\n${desktop.clicksNear(idle)}`);
   const moving = await desktop.motionPresses();
   assert.equal(moving.count, 0, `presses during an animation: ${JSON.stringify(moving.presses)}`);
   assert.deepEqual(checks.pressesOffTheGame(desktop.xPresses(), checks.gameTargets(origin)), []);

@@ -41,15 +41,6 @@ const views = [
     geometry: { x: 300, y: 40, width: 1250, height: 820 } },
 ];
 
-// Not run unless VANTRO_E2E_KNOWN_FAULTS is set, until it is mended: a move read and decided just
-// before the zoom reset takes effect is pressed where the old zoom drew the board (seen once in
-// three runs at 90 %: one press that popped nothing).
-const ZOOM_RESET_RACE = 'a press made as the zoom reset takes effect may land where the old zoom drew the board';
-function skipFor(v) {
-  if (skip) return skip;
-  return v.view.zoom && !process.env.VANTRO_E2E_KNOWN_FAULTS ? `known fault: ${ZOOM_RESET_RACE}` : false;
-}
-
 const GEOMETRY = { x: 300, y: 40, width: 1000, height: 640 };
 const GAMES = 2;
 
@@ -61,7 +52,7 @@ function pagePressesOffTheGame(presses) {
 }
 
 for (const v of views) {
-  test(`whole games at ${v.name}: counted as the page showed them, every press on the game`, { skip: skipFor(v), timeout: 300000 }, async () => {
+  test(`whole games at ${v.name}: counted as the page showed them, every press on the game`, { skip, timeout: 300000 }, async () => {
     desktop = new Desktop();
     await desktop.start({ screen: SCREEN });
     await desktop.openGame(`seed=${v.seed}`, v.geometry || GEOMETRY, v.view);
@@ -84,7 +75,9 @@ for (const v of views) {
     timings[v.name] = ends.slice(1).map((end, n) => (end - ends[n]) / 1000);
 
     const presses = await desktop.presses();
-    assert.deepEqual(checks.idlePresses(presses), [], 'presses that popped nothing');
+    const idle = checks.idlePresses(presses);
+    assert.deepEqual(idle, [],
+      `presses that popped nothing; vantro's clicks there:\n${desktop.clicksNear(idle)}`);
     assert.ok(presses.some((p) => p.before.screen === 'result' && p.after.screen === 'play'), 'play again pressed');
     // Every press the X server took reached the page, on the game.
     const xPresses = desktop.xPresses();

@@ -19,10 +19,11 @@ inline constexpr std::uint32_t FRESH_READ_MS = 100;
 // at the fastest play speed before its board changes (measured on the practice page's slow
 // pops), so one more is allowed.
 inline constexpr int UNRESPONSIVE_PRESSES = 6;
-// Where the screen is seen through a shared stream (knowsWindowsAtPoints false), a press's
-// effect may show well after the press. A move decided from the very frame the last press was
-// decided from waits this long after that press before it is pressed again.
-inline constexpr std::uint32_t SHARED_SCREEN_REPEAT_GAP_MS = 1500;
+// A press's effect may show well after the press: a browser under load repaints late, and a
+// shared stream shows the screen late. A move decided from the very frame the last press was
+// decided from waits this long after that press before it is pressed again: pressed at once, it
+// would land on whatever the pop brings into that place.
+inline constexpr std::uint32_t REPEAT_PRESS_GAP_MS = 1500;
 // The game may be covered this long while auto-play runs before auto-play stops: longer than
 // the controller takes to bring the game back in front of an ordinary window (a 500 ms check and
 // a 3000 ms grace), so only a window that stays above the game stops it.

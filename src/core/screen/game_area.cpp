@@ -63,7 +63,10 @@ void GameArea::resetZoomOfNewWindow() {
     const TitleFilter edge{{std::string(ZOOM_RESET_STORE_CHILD_TITLE)}, {}, false};
     hasEdgeChild = discovery_.findChildByTitle(game_.gameWindow, edge) != 0;
   }
-  if (isZoomResetBrowser(windowClass, hasEdgeChild)) desktop_.sendZoomResetChord();
+  if (isZoomResetBrowser(windowClass, hasEdgeChild)) {
+    desktop_.sendZoomResetChord();
+    records_.zoomResetTick = clock_.tickCount();
+  }
 }
 
 bool GameArea::passesButtonTest(ScreenPoint edge) {

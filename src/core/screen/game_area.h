@@ -20,6 +20,9 @@ inline constexpr std::string_view ZOOM_RESET_X11_CLASSES[] = {
     "chromium", "chrome", "firefox", "microsoft-edge", "msedge", "brave", "vivaldi", "opera"};
 // A newly seen window gets its zoom reset once it has been in front this long after it was seen.
 inline constexpr std::uint32_t ZOOM_RESET_DELAY_MS = 3000;
+// The browser draws the page at its new zoom a while after the chord; until this long after it
+// a picture may still show the old zoom, and no read of it counts as settled.
+inline constexpr std::uint32_t ZOOM_RESET_SETTLE_MS = 600;
 
 // Whether Ctrl+0 is known to reset the page zoom in windows of this class. `hasEdgeChild` is
 // asked only for the store-app frame class.

@@ -131,7 +131,12 @@ Reading GameScreen::readSnapshot() {
   const bool overlaid = partLooksCovered && coverStays(partLook_, snapshot_.look.pixels);
   lastOverlaid_ = overlaid;
   if (!overlaid && board_.cacheMarkerPictures(stored)) pictures_.reset();
-  noteRead(overlaid, !boardRead || (snapshot_.look.unknownCells.empty() && !partLooksCovered));
+  // Just after the zoom reset the picture may still show the old zoom: a board read from it
+  // would be pressed where the browser no longer draws it.
+  const std::optional<std::uint32_t>& zoomReset = records_.locate.zoomResetTick;
+  const bool zoomSettling = zoomReset && clock_.tickCount() - *zoomReset < ZOOM_RESET_SETTLE_MS;
+  noteRead(overlaid, !zoomSettling && (!boardRead ||
+                                       (snapshot_.look.unknownCells.empty() && !partLooksCovered)));
   Reading read = reading(false);
   read.overlaid = overlaid;
   read.settled = frames_.lastReadSettled();
@@ -209,12 +214,9 @@ bool GameScreen::approvePress() {
   }
   // The read may have lost the game or chosen another window; then nothing is pressed.
   if (!game_.isGameReady() || game_.gameWindow != window) return false;
-  // A shared screen may still show the frame from before the last press: the same move again
-  // waits, and is decided anew from a later read.
-  if (!desktop_.knowsWindowsAtPoints() &&
-      frames_.repeatsRecentPress(clock_.tickCount(), SHARED_SCREEN_REPEAT_GAP_MS)) {
-    return false;
-  }
+  // The screen may still show the frame from before the last press: the same move again waits,
+  // and is decided anew from a later read.
+  if (frames_.repeatsRecentPress(clock_.tickCount(), REPEAT_PRESS_GAP_MS)) return false;
   return frames_.verdict(clock_.tickCount()) == FrameWatch::Verdict::Press;
 }
 

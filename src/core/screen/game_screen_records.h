@@ -35,9 +35,10 @@ struct LocateRecords {
   std::uint32_t windowSeenTick = 0;  // when the current game window was first seen
   bool windowSeenTickSet = false;    // windowSeenTick is taken on the first call of the run
   bool zoomResetPending = false;     // a newly seen window still waits for its zoom reset
-  bool framedLayout = false;         // this locate's anchor is the framed-panel corner
-  bool playAgainAtLeft = false;      // the button anchor lies in the left third of the game area
-  ScreenPoint boardAnchor{0, 0};     // the last board anchor found in this window; (0, 0) none
+  std::optional<std::uint32_t> zoomResetTick;  // when the last zoom reset chord went out
+  bool framedLayout = false;                   // this locate's anchor is the framed-panel corner
+  bool playAgainAtLeft = false;   // the button anchor lies in the left third of the game area
+  ScreenPoint boardAnchor{0, 0};  // the last board anchor found in this window; (0, 0) none
   AnchorKind anchorKind = AnchorKind::None;
   // What the sky panel of the window said at the last look: the unit scale, another scale, or
   // nothing (no sky panel seen). Looked at again whenever the search starts over.

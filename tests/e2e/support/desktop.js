@@ -527,6 +527,17 @@ class Desktop {
     });
   }
 
+  // Vantro's clicks near the given presses, each with the board it was decided on and the next
+  // click, for a failure's message.
+  clicksNear(presses) {
+    const lines = this.logLines(/ play moves=/);
+    const near = (line) => {
+      const m = /click=(-?\d+),(-?\d+)/.exec(line);
+      return m && presses.some((p) => Math.abs(p.x - Number(m[1])) <= 3 && Math.abs(p.y - Number(m[2])) <= 3);
+    };
+    return lines.flatMap((line, n) => (near(line) ? [line, lines[n + 1] || '', ''] : [])).join('\n');
+  }
+
   lastStatistics() {
     const lines = this.logLines(/ statistics games=/);
     if (!lines.length) return null;

@@ -6,6 +6,7 @@
 #include "core/app/controller/timer_ids.h"
 #include "core/app/view/status_texts.h"
 #include "core/config/sound_path.h"
+#include "core/solver/board_text.h"
 
 namespace vantro {
 namespace {
@@ -154,6 +155,9 @@ void Controller::playMoves(const Decision& decision, const Reading& reading) {
           parts_.screen.located().scale.toWindow(targetPoint(decision, reading)));
       event += " click=" + std::to_string(click.x) + "," + std::to_string(click.y);
     }
+    // The board it was decided on, so that a press that popped nothing can be checked against it.
+    if (reading.screenBoard.size() == BOARD_CELLS)
+      event += " board=" + boardText(reading.screenBoard);
     log(event);
   }
   // The executor sees "Always play again" as it stands for this run, a passed time limit included.

@@ -49,6 +49,13 @@ class GameScreenFixture : public ::testing::Test {
   WindowHandle window = 0;
   TemplateStore templates = syntheticTemplates();
   SyntheticGame game{WIDTH, HEIGHT, templates};
+  // A browser window newly seen in front has its zoom reset after a while: done here, and left
+  // to settle, so that what a test reads next is not the moment the page changes its zoom.
+  void passZoomReset() {
+    desktop.clock().advance(ZOOM_RESET_DELAY_MS);
+    screen.locateGameArea();
+    desktop.clock().advance(ZOOM_RESET_SETTLE_MS);
+  }
   // One read, kept in `lastRead`; its marker text.
   BoardSnapshot read() {
     lastRead = screen.readSnapshot();

@@ -25,6 +25,7 @@ class PressFrameTest : public GameScreenFixture {
   PressFrameTest() {
     showBoard(0);
     for (int i = 0; i < 6 && !screen.isGameReady(); ++i) read();
+    passZoomReset();
   }
   void showBoard(int n) {
     game.clear();
@@ -62,7 +63,7 @@ TEST_F(PressFrameTest, AMoveIsPressedOnlyOnTheFrameItWasDecidedFrom) {
   };
   const std::vector<Case> cases = {
       {"nothing", [] {}, 1},
-      {"a wait, the same board", [&] { desktop.clock().advance(1000); }, 1},
+      {"a wait, the same board", [&] { desktop.clock().advance(REPEAT_PRESS_GAP_MS); }, 1},
       {"a wait, another board",
        [&] {
          desktop.clock().advance(1000);
@@ -104,14 +105,24 @@ TEST_F(PressFrameTest, WithoutWindowsAtPointsTheScreenIsReadAgainRightBeforeEver
   }
   // The same board read again is pressed.
   EXPECT_EQ(pressesAfter([] {}), 1);
+}
 
-  // The same frame right after a press from it may only show that the shared screen lags: the
-  // move waits, and goes ahead once the press is long past (a game that ignores it is still
-  // caught as unresponsive, only later).
-  EXPECT_EQ(pressesAfter([] {}), 0);
-  EXPECT_EQ(pressesAfter([&] { desktop.clock().advance(SHARED_SCREEN_REPEAT_GAP_MS); }), 1);
-  desktop.setKnowsWindowsAtPoints(true);
-  EXPECT_EQ(pressesAfter([] {}), 1) << "a desktop that names windows presses at once";
+TEST_F(PressFrameTest, TheSameFrameRightAfterAPressWaitsForThePressToShow) {
+  // The same frame right after a press from it may only show that the screen lags behind the
+  // press (a shared stream, or a browser under load that repaints late): pressed again at once,
+  // the move would land on whatever the pop brought into that place. It waits, and goes ahead
+  // once the press is long past (a game that ignores it is still caught as unresponsive, later).
+  for (const bool knowsWindowsAtPoints : {true, false}) {
+    SCOPED_TRACE(knowsWindowsAtPoints ? "windows at points" : "a shared screen only");
+    desktop.setKnowsWindowsAtPoints(knowsWindowsAtPoints);
+    desktop.clock().advance(REPEAT_PRESS_GAP_MS);
+    EXPECT_EQ(pressesAfter([] {}), 1);
+    EXPECT_EQ(pressesAfter([] {}), 0);
+    EXPECT_EQ(pressesAfter([&] { desktop.clock().advance(REPEAT_PRESS_GAP_MS); }), 1);
+    // A new frame (the press showed) is pressed at once.
+    showBoard(knowsWindowsAtPoints ? 7 : 8);
+    EXPECT_EQ(pressesAfter([] {}), 1);
+  }
 }
 
 TEST_F(PressFrameTest, AWindowOverTheGameRegionIsNeverReadAsTheGame) {
@@ -174,7 +185,8 @@ TEST_F(PressFrameTest, PressesThatChangeNothingStopOnlyAGameThatNeverResponds) {
     bool unresponsive;
   };
   // A dead page takes five presses and refuses the sixth; a slow one that shows a pop only
-  // after four presses plays on.
+  // after four presses plays on. The presses come as far apart as a move from an unchanged
+  // frame may be pressed again.
   const std::vector<Case> cases = {
       {"a still picture", 0, 12, UNRESPONSIVE_PRESSES, true},
       {"a slow page", UNRESPONSIVE_PRESSES - 1, 24, 24, false},
@@ -193,7 +205,7 @@ TEST_F(PressFrameTest, PressesThatChangeNothingStopOnlyAGameThatNeverResponds) {
       if (pressed && c.pressesPerChange > 0 && total % c.pressesPerChange == 0) {
         showBoard(++shown);
       }
-      desktop.clock().advance(301);
+      desktop.clock().advance(REPEAT_PRESS_GAP_MS);
     }
     EXPECT_EQ(presses() - before, c.pressed);
     EXPECT_EQ(screen.gameUnresponsive(), c.unresponsive);

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "core/screen/game_area.h"
 #include "core/screen/game_layout.h"
 #include "game_screen_fixture.h"
 
@@ -28,6 +29,7 @@ class SettledReadTest : public GameScreenFixture {
   SettledReadTest() {
     showBoard();
     for (int i = 0; i < 6 && !screen.isGameReady(); ++i) read();
+    passZoomReset();
   }
   // The board, with `change` drawn over it.
   void showBoard(const std::function<void(SyntheticGame&)>& change = {}) {
@@ -125,6 +127,33 @@ TEST_F(SettledReadTest, ABlendedCellIsUnknownAndItsBoardNeverSettles) {
   EXPECT_TRUE(lastRead.unknownCells.empty());
   EXPECT_TRUE(lastRead.settled);
   EXPECT_EQ(pressesPlaying(MOVE), 1);
+}
+
+// A browser window seen in front for a while has its zoom reset: the page then changes its zoom
+// a moment later, so what is read in between is not settled and nothing is pressed on it.
+class ZoomResetReadTest : public GameScreenFixture {};
+
+TEST_F(ZoomResetReadTest, NothingSettlesUntilThePageHadTimeToChangeItsZoom) {
+  game.clear();
+  game.putBoardAnchor(ANCHOR);
+  game.putBoard(ORIGIN, fullBoard(), false);
+  show();
+  for (int i = 0; i < 6 && !screen.isGameReady(); ++i) read();
+  desktop.clock().advance(SETTLE_INTERVAL_MS);
+  read();
+  ASSERT_TRUE(lastRead.settled);
+  desktop.clock().advance(ZOOM_RESET_DELAY_MS);
+  read();  // the chord goes out
+  ASSERT_FALSE(records.locate.zoomResetPending);
+  for (std::uint32_t after = 0; after + SETTLE_INTERVAL_MS < ZOOM_RESET_SETTLE_MS;
+       after += SETTLE_INTERVAL_MS) {
+    desktop.clock().advance(SETTLE_INTERVAL_MS);
+    read();
+    EXPECT_FALSE(lastRead.settled) << after + SETTLE_INTERVAL_MS << " ms after the chord";
+  }
+  desktop.clock().advance(SETTLE_INTERVAL_MS);
+  read();
+  EXPECT_TRUE(lastRead.settled) << "settled once the zoom had time to change";
 }
 
 TEST_F(SettledReadTest, AMoveIsPressedOnlyOnASettledBoard) {

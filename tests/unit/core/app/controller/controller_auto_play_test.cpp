@@ -58,6 +58,8 @@ TEST_F(ControllerTest, AutoPlayIsPacedAtPlaySpeedTimes301AfterAFirstStepAt500) {
     options.PlaySpeed = speed;
     rig.start(options);
     rig.runUntilMonitoring();
+    // The new window's zoom reset goes out and settles before the pace is measured.
+    rig.run(ZOOM_RESET_DELAY_MS + ZOOM_RESET_SETTLE_MS);
     const auto interval = static_cast<std::uint32_t>(speed) * 301;
 
     rig.commands().OnCommand(WindowCommand::AutoPlay);
@@ -82,21 +84,46 @@ TEST_F(ControllerTest, AutoPlayIsPacedAtPlaySpeedTimes301AfterAFirstStepAt500) {
     EXPECT_EQ(afterPoll.milliseconds, interval);
 
     // From then on a step comes every PlaySpeed x 301 ms and plays the published move at once.
-    rig.run(interval * 2 + 100);
+    // The page answers every press with another board (a move is never pressed twice on the
+    // very frame it was pressed from), and its search ends at once. A step that first sees the
+    // new board waits for it to stand still; at the fastest speed that is the next step.
+    rig.searchLasts = 0;
+    rig.searchAnswer = PUBLISHED;
+    std::size_t answered = 0;
+    bool changed = false;
+    const std::uint32_t span = interval * 4 + 100;
+    const std::uint32_t until = rig.now() + span;
+    rig.runUntil(
+        [&] {
+          if (rig.presses().size() != answered) {
+            answered = rig.presses().size();
+            changed = !changed;
+            if (changed)
+              rig.showChangedBoard();
+            else
+              rig.showBoard();
+          }
+          return rig.now() >= until;
+        },
+        span + 100);
     const auto steps = rig.timers().ticksOf(TIMER_PLAY_STEP);
-    ASSERT_GE(steps.size(), 3u);
+    ASSERT_GE(steps.size(), 4u);
     EXPECT_EQ(steps[1], afterPoll.tick + interval);
     // Re-armed at the end of each step, so the step's own clicking time delays the next one.
     for (const std::uint32_t tick : steps)
       EXPECT_EQ(tick, rig.lastSetBefore(TIMER_PLAY_STEP, tick));
     const auto clicks = rig.presses();
-    ASSERT_EQ(clicks.size(), 3u);
+    ASSERT_GE(clicks.size(), 3u);
     for (const auto& press : clicks) EXPECT_TRUE(onPublished(press));
-    EXPECT_GE(clicks[1].tick, steps[1]);
-    EXPECT_LT(clicks[1].tick, steps[1] + 50);
+    // The moves keep the pace: never two clicks closer than a step's interval.
+    for (std::size_t i = 1; i < clicks.size(); ++i)
+      EXPECT_GE(clicks[i].tick - clicks[i - 1].tick, interval) << "click " << i;
+    if (speed > 1) {
+      EXPECT_LT(clicks[1].tick, steps[1] + 50) << "a board that stood still is played at once";
+    }
     const std::string click = "click=" + std::to_string(PUBLISHED.x + WINDOW_ORIGIN.x) + "," +
                               std::to_string(PUBLISHED.y + WINDOW_ORIGIN.y);
-    EXPECT_EQ(rig.log.with("play moves=70 " + click).size(), 3u);
+    EXPECT_EQ(rig.log.with("play moves=70 " + click).size(), clicks.size());
   }
 }
 
