@@ -41,7 +41,7 @@ PageRead readPage(const PracticeRender& render, const TaughtArtwork& taught) {
   FakeWindow w;
   w.title = render.title;
   w.className = "Chromium";
-  w.rect = {0, 0, PRACTICE_WIDTH, PRACTICE_HEIGHT};
+  w.rect = {0, 0, render.picture.width(), render.picture.height()};
   w.picture = render.picture;
   const WindowHandle window = desktop.addWindow(w);
   desktop.setFocusedWindow(window);
@@ -142,6 +142,61 @@ std::vector<TeachingShot> teachingShots() {
   };
 }
 
+struct ReadCase {
+  std::string query;
+  char marker;  // the button marker expected set, or 0 for none
+};
+// Games other than those taught, in the other artwork.
+const ReadCase OTHER_GAMES[] = {
+    {"seed=101&items=2&objects=3", 0},
+    {"seed=102&size=small&items=1&objects=2", 0},
+    {"seed=103", 0},
+    {"seed=104&buttons=lower", 0},
+    {"seed=105&buttons=green", 0},
+    {"seed=106&screen=result&score=3141&tokens=36", 0},
+    {"seed=107&layout=facebook&screen=result&score=2718&tokens=27", 0},
+};
+
+// Reads each of OTHER_GAMES drawn at `scale` with what was taught, expecting every read exact;
+// how many were.
+int expectExactReadsOfOtherGames(PracticePage& page, const TaughtArtwork& taught, double scale) {
+  int exact = 0;
+  for (const ReadCase& c : OTHER_GAMES) {
+    SCOPED_TRACE(c.query);
+    const PracticeRender render = page.render(c.query + "&art=alt", "taught-read", scale);
+    const PageRead read = readPage(render, taught);
+    EXPECT_TRUE(read.located);
+    if (!read.located) continue;
+    if (scale == 1.0) {
+      EXPECT_EQ(read.anchor, PRACTICE_ANCHOR);
+    }
+    const PracticeState& state = render.state;
+    const bool lower = c.query.find("buttons=lower") != std::string::npos;
+    const bool green = c.query.find("buttons=green") != std::string::npos;
+    const bool result = state.screen == "result";
+    EXPECT_EQ(read.text[POS_LOWER_BUTTON], lower ? MARK_SET : MARK_CLEAR);
+    EXPECT_EQ(read.text[POS_GREEN_BUTTON], green ? MARK_SET : MARK_CLEAR);
+    EXPECT_EQ(read.text[POS_PLAY_AGAIN], result ? MARK_SET : MARK_CLEAR);
+    bool right = read.text[POS_LOWER_BUTTON] == (lower ? MARK_SET : MARK_CLEAR) &&
+                 read.text[POS_PLAY_AGAIN] == (result ? MARK_SET : MARK_CLEAR);
+    if (result) {
+      EXPECT_EQ(read.score, state.score);
+      EXPECT_EQ(read.tokens, state.tokens);
+      right = right && read.score == state.score && read.tokens == state.tokens;
+    } else if (!green) {
+      std::vector<std::pair<int, int>> drawn;
+      for (const ScreenPoint& p : state.items) drawn.emplace_back(p.x, p.y);
+      std::sort(drawn.begin(), drawn.end());
+      EXPECT_EQ(read.board, state.board);
+      EXPECT_EQ(read.pitch, state.pitch);
+      EXPECT_EQ(read.items, drawn);
+      right = right && read.board == state.board && read.items == drawn;
+    }
+    exact += right ? 1 : 0;
+  }
+  return exact;
+}
+
 TEST_F(PracticeAltArtTest, TaughtFromScreenshotsVantroReadsOtherGamesOfTheOtherArtwork) {
   TeachSession session;
   std::chrono::steady_clock::duration teaching{};
@@ -182,52 +237,30 @@ TEST_F(PracticeAltArtTest, TaughtFromScreenshotsVantroReadsOtherGamesOfTheOtherA
   EXPECT_EQ(taught.templates.size(), session.templates().size());
   EXPECT_EQ(taught.patterns, session.patterns());
 
-  struct ReadCase {
-    std::string query;
-    char marker;  // the button marker expected set, or 0 for none
-  };
-  const ReadCase cases[] = {
-      {"seed=101&items=2&objects=3", 0},
-      {"seed=102&size=small&items=1&objects=2", 0},
-      {"seed=103", 0},
-      {"seed=104&buttons=lower", 0},
-      {"seed=105&buttons=green", 0},
-      {"seed=106&screen=result&score=3141&tokens=36", 0},
-      {"seed=107&layout=facebook&screen=result&score=2718&tokens=27", 0},
-  };
-  int exact = 0;
-  for (const ReadCase& c : cases) {
-    SCOPED_TRACE(c.query);
-    const PracticeRender render = page.render(c.query + "&art=alt", "taught-read");
-    const PageRead read = readPage(render, taught);
-    ASSERT_TRUE(read.located);
-    EXPECT_EQ(read.anchor, PRACTICE_ANCHOR);
-    const PracticeState& state = render.state;
-    const bool lower = c.query.find("buttons=lower") != std::string::npos;
-    const bool green = c.query.find("buttons=green") != std::string::npos;
-    const bool result = state.screen == "result";
-    EXPECT_EQ(read.text[POS_LOWER_BUTTON], lower ? MARK_SET : MARK_CLEAR);
-    EXPECT_EQ(read.text[POS_GREEN_BUTTON], green ? MARK_SET : MARK_CLEAR);
-    EXPECT_EQ(read.text[POS_PLAY_AGAIN], result ? MARK_SET : MARK_CLEAR);
-    bool right = read.text[POS_LOWER_BUTTON] == (lower ? MARK_SET : MARK_CLEAR) &&
-                 read.text[POS_PLAY_AGAIN] == (result ? MARK_SET : MARK_CLEAR);
-    if (result) {
-      EXPECT_EQ(read.score, state.score);
-      EXPECT_EQ(read.tokens, state.tokens);
-      right = right && read.score == state.score && read.tokens == state.tokens;
-    } else if (!green) {
-      std::vector<std::pair<int, int>> drawn;
-      for (const ScreenPoint& p : state.items) drawn.emplace_back(p.x, p.y);
-      std::sort(drawn.begin(), drawn.end());
-      EXPECT_EQ(read.board, state.board);
-      EXPECT_EQ(read.pitch, state.pitch);
-      EXPECT_EQ(read.items, drawn);
-      right = right && read.board == state.board && read.items == drawn;
-    }
-    exact += right ? 1 : 0;
-  }
-  std::cout << "after teaching, " << exact << " of " << std::size(cases)
+  const int exact = expectExactReadsOfOtherGames(page, taught, 1.0);
+  std::cout << "after teaching, " << exact << " of " << std::size(OTHER_GAMES)
             << " reads of other games in the other artwork were exact\n";
+}
+
+TEST_F(PracticeAltArtTest, TaughtAtOneScaleVantroReadsOtherGamesAtOthers) {
+  // Every screen shown with the desktop at 150 %: the pieces and digits are kept at the game's
+  // own size, so that they read the game at 100 % and at 125 % as well.
+  TeachSession session;
+  for (const TeachingShot& shot : teachingShots()) {
+    const PracticeRender render = page.render(shot.query + "&art=alt", "", 1.5);
+    const TeachStep step =
+        session.offer({shot.screen, render.picture, std::nullopt, shot.score, shot.tokens});
+    EXPECT_TRUE(step.accepted) << screenName(shot.screen) << ": " << step.message;
+    EXPECT_EQ(step.percent, 150);
+  }
+  EXPECT_TRUE(session.screensWaiting().empty()) << session.progressText();
+  EXPECT_EQ(session.patterns().digitsOf(2001), "0123456789");
+  EXPECT_EQ(session.patterns().digitsOf(2003), "0123456789");
+  const TaughtArtwork taught{session.templates(), session.patterns(), {}};
+  for (const double scale : {1.0, 1.25}) {
+    SCOPED_TRACE(scale);
+    EXPECT_EQ(expectExactReadsOfOtherGames(page, taught, scale), std::ssize(OTHER_GAMES));
+  }
 }
 
 // Paints an inclusive rectangle of a picture in one colour.
