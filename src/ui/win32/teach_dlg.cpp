@@ -77,11 +77,11 @@ void showPointing(HWND window, Teaching& teaching) {
   if (open) return;
   teaching.pointWindow =
       openPointPicture(window, view.pointRequest, view.picture, [window](ScreenPoint at) {
-        Teaching* teaching = teachingOf(window);
-        if (teaching == nullptr) return;
-        teaching->pointWindow = nullptr;
-        teaching->presenter.pointAt(at);
-        redraw(window, *teaching);
+        Teaching* now = teachingOf(window);
+        if (now == nullptr) return;
+        now->pointWindow = nullptr;
+        now->presenter.pointAt(at);
+        redraw(window, *now);
       });
 }
 

@@ -4,11 +4,11 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QImage>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,7 +16,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <utility>
-
 
 namespace vantro {
 
@@ -194,6 +193,8 @@ void CTeachDlg::drawPicture() {
   const bool pointing = !view.pointRequest.empty() && !view.picture.empty();
   pointRequest_->setVisible(pointing);
   picture_->setVisible(pointing);
+  // The picture takes the progress list's place while it is pointed at.
+  progress_->setVisible(!pointing);
   if (!pointing) {
     picture_->clear();
     return;
@@ -204,6 +205,9 @@ void CTeachDlg::drawPicture() {
     image = image.scaledToWidth(PICTURE_MAX_WIDTH, Qt::SmoothTransformation);
   picture_->setPixmap(QPixmap::fromImage(image));
   picture_->setFixedSize(image.size());
+  // Tall enough for the whole picture.
+  layout()->activate();
+  if (height() < minimumSizeHint().height()) resize(width(), minimumSizeHint().height());
 }
 
 void CTeachDlg::redraw() {
