@@ -37,8 +37,9 @@ constexpr const char* HELP =
     "Arguments:\n"
     "  SCREEN=IMAGE    A PNG or BMP picture of the game window (pixel (0, 0) its top-left\n"
     "                  corner) showing SCREEN; --screens lists the screens.\n"
-    "  --point X,Y     The top-left balloon of the next board picture, for a game whose\n"
-    "                  place cannot be found otherwise.\n"
+    "  --point X,Y     For a game whose place cannot be found otherwise: the top-left\n"
+    "                  balloon of the next board picture, or the Play Again button of the\n"
+    "                  next result picture (in the picture's own pixels, at any scale).\n"
     "  --score N       The score and the tokens the next result picture shows.\n"
     "  --tokens N\n"
     "  --session DIR   Keep the screens taught so far in DIR and resume from it next time.\n"
@@ -118,7 +119,7 @@ std::optional<int> readArguments(const std::vector<std::string>& args, Request& 
       const auto x = number(v.substr(0, comma));
       const auto y = comma == std::string::npos ? std::nullopt : number(v.substr(comma + 1));
       if (!x || !y) return fail("--point wants X,Y, not " + v);
-      next.balloonPoint = ScreenPoint{static_cast<int>(*x), static_cast<int>(*y)};
+      next.point = ScreenPoint{static_cast<int>(*x), static_cast<int>(*y)};
     } else if ((a == "--score" || a == "--tokens") && hasValue) {
       const auto v = number(args[++i]);
       if (!v) return fail(a + " wants a whole number, not " + args[i]);

@@ -9,6 +9,7 @@
 #include "core/ocr/pattern_table.h"
 #include "core/ocr/text_recog.h"
 #include "core/screen/game_layout.h"
+#include "core/teach/screen_facts.h"
 
 namespace vantro {
 
@@ -84,17 +85,14 @@ DigitLesson teachDigits(const Bitmap& capture, ScreenPoint anchor, bool facebook
   const PatternTable beforeTable(before);
   bool scoreSeen = false;
   bool tokensSeen = false;
-  std::vector<NumberSpot> used;
-  for (const NumberSpot& spot : spotsFor(facebook)) {
-    const std::vector<ReadGlyph> glyphs = glyphsAt(capture, anchor, spot.place, beforeTable);
-    if (glyphs.empty()) continue;
-    const std::string typed = std::to_string(spot.isScore ? typedScore : typedTokens);
-    if (glyphs.size() != typed.size()) {
-      lesson.message = "The " + std::string(spot.name) + " shows " + std::to_string(glyphs.size()) +
-                       " digits, but " + typed + " has " + std::to_string(typed.size()) +
-                       ": type the numbers exactly as the result screen shows them.";
-      return lesson;
-    }
+  struct Used {
+    NumberSpot spot;
+    Bitmap picture;  // the capture, or a copy whose number is redrawn in the place's colours
+  };
+  std::vector<Used> used;
+  // Learns from the glyphs of one spot; false, with the lesson's message, on a refusal.
+  auto learnSpot = [&](const NumberSpot& spot, const std::vector<ReadGlyph>& glyphs,
+                       const std::string& typed) {
     const auto range = glyphSizeRange(spot.place.font);
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
       const ReadGlyph& g = glyphs[i];
@@ -107,7 +105,7 @@ DigitLesson teachDigits(const Bitmap& capture, ScreenPoint anchor, bool facebook
                          " pixels, a size Vantro does not read in that place (" +
                          std::to_string(range->minRows) + " to " + std::to_string(range->maxRows) +
                          " rows): check that the browser shows the game at its normal zoom.";
-        return lesson;
+        return false;
       }
       if (const auto seen = taughtReading(g.description, spot.place.font, next);
           seen && *seen != typed[i]) {
@@ -116,15 +114,43 @@ DigitLesson teachDigits(const Bitmap& capture, ScreenPoint anchor, bool facebook
                          typed + " says " + std::string(1, typed[i]) +
                          ": check the numbers you typed (or the game draws these two digits "
                          "too much alike to tell apart).";
-        return lesson;
+        return false;
       }
       if (g.character == typed[i]) continue;
       std::vector<std::int32_t> pattern = g.description;
       pattern.back() = characterCode(typed[i]);
       if (next.add(spot.place.font, std::move(pattern))) ++lesson.patternsAdded;
     }
+    return true;
+  };
+  for (const NumberSpot& spot : spotsFor(facebook)) {
+    const std::vector<ReadGlyph> glyphs = glyphsAt(capture, anchor, spot.place, beforeTable);
+    if (glyphs.empty()) continue;
+    const std::string typed = std::to_string(spot.isScore ? typedScore : typedTokens);
+    if (glyphs.size() != typed.size()) {
+      lesson.message = "The " + std::string(spot.name) + " shows " + std::to_string(glyphs.size()) +
+                       " digits, but " + typed + " has " + std::to_string(typed.size()) +
+                       ": type the numbers exactly as the result screen shows them.";
+      return lesson;
+    }
+    if (!learnSpot(spot, glyphs, typed)) return lesson;
     (spot.isScore ? scoreSeen : tokensSeen) = true;
-    used.push_back(spot);
+    used.push_back({spot, capture});
+  }
+  // A game that draws its numbers in colours of its own: the digits are what stands out from
+  // the panel, lighter or darker. Only a spot that shows as many digits as were typed counts,
+  // since contrast also finds whatever else lies in the places where this game shows nothing.
+  for (const NumberSpot& spot : spotsFor(facebook)) {
+    if (spot.isScore ? scoreSeen : tokensSeen) continue;
+    const auto redrawn = inkByContrast(capture, spot.place.rect.at(anchor), spot.place.textColour,
+                                       spot.place.otherColour);
+    if (!redrawn) continue;
+    const std::vector<ReadGlyph> glyphs = glyphsAt(*redrawn, anchor, spot.place, beforeTable);
+    const std::string typed = std::to_string(spot.isScore ? typedScore : typedTokens);
+    if (glyphs.size() != typed.size()) continue;
+    if (!learnSpot(spot, glyphs, typed)) return lesson;
+    (spot.isScore ? scoreSeen : tokensSeen) = true;
+    used.push_back({spot, *redrawn});
   }
   if (!scoreSeen || !tokensSeen) {
     lesson.message = std::string("No ") + (scoreSeen ? "tokens" : "score") +
@@ -134,8 +160,8 @@ DigitLesson teachDigits(const Bitmap& capture, ScreenPoint anchor, bool facebook
   // Read every number back with the new patterns, as the readers will.
   const std::vector<std::int32_t> after = mergePatternTables(glyphPatternTable().values(), next);
   const PatternTable afterTable(after);
-  for (const NumberSpot& spot : used) {
-    const std::string text = readAt(capture, anchor, spot.place, afterTable);
+  for (const auto& [spot, picture] : used) {
+    const std::string text = readAt(picture, anchor, spot.place, afterTable);
     const std::int64_t want = spot.isScore ? typedScore : typedTokens;
     if (text.find('.') != std::string::npos || parseNumber(text) != want) {
       lesson.message = "The " + std::string(spot.name) + " reads back as \"" + text +

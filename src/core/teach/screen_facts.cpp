@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "core/image/bitmap_cut.h"
 #include "core/image/pixel_view.h"
@@ -82,6 +83,102 @@ std::optional<ScreenPoint> findButtonAnchor(const Bitmap& capture) {
     }
   }
   return std::nullopt;
+}
+
+namespace {
+
+// The play-again button as the game lays it out around the anchor: the body's top row, and the
+// edge's width left of the body.
+constexpr int BODY_TOP = -11;
+constexpr int EDGE_WIDTH = 2;
+// A button's body is at least this big; the reach bounds the search around the point.
+constexpr int BODY_MIN_WIDTH = 40;
+constexpr int BODY_MIN_HEIGHT = 12;
+constexpr int BODY_REACH_X = 240;
+constexpr int BODY_REACH_Y = 60;
+// Flat colours of the game come back exactly from any scale; this takes in what smoothing leaves.
+constexpr int BODY_TOLERANCE = 24;
+
+bool closeTo(std::uint32_t a, std::uint32_t b, int tolerance) {
+  return std::abs(redOf(a) - redOf(b)) <= tolerance &&
+         std::abs(greenOf(a) - greenOf(b)) <= tolerance &&
+         std::abs(blueOf(a) - blueOf(b)) <= tolerance;
+}
+
+// The commonest colour of an inclusive rectangle (clipped to the picture).
+std::optional<std::uint32_t> commonestColour(const Bitmap& picture, const Rect& r) {
+  std::vector<std::uint32_t> colours;
+  for (int y = std::max(r.top, 0); y <= std::min(r.bottom, picture.height() - 1); ++y)
+    for (int x = std::max(r.left, 0); x <= std::min(r.right, picture.width() - 1); ++x)
+      colours.push_back(picture.pixel(x, y));
+  if (colours.empty()) return std::nullopt;
+  std::sort(colours.begin(), colours.end());
+  std::uint32_t best = colours.front();
+  std::size_t bestRun = 0;
+  for (std::size_t i = 0; i < colours.size();) {
+    std::size_t j = i;
+    while (j < colours.size() && colours[j] == colours[i]) ++j;
+    if (j - i > bestRun) {
+      bestRun = j - i;
+      best = colours[i];
+    }
+    i = j;
+  }
+  return best;
+}
+
+}  // namespace
+
+std::optional<ScreenPoint> playAgainAnchorAt(const Bitmap& capture, ScreenPoint point) {
+  if (!capture.contains(point.x, point.y)) return std::nullopt;
+  // The body's colour: the commonest near the point, which may lie on the label.
+  const auto body = commonestColour(capture, {point.x - 4, point.y - 4, point.x + 4, point.y + 4});
+  if (!body) return std::nullopt;
+  auto inBody = [&](int x, int y) {
+    return capture.contains(x, y) && std::abs(x - point.x) <= BODY_REACH_X &&
+           std::abs(y - point.y) <= BODY_REACH_Y &&
+           closeTo(capture.pixel(x, y), *body, BODY_TOLERANCE);
+  };
+  std::optional<ScreenPoint> start;
+  for (int r = 0; r <= 6 && !start; ++r)
+    for (int dy = -r; dy <= r && !start; ++dy)
+      for (int dx = -r; dx <= r && !start; ++dx)
+        if (inBody(point.x + dx, point.y + dy)) start = ScreenPoint{point.x + dx, point.y + dy};
+  if (!start) return std::nullopt;
+  const int w = 2 * BODY_REACH_X + 1;
+  std::vector<bool> seen(static_cast<std::size_t>(w * (2 * BODY_REACH_Y + 1)), false);
+  auto index = [&](ScreenPoint p) {
+    return static_cast<std::size_t>((p.y - point.y + BODY_REACH_Y) * w +
+                                    (p.x - point.x + BODY_REACH_X));
+  };
+  std::vector<ScreenPoint> stack{*start};
+  seen[index(*start)] = true;
+  Rect box{start->x, start->y, start->x, start->y};
+  while (!stack.empty()) {
+    const ScreenPoint p = stack.back();
+    stack.pop_back();
+    box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x),
+           std::max(box.bottom, p.y)};
+    for (const ScreenPoint n : {ScreenPoint{p.x + 1, p.y}, ScreenPoint{p.x - 1, p.y},
+                                ScreenPoint{p.x, p.y + 1}, ScreenPoint{p.x, p.y - 1}}) {
+      if (!inBody(n.x, n.y) || seen[index(n)]) continue;
+      seen[index(n)] = true;
+      stack.push_back(n);
+    }
+  }
+  // A patch that fills the whole reach is a panel or the background, not a button.
+  if (box.width() < BODY_MIN_WIDTH || box.height() < BODY_MIN_HEIGHT ||
+      box.width() >= 2 * BODY_REACH_X || box.height() >= 2 * BODY_REACH_Y)
+    return std::nullopt;
+  // The edge: two columns of one colour, not the body's, with something else beyond them.
+  const int middle = (box.top + box.bottom) / 2;
+  auto at = [&](int x) { return capture.contains(x, middle) ? capture.pixel(x, middle) : 0U; };
+  const std::uint32_t edge = at(box.left - 1);
+  const bool ownEdge = box.left - EDGE_WIDTH - 1 >= 0 &&
+                       closeTo(at(box.left - EDGE_WIDTH), edge, BODY_TOLERANCE) &&
+                       !closeTo(at(box.left - EDGE_WIDTH - 1), edge, BODY_TOLERANCE);
+  const int outerLeft = ownEdge ? box.left - EDGE_WIDTH : box.left;
+  return ScreenPoint{outerLeft + EDGE_WIDTH + 1, box.top - BODY_TOP};
 }
 
 std::optional<ScreenPoint> findUniformBoardAnchor(const Bitmap& capture) {
@@ -166,6 +263,49 @@ std::optional<ScreenPoint> balloonCentreAt(const Bitmap& capture, ScreenPoint po
     }
   }
   return ScreenPoint{(box.left + box.right + 1) / 2, (box.top + box.bottom + 1) / 2};
+}
+
+namespace {
+
+int lightness(std::uint32_t c) {
+  return (299 * redOf(c) + 587 * greenOf(c) + 114 * blueOf(c)) / 1000;
+}
+
+// Digits stand out from their panel by at least this much lightness.
+constexpr int LEAST_CONTRAST = 48;
+
+}  // namespace
+
+std::optional<Bitmap> inkByContrast(const Bitmap& capture, const Rect& region, std::uint32_t ink,
+                                    std::uint32_t panel) {
+  const Rect r{std::max(region.left, 0), std::max(region.top, 0),
+               std::min(region.right, capture.width() - 1),
+               std::min(region.bottom, capture.height() - 1)};
+  if (r.right < r.left || r.bottom < r.top) return std::nullopt;
+  const auto background = commonestColour(capture, r);
+  if (!background) return std::nullopt;
+  const int base = lightness(*background);
+  int lighter = 0;
+  int darker = 0;
+  for (int y = r.top; y <= r.bottom; ++y) {
+    for (int x = r.left; x <= r.right; ++x) {
+      const int l = lightness(capture.pixel(x, y)) - base;
+      lighter = std::max(lighter, l);
+      darker = std::max(darker, -l);
+    }
+  }
+  const bool inkIsLighter = lighter >= darker;
+  const int contrast = inkIsLighter ? lighter : darker;
+  if (contrast < LEAST_CONTRAST) return std::nullopt;
+  Bitmap out = capture;
+  for (int y = r.top; y <= r.bottom; ++y) {
+    for (int x = r.left; x <= r.right; ++x) {
+      const int l = lightness(capture.pixel(x, y)) - base;
+      const bool isInk = 2 * (inkIsLighter ? l : -l) >= contrast;
+      out.setPixel(x, y, isInk ? ink : panel);
+    }
+  }
+  return out;
 }
 
 int differingPixels(const Bitmap& a, const Bitmap& b, const Rect& region) {

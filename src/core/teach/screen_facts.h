@@ -27,6 +27,11 @@ std::vector<ScreenPoint> findAllCentres(const Bitmap& image, const Rect& region,
 // The anchor of a result screen: the orange edge of the play-again button (the uniform button
 // templates, then the button test). Nothing when no edge passes the test.
 std::optional<ScreenPoint> findButtonAnchor(const Bitmap& capture);
+// The anchor of a result screen from a point on its Play Again button, for a game that draws the
+// button in colours of its own: the button's body is the patch of one colour around the point
+// (its label lies inside it), its edge the two columns left of it when they differ from the body.
+// Nothing when no patch of a button's size is there.
+std::optional<ScreenPoint> playAgainAnchorAt(const Bitmap& capture, ScreenPoint point);
 // The anchor found by the uniform tabs of a board screen (197, 201, 174).
 std::optional<ScreenPoint> findUniformBoardAnchor(const Bitmap& capture);
 
@@ -42,6 +47,13 @@ std::vector<ScreenPoint> topRowCentres(ScreenPoint anchor, ScreenPoint firstCell
 // The centre of the balloon under `point`: the middle of the connected patch of pixels that
 // pass the colour test of the balloon's colour. Nothing when no balloon colour is there.
 std::optional<ScreenPoint> balloonCentreAt(const Bitmap& capture, ScreenPoint point);
+
+// A copy of the capture in which an inclusive rectangle holds two colours only: `ink` where a
+// pixel stands out from the panel (the rectangle's commonest colour) on the side, lighter or
+// darker, that stands out most, by at least half as much; `panel` elsewhere. So a game's digits
+// in any colours read as the readers' own two. Nothing when nothing there stands out clearly.
+std::optional<Bitmap> inkByContrast(const Bitmap& capture, const Rect& region, std::uint32_t ink,
+                                    std::uint32_t panel);
 
 // How many pixels of an inclusive rectangle differ between two captures of one size.
 int differingPixels(const Bitmap& a, const Bitmap& b, const Rect& region);

@@ -36,8 +36,7 @@ bool saveTeachProgress(const std::string& folder, const TeachSession& session, s
       return false;
     }
     lines << screenName(offer.screen) << " file=" << name;
-    if (offer.balloonPoint)
-      lines << " point=" << offer.balloonPoint->x << ',' << offer.balloonPoint->y;
+    if (offer.point) lines << " point=" << offer.point->x << ',' << offer.point->y;
     if (offer.score) lines << " score=" << *offer.score;
     if (offer.tokens) lines << " tokens=" << *offer.tokens;
     lines << '\n';
@@ -80,7 +79,7 @@ std::vector<std::string> resumeTeachProgress(const std::string& folder, TeachSes
         if (key == "tokens") offer.tokens = std::stoll(value);
         if (key == "point") {
           const auto comma = value.find(',');
-          offer.balloonPoint =
+          offer.point =
               ScreenPoint{std::stoi(value.substr(0, comma)), std::stoi(value.substr(comma + 1))};
         }
       } catch (...) {

@@ -1,11 +1,13 @@
 #include "core/teach/teach_session.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <set>
 #include <sstream>
 
 #include "core/image/bitmap_cut.h"
+#include "core/screen/game_scale_finder.h"
 #include "core/teach/digit_teacher.h"
 #include "core/teach/screen_facts.h"
 
@@ -88,14 +90,23 @@ std::optional<TeachSession::Geometry> TeachSession::boardGeometry(const Bitmap& 
   return std::nullopt;
 }
 
-std::optional<ScreenPoint> TeachSession::findAnchor(const TeachOffer& offer,
-                                                    std::string& why) const {
+std::optional<ScreenPoint> TeachSession::findAnchor(const TeachOffer& offer, std::string& why,
+                                                    TeachPointWanted& wants) const {
   const Bitmap& capture = offer.capture;
   if (offer.screen == TeachScreen::Result) {
+    // A point given is the user's word for where Play Again is: it goes before the search.
+    if (offer.point) {
+      if (auto p = playAgainAnchorAt(capture, *offer.point)) return p;
+      why = "No button at the point " + at(*offer.point) + ": click the Play Again button.";
+      wants = TeachPointWanted::PlayAgain;
+      return std::nullopt;
+    }
     if (auto p = findButtonAnchor(capture)) return p;
     why =
-        "The result screen is not showing: no Play Again button with its orange edge and dark "
-        "label was found.";
+        "The result screen is not showing, or not drawn as Vantro knows it: no Play Again "
+        "button with its orange edge and dark label was found. Click the Play Again button in "
+        "the picture.";
+    wants = TeachPointWanted::PlayAgain;
     return std::nullopt;
   }
   std::vector<ScreenPoint> candidates;
@@ -106,14 +117,15 @@ std::optional<ScreenPoint> TeachSession::findAnchor(const TeachOffer& offer,
   }
   for (auto k = kept_.rbegin(); k != kept_.rend(); ++k)
     if (sameSize(k->capture, capture)) candidates.push_back(k->anchor);
-  if (offer.balloonPoint && isBoardScreen(offer.screen)) {
-    if (const auto centre = balloonCentreAt(capture, *offer.balloonPoint)) {
+  if (offer.point && isBoardScreen(offer.screen)) {
+    if (const auto centre = balloonCentreAt(capture, *offer.point)) {
       const ScreenPoint first =
           offer.screen == TeachScreen::SmallBoard ? SMALL_FIRST_CELL : LARGE_FIRST_CELL;
       candidates.push_back({centre->x - first.x, centre->y - first.y});
     } else {
-      why = "No balloon at the point " + at(*offer.balloonPoint) +
+      why = "No balloon at the point " + at(*offer.point) +
             ": click the middle of the top-left balloon.";
+      wants = TeachPointWanted::TopLeftBalloon;
       return std::nullopt;
     }
   }
@@ -126,6 +138,7 @@ std::optional<ScreenPoint> TeachSession::findAnchor(const TeachOffer& offer,
     if (boardGeometry(capture, p, large)) return p;
   }
   if (candidates.empty()) {
+    if (isBoardScreen(offer.screen)) wants = TeachPointWanted::TopLeftBalloon;
     why = isBoardScreen(offer.screen)
               ? "The game was not found on this screen: click the top-left balloon once."
               : "The game was not found on this screen: show a board screen of the same window "
@@ -404,14 +417,37 @@ void TeachSession::forgetPiecesShownOn(const Kept& screen, std::ostringstream& o
   }
 }
 
-TeachStep TeachSession::offer(TeachOffer offer) {
+namespace {
+
+// The offer in the game's own pixels: a game drawn at another scale is brought back to them, and
+// the user's point with it, so that pieces are cut at 100 % whatever the scale shown.
+TeachOffer inGamePixels(const TeachOffer& offer, int& percent) {
+  TeachOffer game = offer;
+  percent = 100;
+  const auto scale = findGameScale(offer.capture);
+  if (!scale || scale->isUnit()) return game;
+  percent = scale->percent();
+  game.capture = gamePicture(offer.capture, *scale);
+  if (offer.point) {
+    game.point = ScreenPoint{
+        static_cast<int>(std::floor((offer.point->x + 0.5 - scale->originX) / scale->factor)),
+        static_cast<int>(std::floor((offer.point->y + 0.5 - scale->originY) / scale->factor))};
+  }
+  return game;
+}
+
+}  // namespace
+
+TeachStep TeachSession::offer(TeachOffer shown) {
   TeachStep step;
-  if (offer.capture.empty()) {
+  if (shown.capture.empty()) {
     step.message = "The picture is empty.";
     return step;
   }
+  // The offer as shown is what is kept for resuming; the rest works in game pixels.
+  const TeachOffer offer = inGamePixels(shown, step.percent);
   std::string why;
-  const auto anchor = findAnchor(offer, why);
+  const auto anchor = findAnchor(offer, why, step.wants);
   if (!anchor) {
     step.message = why;
     return step;
@@ -447,8 +483,9 @@ TeachStep TeachSession::offer(TeachOffer offer) {
   if (!digitsLearned) {
     std::erase_if(accepted_, [&](const TeachOffer& o) { return o.screen == offer.screen; });
   }
-  accepted_.push_back(std::move(offer));
+  accepted_.push_back(std::move(shown));
   step.accepted = true;
+  if (step.percent != 100) out << "The game was shown at " << step.percent << " %.\n";
   step.message = messageOf(out);
   return step;
 }

@@ -18,13 +18,18 @@ namespace vantro {
 // One screen of the game shown to the teacher.
 struct TeachOffer {
   TeachScreen screen = TeachScreen::LargeBoard;
-  Bitmap capture;  // the game window, pixel (0, 0) its top-left corner
-  // The top-left balloon, for a board screen whose anchor cannot be found otherwise.
-  std::optional<ScreenPoint> balloonPoint;
+  // The game window, pixel (0, 0) its top-left corner, with the game drawn at any scale.
+  Bitmap capture;
+  // Where the user pointed, in the capture's pixels, for a screen whose anchor cannot be found
+  // otherwise: on a board screen the top-left balloon, on the result screen Play Again.
+  std::optional<ScreenPoint> point;
   // The numbers the result screen shows, as the user reads them.
   std::optional<std::int64_t> score;
   std::optional<std::int64_t> tokens;
 };
+
+// What a screen that cannot be recognised by itself asks the user to point at.
+enum class TeachPointWanted { None, TopLeftBalloon, PlayAgain };
 
 // What came of an offer. `accepted` when something was learned; `message` says what, or why
 // nothing was, in sentences meant for the user.
@@ -33,6 +38,10 @@ struct TeachStep {
   std::string message;
   std::vector<int> learned;    // template ids learned from this screen
   std::vector<int> forgotten;  // ids dropped because they also match on this screen
+  // Set when the screen was not recognised and a point on it would place it: the same offer
+  // with that point is the way on.
+  TeachPointWanted wants = TeachPointWanted::None;
+  int percent = 100;  // the scale the game was drawn at
 };
 
 struct PieceStatus {
@@ -42,12 +51,14 @@ struct PieceStatus {
 
 // A guided teaching of the game's artwork: the user shows the game's screens one by one; each is
 // recognised, the anchor is found with the fixed templates (or the user's click on the top-left
-// balloon), every piece the screen shows is cut at its place and size and checked against all
-// screens seen so far, and the digits are learned from the result screen's numbers. Nothing here
-// touches files; see taught_files.h for keeping the result.
+// balloon, or on Play Again), every piece the screen shows is cut at its place and size and
+// checked against all screens seen so far, and the digits are learned from the result screen's
+// numbers. A capture of the game at another scale is first brought back to the game's own
+// pixels, so that every piece is kept at 100 % and reads at any scale. Nothing here touches
+// files; see taught_files.h for keeping the result.
 class TeachSession {
  public:
-  TeachStep offer(TeachOffer offer);
+  TeachStep offer(TeachOffer shown);
 
   std::vector<PieceStatus> pieces() const;
   // The screens that still have pieces to show, in the order they are best shown.
@@ -73,7 +84,8 @@ class TeachSession {
     int pitch;
   };
 
-  std::optional<ScreenPoint> findAnchor(const TeachOffer& offer, std::string& why) const;
+  std::optional<ScreenPoint> findAnchor(const TeachOffer& offer, std::string& why,
+                                        TeachPointWanted& wants) const;
   std::optional<Geometry> boardGeometry(const Bitmap& capture, ScreenPoint anchor,
                                         std::optional<bool> large) const;
   const Kept* boardReference(const Bitmap& capture, ScreenPoint anchor) const;

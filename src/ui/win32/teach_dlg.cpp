@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ui/win32/modeless_dialog.h"
+#include "ui/win32/point_picture_wnd.h"
 #include "ui/win32/win32_text.h"
 
 namespace vantro {
@@ -28,6 +29,7 @@ struct Teaching {
   HFONT font = nullptr;
   HFONT bold = nullptr;
   bool redrawing = false;
+  HWND pointWindow = nullptr;  // the screen taken, shown to be pointed at
 };
 
 HWND& openOne() {
@@ -60,6 +62,29 @@ std::optional<std::int64_t> numberIn(HWND window, int id) {
   return value;
 }
 
+void redraw(HWND window, Teaching& teaching);
+
+// Shows the screen taken in a window of its own while the presenter asks to point at it, and
+// hands the click back.
+void showPointing(HWND window, Teaching& teaching) {
+  const TeachView& view = teaching.presenter.view();
+  const bool open = teaching.pointWindow != nullptr && ::IsWindow(teaching.pointWindow);
+  if (view.pointRequest.empty() || view.picture.empty()) {
+    if (open) ::DestroyWindow(teaching.pointWindow);
+    teaching.pointWindow = nullptr;
+    return;
+  }
+  if (open) return;
+  teaching.pointWindow =
+      openPointPicture(window, view.pointRequest, view.picture, [window](ScreenPoint at) {
+        Teaching* now = teachingOf(window);
+        if (now == nullptr) return;
+        now->pointWindow = nullptr;
+        now->presenter.pointAt(at);
+        redraw(window, *now);
+      });
+}
+
 void redraw(HWND window, Teaching& teaching) {
   const TeachView& view = teaching.presenter.view();
   teaching.redrawing = true;
@@ -84,6 +109,7 @@ void redraw(HWND window, Teaching& teaching) {
   for (const std::string& line : view.progress) {
     ::SendMessageW(progress, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(toWide(line).c_str()));
   }
+  showPointing(window, teaching);
 }
 
 // Hides the window while `look` looks at the game, then shows it again.
@@ -91,6 +117,10 @@ void stepAsideThen(HWND window, Teaching& teaching, std::function<void()> look) 
   ::EnableWindow(::GetDlgItem(window, CTeachDlg::TAKE), FALSE);
   ::EnableWindow(::GetDlgItem(window, CTeachDlg::KEEP), FALSE);
   teaching.look = std::move(look);
+  // The picture shown for pointing would be in the way too.
+  if (teaching.pointWindow != nullptr && ::IsWindow(teaching.pointWindow))
+    ::DestroyWindow(teaching.pointWindow);
+  teaching.pointWindow = nullptr;
   ::ShowWindow(window, SW_HIDE);
   ::SetTimer(window, STEP_ASIDE_TIMER, CTeachDlg::STEP_ASIDE_MS, nullptr);
 }

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,7 +43,7 @@ PageRead readPage(const PracticeRender& render, const TaughtArtwork& taught) {
   FakeWindow w;
   w.title = render.title;
   w.className = "Chromium";
-  w.rect = {0, 0, PRACTICE_WIDTH, PRACTICE_HEIGHT};
+  w.rect = {0, 0, render.picture.width(), render.picture.height()};
   w.picture = render.picture;
   const WindowHandle window = desktop.addWindow(w);
   desktop.setFocusedWindow(window);
@@ -142,6 +144,78 @@ std::vector<TeachingShot> teachingShots() {
   };
 }
 
+struct ReadCase {
+  std::string query;
+  char marker;  // the button marker expected set, or 0 for none
+};
+// Games other than those taught, in the other artwork.
+const ReadCase OTHER_GAMES[] = {
+    {"seed=101&items=2&objects=3", 0},
+    {"seed=102&size=small&items=1&objects=2", 0},
+    {"seed=103", 0},
+    {"seed=104&buttons=lower", 0},
+    {"seed=105&buttons=green", 0},
+    {"seed=106&screen=result&score=3141&tokens=36", 0},
+    {"seed=107&layout=facebook&screen=result&score=2718&tokens=27", 0},
+};
+
+// Reads each of `games` drawn at `scale` with what was taught, expecting every read exact;
+// how many were.
+int expectExactReadsOfOtherGames(PracticePage& page, const TaughtArtwork& taught, double scale,
+                                 std::span<const ReadCase> games = OTHER_GAMES) {
+  int exact = 0;
+  for (const ReadCase& c : games) {
+    SCOPED_TRACE(c.query);
+    const PracticeRender render = page.render(c.query + "&art=alt", "taught-read", scale);
+    const PageRead read = readPage(render, taught);
+    EXPECT_TRUE(read.located);
+    if (!read.located) continue;
+    if (scale == 1.0) {
+      EXPECT_EQ(read.anchor, PRACTICE_ANCHOR);
+    }
+    const PracticeState& state = render.state;
+    const bool lower = c.query.find("buttons=lower") != std::string::npos;
+    const bool green = c.query.find("buttons=green") != std::string::npos;
+    const bool result = state.screen == "result";
+    EXPECT_EQ(read.text[POS_LOWER_BUTTON], lower ? MARK_SET : MARK_CLEAR);
+    EXPECT_EQ(read.text[POS_GREEN_BUTTON], green ? MARK_SET : MARK_CLEAR);
+    EXPECT_EQ(read.text[POS_PLAY_AGAIN], result ? MARK_SET : MARK_CLEAR);
+    bool right = read.text[POS_LOWER_BUTTON] == (lower ? MARK_SET : MARK_CLEAR) &&
+                 read.text[POS_PLAY_AGAIN] == (result ? MARK_SET : MARK_CLEAR);
+    if (result) {
+      EXPECT_EQ(read.score, state.score);
+      EXPECT_EQ(read.tokens, state.tokens);
+      right = right && read.score == state.score && read.tokens == state.tokens;
+    } else if (!green) {
+      std::vector<std::pair<int, int>> drawn;
+      // Where the page drew them, in the read's own pixels (at a scale, the game picture's).
+      for (const ScreenPoint& p : state.items)
+        drawn.emplace_back(p.x - PRACTICE_ANCHOR.x + read.anchor.x,
+                           p.y - PRACTICE_ANCHOR.y + read.anchor.y);
+      std::sort(drawn.begin(), drawn.end());
+      EXPECT_EQ(read.board, state.board);
+      EXPECT_EQ(read.pitch, state.pitch);
+      // At a scale a sand bag taught from another scale is found a game pixel up and left of
+      // where the page drew it (measured at 125 % after teaching at 150 %); pixel for pixel,
+      // exactly where it was drawn.
+      const int slack = scale == 1.0 ? 0 : 1;
+      bool itemsRight = read.items.size() == drawn.size();
+      for (std::size_t i = 0; itemsRight && i < drawn.size(); ++i)
+        itemsRight = std::abs(read.items[i].first - drawn[i].first) <= slack &&
+                     std::abs(read.items[i].second - drawn[i].second) <= slack;
+      if (slack == 0) {
+        EXPECT_EQ(read.items, drawn);
+      } else {
+        EXPECT_TRUE(itemsRight) << ::testing::PrintToString(read.items) << " drawn at "
+                                << ::testing::PrintToString(drawn);
+      }
+      right = right && read.board == state.board && itemsRight;
+    }
+    exact += right ? 1 : 0;
+  }
+  return exact;
+}
+
 TEST_F(PracticeAltArtTest, TaughtFromScreenshotsVantroReadsOtherGamesOfTheOtherArtwork) {
   TeachSession session;
   std::chrono::steady_clock::duration teaching{};
@@ -182,52 +256,34 @@ TEST_F(PracticeAltArtTest, TaughtFromScreenshotsVantroReadsOtherGamesOfTheOtherA
   EXPECT_EQ(taught.templates.size(), session.templates().size());
   EXPECT_EQ(taught.patterns, session.patterns());
 
-  struct ReadCase {
-    std::string query;
-    char marker;  // the button marker expected set, or 0 for none
-  };
-  const ReadCase cases[] = {
-      {"seed=101&items=2&objects=3", 0},
-      {"seed=102&size=small&items=1&objects=2", 0},
-      {"seed=103", 0},
-      {"seed=104&buttons=lower", 0},
-      {"seed=105&buttons=green", 0},
-      {"seed=106&screen=result&score=3141&tokens=36", 0},
-      {"seed=107&layout=facebook&screen=result&score=2718&tokens=27", 0},
-  };
-  int exact = 0;
-  for (const ReadCase& c : cases) {
-    SCOPED_TRACE(c.query);
-    const PracticeRender render = page.render(c.query + "&art=alt", "taught-read");
-    const PageRead read = readPage(render, taught);
-    ASSERT_TRUE(read.located);
-    EXPECT_EQ(read.anchor, PRACTICE_ANCHOR);
-    const PracticeState& state = render.state;
-    const bool lower = c.query.find("buttons=lower") != std::string::npos;
-    const bool green = c.query.find("buttons=green") != std::string::npos;
-    const bool result = state.screen == "result";
-    EXPECT_EQ(read.text[POS_LOWER_BUTTON], lower ? MARK_SET : MARK_CLEAR);
-    EXPECT_EQ(read.text[POS_GREEN_BUTTON], green ? MARK_SET : MARK_CLEAR);
-    EXPECT_EQ(read.text[POS_PLAY_AGAIN], result ? MARK_SET : MARK_CLEAR);
-    bool right = read.text[POS_LOWER_BUTTON] == (lower ? MARK_SET : MARK_CLEAR) &&
-                 read.text[POS_PLAY_AGAIN] == (result ? MARK_SET : MARK_CLEAR);
-    if (result) {
-      EXPECT_EQ(read.score, state.score);
-      EXPECT_EQ(read.tokens, state.tokens);
-      right = right && read.score == state.score && read.tokens == state.tokens;
-    } else if (!green) {
-      std::vector<std::pair<int, int>> drawn;
-      for (const ScreenPoint& p : state.items) drawn.emplace_back(p.x, p.y);
-      std::sort(drawn.begin(), drawn.end());
-      EXPECT_EQ(read.board, state.board);
-      EXPECT_EQ(read.pitch, state.pitch);
-      EXPECT_EQ(read.items, drawn);
-      right = right && read.board == state.board && read.items == drawn;
-    }
-    exact += right ? 1 : 0;
-  }
-  std::cout << "after teaching, " << exact << " of " << std::size(cases)
+  const int exact = expectExactReadsOfOtherGames(page, taught, 1.0);
+  std::cout << "after teaching, " << exact << " of " << std::size(OTHER_GAMES)
             << " reads of other games in the other artwork were exact\n";
+}
+
+TEST_F(PracticeAltArtTest, BoardsTaughtAt150PercentReadOtherBoardsAt125Percent) {
+  // The board screens shown with the desktop at 150 %, the first placed by the user's click on
+  // its top-left balloon (in the picture's own pixels): the pieces are kept at the game's own
+  // size, so that they read other games at another scale.
+  constexpr double TAUGHT_AT = 1.5;
+  TeachSession session;
+  bool first = true;
+  for (const TeachingShot& shot : teachingShots()) {
+    if (!isBoardScreen(shot.screen)) continue;
+    const PracticeRender render = page.render(shot.query + "&art=alt", "", TAUGHT_AT);
+    std::optional<ScreenPoint> click;
+    if (first) {
+      click = ScreenPoint{static_cast<int>(render.state.origin.x * TAUGHT_AT),
+                          static_cast<int>(render.state.origin.y * TAUGHT_AT)};
+    }
+    first = false;
+    const TeachStep step = session.offer({shot.screen, render.picture, click, {}, {}});
+    EXPECT_TRUE(step.accepted) << screenName(shot.screen) << ": " << step.message;
+    EXPECT_EQ(step.percent, 150);
+  }
+  const TaughtArtwork taught{session.templates(), session.patterns(), {}};
+  const ReadCase boards[] = {OTHER_GAMES[0], OTHER_GAMES[1], OTHER_GAMES[2]};
+  EXPECT_EQ(expectExactReadsOfOtherGames(page, taught, 1.25, boards), std::ssize(boards));
 }
 
 // Paints an inclusive rectangle of a picture in one colour.

@@ -106,25 +106,29 @@ PracticePage::~PracticePage() {
   }
 }
 
-std::string PracticePage::chromium(const std::string& arguments) const {
+std::string PracticePage::chromium(const std::string& arguments, double deviceScale) const {
   // Each run has its own profile folder inside ours; `timeout` ends a browser that hangs.
   const std::string command =
       "timeout -k 5 60 chromium --headless --no-sandbox --disable-gpu --no-first-run "
-      "--force-device-scale-factor=1 --force-color-profile=srgb --hide-scrollbars "
+      "--force-device-scale-factor=" +
+      std::to_string(deviceScale) +
+      " --force-color-profile=srgb --hide-scrollbars "
       "--user-data-dir=" +
       quoted((folder_ / "profile").string()) + " --window-size=" + std::to_string(PRACTICE_WIDTH) +
       "," + std::to_string(PRACTICE_HEIGHT) + " " + arguments + " 2>/dev/null";
   return runAndRead(command);
 }
 
-PracticeRender PracticePage::render(const std::string& query, const std::string& reviewName) {
+PracticeRender PracticePage::render(const std::string& query, const std::string& reviewName,
+                                    double deviceScale) {
   PracticeRender result;
   const std::string url = quoted("file://" + pagePath_.string() + "?" + query);
   const std::filesystem::path png = folder_ / "page.png";
   const std::filesystem::path bmp = folder_ / "page.bmp";
   std::filesystem::remove(png);
   // One browser run gives both the screenshot and the page's DOM after its script ran.
-  const std::string dom = chromium("--screenshot=" + quoted(png.string()) + " --dump-dom " + url);
+  const std::string dom =
+      chromium("--screenshot=" + quoted(png.string()) + " --dump-dom " + url, deviceScale);
   if (!std::filesystem::exists(png)) {
     ADD_FAILURE() << "Chromium made no screenshot of " << url;
     return result;

@@ -26,7 +26,7 @@ struct PracticeState {
   std::vector<ScreenPoint> items;  // centres of the sand bag tiles
 };
 
-// One rendering of the page by headless Chromium at device pixel ratio 1.
+// One rendering of the page by headless Chromium, at device pixel ratio 1 unless asked.
 struct PracticeRender {
   Bitmap picture;  // the page's pixels, 24-bit, top-down
   PracticeState state;
@@ -46,13 +46,16 @@ class PracticePage {
   const std::string& missing() const { return missing_; }
 
   // Renders the page with the given query (without '?'). `reviewName`, when given, keeps the
-  // screenshot as build/review/<reviewName>.png. Fails the calling test on any error.
-  PracticeRender render(const std::string& query, const std::string& reviewName = "");
+  // screenshot as build/review/<reviewName>.png. At a `deviceScale` other than 1 the browser
+  // draws the page as a desktop scaled that much does (smoothed), and the picture is that much
+  // larger. Fails the calling test on any error.
+  PracticeRender render(const std::string& query, const std::string& reviewName = "",
+                        double deviceScale = 1.0);
 
   const std::filesystem::path& folder() const { return folder_; }
 
  private:
-  std::string chromium(const std::string& arguments) const;
+  std::string chromium(const std::string& arguments, double deviceScale = 1.0) const;
 
   std::string missing_;
   std::filesystem::path folder_;

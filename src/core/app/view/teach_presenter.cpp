@@ -20,6 +20,7 @@ TeachPresenter::TeachPresenter(std::function<Bitmap()> captureGame, std::string 
 }
 
 void TeachPresenter::chooseScreen(TeachScreen screen) {
+  dropPending();
   screen_ = screen;
   message_.clear();
   refresh();
@@ -38,16 +39,39 @@ void TeachPresenter::takeScreen(std::optional<std::int64_t> score,
   offer.capture = std::move(picture);
   offer.score = score;
   offer.tokens = tokens;
+  this->offer(std::move(offer));
+}
+
+void TeachPresenter::pointAt(ScreenPoint point) {
+  if (!pending_) return;
+  TeachOffer again = *pending_;
+  again.point = point;
+  offer(std::move(again));
+}
+
+void TeachPresenter::offer(TeachOffer offer) {
+  dropPending();
+  // Kept in case the screen needs pointing at: the session takes its own.
+  TeachOffer kept = offer;
   const TeachStep step = session_.offer(std::move(offer));
   message_ = step.message;
   if (step.accepted) {
     unkept_ = true;
     moveToNextWaiting(screen_);
+  } else if (step.wants != TeachPointWanted::None) {
+    pending_ = std::move(kept);
+    wanted_ = step.wants;
   }
   refresh();
 }
 
+void TeachPresenter::dropPending() {
+  pending_.reset();
+  wanted_ = TeachPointWanted::None;
+}
+
 void TeachPresenter::skipScreen() {
+  dropPending();
   moveToNextWaiting(screen_);
   message_.clear();
   refresh();
@@ -71,6 +95,7 @@ void TeachPresenter::keep() {
 void TeachPresenter::useBuiltInArtwork() {
   const int removed = resetTaughtArtwork(configFolder_);
   session_ = TeachSession();
+  dropPending();
   unkept_ = false;
   screen_ = TeachScreen::Result;
   message_ = "Forgot " + std::to_string(removed) + " taught file" + (removed == 1 ? "" : "s") +
@@ -105,6 +130,18 @@ void TeachPresenter::refresh() {
   for (std::string line; std::getline(lines, line);) view_.progress.push_back(line);
   view_.finished = session_.screensWaiting().empty();
   view_.canKeep = unkept_;
+  switch (wanted_) {
+    case TeachPointWanted::TopLeftBalloon:
+      view_.pointRequest = "Click the middle of the top-left balloon in the picture.";
+      break;
+    case TeachPointWanted::PlayAgain:
+      view_.pointRequest = "Click the Play Again button in the picture.";
+      break;
+    case TeachPointWanted::None:
+      view_.pointRequest.clear();
+      break;
+  }
+  view_.picture = pending_ ? pending_->capture : Bitmap();
 }
 
 }  // namespace vantro

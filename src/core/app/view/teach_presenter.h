@@ -20,6 +20,10 @@ struct TeachView {
   std::vector<std::string> progress;         // one line per piece and per font's digits
   bool finished = false;                     // nothing waits for a screen any more
   bool canKeep = false;                      // something learned is not yet kept
+  // While the screen taken cannot be recognised by itself: what to click in `picture`, the
+  // screen as it was taken (the game window's pixels; clicks are given in them).
+  std::string pointRequest;
+  Bitmap picture;
 };
 
 // The teaching window's rules, for any front end: it walks the user through the screens that
@@ -41,6 +45,9 @@ class TeachPresenter {
   void chooseScreen(TeachScreen screen);
   // The asked-for screen is up: take it. Numbers are those the user typed (result screens).
   void takeScreen(std::optional<std::int64_t> score, std::optional<std::int64_t> tokens);
+  // The user clicked the picture asked about, at a point in its own pixels: the screen taken is
+  // offered again with that point.
+  void pointAt(ScreenPoint point);
   // Goes on to the next screen that still waits, leaving this one untaught.
   void skipScreen();
   // Keeps what was learned; Vantro reads with it from now on.
@@ -50,6 +57,8 @@ class TeachPresenter {
 
  private:
   void refresh();
+  void offer(TeachOffer offer);
+  void dropPending();
   void moveToNextWaiting(TeachScreen after);
 
   std::function<Bitmap()> captureGame_;
@@ -57,6 +66,9 @@ class TeachPresenter {
   std::function<void()> taughtArtworkChanged_;
   std::function<std::string()> testRead_;
   TeachSession session_;
+  // The screen taken that waits for the user to point at something on it.
+  std::optional<TeachOffer> pending_;
+  TeachPointWanted wanted_ = TeachPointWanted::None;
   TeachScreen screen_ = TeachScreen::Result;
   bool unkept_ = false;
   std::string message_;

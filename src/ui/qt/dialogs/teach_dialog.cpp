@@ -4,9 +4,12 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -20,6 +23,34 @@ namespace {
 
 // Long enough for the window manager to take the window off the screen before the picture.
 constexpr int STEP_ASIDE_MS = 400;
+
+// The picture to point at is shown no wider than this, so the window stays on the screen.
+constexpr int PICTURE_MAX_WIDTH = 520;
+
+// The screen taken, shown for the user to point at: hands each left click to the window.
+class PointedPicture : public QLabel {
+ public:
+  PointedPicture(QWidget* parent, std::function<void(QPoint)> clicked)
+      : QLabel(parent), clicked_(std::move(clicked)) {
+    setCursor(Qt::CrossCursor);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton) clicked_(event->position().toPoint());
+  }
+
+ private:
+  std::function<void(QPoint)> clicked_;
+};
+
+// The picture's rows are blue, green, red, packed; the copy outlives the picture.
+QImage imageOf(const Bitmap& picture) {
+  return QImage(picture.row(0), picture.width(), picture.height(), picture.stride(),
+                QImage::Format_BGR888)
+      .copy();
+}
 
 std::optional<std::int64_t> numberIn(const QLineEdit* field) {
   bool ok = false;
@@ -83,6 +114,12 @@ CTeachDlg::CTeachDlg(TeachPresenter presenter, const OwnWindowCallbacks& ownWind
   message_->setMaximumBlockCount(200);
   message_->setMinimumHeight(90);
   layout->addWidget(message_);
+  pointRequest_ = new QLabel(this);
+  pointRequest_->setWordWrap(true);
+  pointRequest_->setFont(bold);
+  layout->addWidget(pointRequest_);
+  picture_ = new PointedPicture(this, [this](QPoint at) { clickPicture(at); });
+  layout->addWidget(picture_);
   progress_ = new QListWidget(this);
   progress_->setMinimumHeight(220);
   layout->addWidget(progress_);
@@ -141,6 +178,38 @@ void CTeachDlg::takeNow() {
   redraw();
 }
 
+void CTeachDlg::clickPicture(QPoint at) {
+  const Bitmap& picture = presenter_.view().picture;
+  const QPixmap shown = picture_->pixmap();
+  if (picture.empty() || shown.isNull() || shown.width() <= 0) return;
+  // Back from the size shown to the picture's own pixels.
+  const double factor = static_cast<double>(picture.width()) / shown.width();
+  presenter_.pointAt({static_cast<int>(at.x() * factor), static_cast<int>(at.y() * factor)});
+  redraw();
+}
+
+void CTeachDlg::drawPicture() {
+  const TeachView& view = presenter_.view();
+  const bool pointing = !view.pointRequest.empty() && !view.picture.empty();
+  pointRequest_->setVisible(pointing);
+  picture_->setVisible(pointing);
+  // The picture takes the progress list's place while it is pointed at.
+  progress_->setVisible(!pointing);
+  if (!pointing) {
+    picture_->clear();
+    return;
+  }
+  pointRequest_->setText(QString::fromStdString(view.pointRequest));
+  QImage image = imageOf(view.picture);
+  if (image.width() > PICTURE_MAX_WIDTH)
+    image = image.scaledToWidth(PICTURE_MAX_WIDTH, Qt::SmoothTransformation);
+  picture_->setPixmap(QPixmap::fromImage(image));
+  picture_->setFixedSize(image.size());
+  // Tall enough for the whole picture.
+  layout()->activate();
+  if (height() < minimumSizeHint().height()) resize(width(), minimumSizeHint().height());
+}
+
 void CTeachDlg::redraw() {
   const TeachView& view = presenter_.view();
   redrawing_ = true;
@@ -151,6 +220,7 @@ void CTeachDlg::redraw() {
   tokens_->setEnabled(view.wantsNumbers);
   keepButton_->setEnabled(view.canKeep);
   if (!view.message.empty()) message_->setPlainText(QString::fromStdString(view.message));
+  drawPicture();
   progress_->clear();
   for (const std::string& line : view.progress) progress_->addItem(QString::fromStdString(line));
   if (view.finished) {

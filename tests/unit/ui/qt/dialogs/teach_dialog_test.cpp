@@ -9,9 +9,11 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <filesystem>
 
 #include "unit/core/config/temp_folder.h"
+#include "unit/core/teach/practice_pages.h"
 
 namespace vantro {
 namespace {
@@ -64,6 +66,46 @@ TEST(TeachDialogTest, DrawsThePresentersViewAndPassesTheCommandsOn) {
   button(dialog, "Use built-in pictures")->click();
   EXPECT_EQ(changes, 1);
   EXPECT_TRUE(child<QPlainTextEdit>(dialog)->toPlainText().contains("own pictures"));
+}
+
+// The label showing the screen to point at: the one with a picture in it.
+QLabel* pointedPicture(const CTeachDlg& dialog) {
+  for (QLabel* l : dialog.findChildren<QLabel*>())
+    if (!l->pixmap().isNull()) return l;
+  return nullptr;
+}
+
+TEST(TeachDialogTest, ShowsTheScreenToPointAtAndHandsTheClickBack) {
+  using namespace test_support;
+  test_support::TempFolder config;
+  // A result screen in colours of the game's own: Vantro cannot place it by itself.
+  const Bitmap picture = invertedColours(loadPracticePage("alt-ordinary-result"));
+  CTeachDlg dialog(TeachPresenter([&] { return picture; }, config.path(), [] {}));
+  dialog.show();
+  EXPECT_EQ(pointedPicture(dialog), nullptr);
+  child<QLineEdit>(dialog, 0)->setText("1234567");
+  child<QLineEdit>(dialog, 1)->setText("890");
+  dialog.takeNow();
+  QLabel* shown = pointedPicture(dialog);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(shown->isVisible());
+  EXPECT_LE(shown->pixmap().width(), picture.width());
+
+  const char* review = std::getenv("VANTRO_REVIEW_DIR");
+  if (review != nullptr) {
+    QDir().mkpath(review);
+    dialog.grab().save(QString::fromUtf8(review) + "/teach-dialog-pointing.png");
+  }
+
+  // A click on the Play Again label, where the window shows it.
+  const double shrink = static_cast<double>(shown->pixmap().width()) / picture.width();
+  QTest::mouseClick(shown, Qt::LeftButton, {},
+                    QPoint(static_cast<int>((PAGE_ANCHOR.x + 70) * shrink),
+                           static_cast<int>(PAGE_ANCHOR.y * shrink)));
+  EXPECT_TRUE(child<QPlainTextEdit>(dialog)->toPlainText().contains("Digits read back"))
+      << child<QPlainTextEdit>(dialog)->toPlainText().toStdString();
+  EXPECT_FALSE(shown->isVisible());
+  EXPECT_TRUE(button(dialog, "Keep what was learned")->isEnabled());
 }
 
 }  // namespace
