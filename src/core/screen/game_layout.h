@@ -173,6 +173,14 @@ inline constexpr int SMOOTHED_FAR = 160;
 // same renderings, at 90 % to 133 % up to a third of its pixels lie beyond SMOOTHED_NEAR, all
 // within 119. (The sand bag, as small, would match balloons' highlights at this limit.)
 inline constexpr int SMOOTHED_FINE_NEAR = 100;
+// Thin strokes drawn below 100 % and brought back lose most of their contrast: the play-again
+// button's orange edge (two pixels wide) at 67 % has 14 % of its pixels beyond SMOOTHED_NEAR.
+// Its closest place counts instead, within this mean difference per channel: measured at 67 %
+// to 300 % 3 to 14 at the edge, 38 or more at the closest place of any other page.
+inline constexpr int BUTTON_EDGE_MEAN_SMOOTHED = 20;
+// The Facebook layout's play-again lettering, the same way: 19 to 37 at the button below 125 %,
+// 80 or more where the playing screen shows no button.
+inline constexpr int FB_LETTERING_MEAN_SMOOTHED = 50;
 
 inline constexpr AnchorRect BOARD_PICTURE{-322, -276, -17, -16};
 inline constexpr AnchorRect BOARD_PICTURE_WITH_ITEMS{-315, -374, -26, 24};

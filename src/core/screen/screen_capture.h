@@ -76,6 +76,9 @@ class ScreenCapture {
   bool findResourceTemplate(int id, ScreenPoint& point, int left, int top, int right, int bottom);
   // Matches a carried template in the given bitmap; the point is in the bitmap's coordinates.
   bool findResourceTemplateInBitmap(const Bitmap& bitmap, int id, ScreenPoint& point);
+  // A carried template's closest place in a rectangle of the window picture, by
+  // findTemplateClosest; the point is the template's centre in window-picture coordinates.
+  bool findClosestResourceTemplate(int id, ScreenPoint& point, const Rect& rect, int meanLimit);
 
   // --- Counting and marking ------------------------------------------------------------------
   // Pixels within `tolerance` of a 0x00BBGGRR colour on every channel.

@@ -237,4 +237,27 @@ std::optional<ScreenPoint> findTemplateSmoothed(const PixelView& image, const Pi
   return std::nullopt;
 }
 
+std::optional<ScreenPoint> findTemplateClosest(const PixelView& image, const PixelView& templ,
+                                               int meanLimit) {
+  if (!sizesAllowMatch(image, templ, meanLimit)) return std::nullopt;
+  // Sums stay exact: a mean within the limit is a sum within limit x channels x pixels.
+  const long limit = static_cast<long>(meanLimit) * 3 * templ.width * templ.height;
+  std::optional<ScreenPoint> best;
+  long bestSum = limit + 1;
+  for (int y = 0; y <= image.height - templ.height; ++y)
+    for (int x = 0; x <= image.width - templ.width; ++x) {
+      long sum = 0;
+      for (int r = 0; r < templ.height && sum < bestSum; ++r) {
+        const std::uint8_t* i = image.row(y + r) + 3 * x;
+        const std::uint8_t* t = templ.row(r);
+        for (int c = 0; c < 3 * templ.width; ++c) sum += std::abs(i[c] - t[c]);
+      }
+      if (sum < bestSum) {
+        bestSum = sum;
+        best = ScreenPoint{x, y};
+      }
+    }
+  return best;
+}
+
 }  // namespace vantro
