@@ -24,7 +24,7 @@ bool ButtonMarkers::findFirst(std::span<const int> ids, ScreenPoint& point, cons
 
 bool ButtonMarkers::findFacebookLettering(ScreenPoint& point, const Rect& area) {
   if (findFirst(FB_PLAY_AGAIN_TEMPLATES, point, area)) return true;
-  if (!capture_.smoothed()) return false;
+  if (!capture_.thinDetailLost()) return false;
   // Brought back from below 125 %, the small lettering passes only at its closest place.
   for (int id : FB_PLAY_AGAIN_TEMPLATES) {
     if (capture_.findClosestResourceTemplate(id, point, area, FB_LETTERING_MEAN_SMOOTHED))

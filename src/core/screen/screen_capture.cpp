@@ -113,6 +113,14 @@ bool ScreenCapture::findClosestResourceTemplate(int id, ScreenPoint& point, cons
   return true;
 }
 
+bool ScreenCapture::findClosestInBitmap(const Bitmap& bitmap, const Bitmap& templ,
+                                        ScreenPoint& point, int meanLimit) {
+  const auto found = findTemplateClosest(PixelView::of(bitmap), PixelView::of(templ), meanLimit);
+  if (!found) return false;
+  point = centreOf(*found, templ.width(), templ.height());
+  return true;
+}
+
 int ScreenCapture::countColourPixels(const Bitmap& bitmap, std::uint32_t colour, int tolerance) {
   return vantro::countColourPixels(PixelView::of(bitmap), colour, tolerance);
 }

@@ -40,6 +40,9 @@ struct SmoothedRule {
   int nearLimit = 0;
   int farLimit = 0;
   double nearShare = 1.0;
+  // Drawn this small, thin strokes (an edge two pixels wide, small lettering, a crate's window,
+  // a sand bag's rim) blur past the rule: those are also looked for at their closest place.
+  bool thinDetailLost = false;
 };
 std::optional<ScreenPoint> findTemplateSmoothed(const PixelView& image, const PixelView& templ,
                                                 const SmoothedRule& rule);

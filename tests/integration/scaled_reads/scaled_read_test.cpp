@@ -136,21 +136,17 @@ double onWindow(double pagePixel, double scale, int pageAt) {
   return pageAt + (pagePixel + 0.5) * scale;
 }
 
-// How far the read of a page at a scale goes today. Not exact yet: the crate's window and the
-// sand bag (fine detail) below 110 % and the Facebook page's sand bags below 90 %; the result
-// screens' digits below 110 % (ordinary) and 125 % (Facebook), whose strokes and gaps one pixel
-// wide merge when the page is drawn smaller: there the rest of the read is compared. The
-// Facebook result screen at 67 %: its play-again button lies farthest right, where the scale
-// measured 0.13 % low puts a click's edge 0.4 pixel outside the button, so only its place is
-// compared.
+// How far the read of a page at a scale goes today. Not exact yet: the result screens' digits
+// below 110 % (ordinary) and 125 % (Facebook), whose strokes and gaps one pixel wide merge when
+// the page is drawn smaller: there the rest of the read is compared. The Facebook result screen
+// at 67 %: its play-again button lies farthest right, where the scale measured 0.13 % low puts a
+// click's edge 0.4 pixel outside the button, so only its place is compared.
 enum class Reach { Exact, AllButNumbers, LocatedOnly };
 
 Reach reachOf(const std::string& pageName, double scale) {
-  if (pageName == "items") return scale >= 1.1 ? Reach::Exact : Reach::LocatedOnly;
   if (pageName == "result") return scale >= 1.1 ? Reach::Exact : Reach::AllButNumbers;
   if (pageName == "result-facebook" && scale < 0.7) return Reach::LocatedOnly;
   if (pageName == "result-facebook") return scale >= 1.25 ? Reach::Exact : Reach::AllButNumbers;
-  if (pageName == "facebook") return scale >= 0.9 ? Reach::Exact : Reach::LocatedOnly;
   return Reach::Exact;
 }
 

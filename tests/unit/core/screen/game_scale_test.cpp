@@ -9,6 +9,7 @@
 #include <random>
 
 #include "core/app/view/status_texts.h"
+#include "core/image/bitmap_cut.h"
 #include "core/image/cx_image.h"
 #include "core/image/resample.h"
 #include "core/screen/game_layout.h"
@@ -259,6 +260,31 @@ TEST(SmoothedMatchTest, AThinEdgeDrawnSmallerIsFoundAtItsClosestPlace) {
   const Bitmap panel = filled(60, 60, rgb(20, 30, 70));
   EXPECT_FALSE(
       findTemplateClosest(PixelView::of(panel), PixelView::of(templ), BUTTON_EDGE_MEAN_SMOOTHED));
+}
+
+// A sand bag (a tan box in a one-pixel brown rim, a darker diagonal) on the sky drawn at 67 %
+// and brought back: its rim melts into the sky, its inside is found at its closest place; a
+// yellow balloon's body is not that close to it.
+TEST(SmoothedMatchTest, ASandBagDrawnSmallerIsFoundByItsInside) {
+  constexpr std::uint32_t TAN = rgb(232, 200, 150), BROWN = rgb(150, 110, 60);
+  Bitmap bag = filled(10, 9, BROWN);
+  fill(bag, {1, 1, 8, 7}, TAN);
+  for (int i = 0; i < 5; ++i) bag.setPixel(2 + i, 6 - i, rgb(200, 165, 110));
+  const Bitmap inside = cutRegion(bag, 1, 1, 8, 7);
+  Bitmap page = filled(60, 40, SKY);
+  for (int y = 0; y < 9; ++y)
+    for (int x = 0; x < 10; ++x) page.setPixel(13 + x, 11 + y, bag.pixel(x, y));
+  fill(page, {36, 5, 55, 35}, rgb(202, 191, 69));
+  const double scale = 0.67;
+  const Bitmap back = resampleGrid(drawnAt(page, scale), {0, 0, scale}, 60, 40);
+  const auto found =
+      findTemplateClosest(PixelView::of(back), PixelView::of(inside), ITEM_INSIDE_MEAN_SMOOTHED);
+  ASSERT_TRUE(found.has_value());
+  EXPECT_LE(std::abs(found->x - 14), 1);
+  EXPECT_LE(std::abs(found->y - 12), 1);
+  const Bitmap balloon = cutRegion(back, 30, 0, 59, 39);
+  EXPECT_FALSE(findTemplateClosest(PixelView::of(balloon), PixelView::of(inside),
+                                   ITEM_INSIDE_MEAN_SMOOTHED));
 }
 
 // Of the places within the limit the closest wins, the first in reading order among equals; a
