@@ -138,9 +138,10 @@ double onWindow(double pagePixel, double scale, int pageAt) {
 
 // How far the read of a page at a scale goes today. Not exact yet: the result screens' digits
 // below 110 % (ordinary) and 125 % (Facebook), whose strokes and gaps one pixel wide merge when
-// the page is drawn smaller: there the rest of the read is compared. The Facebook result screen
-// at 67 %: its play-again button lies farthest right, where the scale measured 0.13 % low puts a
-// click's edge 0.4 pixel outside the button, so only its place is compared.
+// the page is drawn smaller: there the rest of the read is compared, and each number must read
+// right or as none. The Facebook result screen at 67 %: its play-again button lies farthest
+// right, where the scale measured 0.13 % low puts a click's edge 0.4 pixel outside the button,
+// so only its place and its numbers are compared.
 enum class Reach { Exact, AllButNumbers, LocatedOnly };
 
 Reach reachOf(const std::string& pageName, double scale) {
@@ -166,16 +167,22 @@ void checkPage(const std::string& scaleName, const Page& page) {
   EXPECT_NEAR(got.scale.factor, scale, 0.002 * scale);
   EXPECT_EQ(got.anchor, layout::GAME_PICTURE_ANCHOR);
   const Reach reach = reachOf(page.name, scale);
-  if (reach == Reach::LocatedOnly) return;
-  EXPECT_EQ(got.text, want.text) << describe(got) << "\n" << describe(want);
-  EXPECT_EQ(got.cells, want.cells);
-  EXPECT_EQ(got.pitch, want.pitch);
   if (reach == Reach::Exact) {
     EXPECT_EQ(got.score, want.score);
     EXPECT_EQ(got.tokens, want.tokens);
     EXPECT_EQ(got.scoreRetaken, want.score);
     EXPECT_EQ(got.tokensRetaken, want.tokens);
+  } else {
+    // Where the digits cannot be read yet, no number is guessed: each reads right or as none.
+    for (std::int32_t number : {got.score, got.scoreRetaken})
+      EXPECT_TRUE(number == want.score || number == 0) << number;
+    for (std::int32_t number : {got.tokens, got.tokensRetaken})
+      EXPECT_TRUE(number == want.tokens || number == 0) << number;
   }
+  if (reach == Reach::LocatedOnly) return;
+  EXPECT_EQ(got.text, want.text) << describe(got) << "\n" << describe(want);
+  EXPECT_EQ(got.cells, want.cells);
+  EXPECT_EQ(got.pitch, want.pitch);
   ASSERT_EQ(got.items.size(), want.items.size());
   for (std::size_t i = 0; i < want.items.size(); ++i) {
     EXPECT_LE(std::abs(got.items[i].x - want.items[i].x), 1);

@@ -238,9 +238,8 @@ TEST(SmoothedMatchTest, ToleratesSmoothedEdgesButNotAnotherPicture) {
   EXPECT_FALSE(findTemplateSmoothed(PixelView::of(yellow), PixelView::of(templ), rule));
 }
 
-// The play-again edge (two orange columns) drawn at 67 % and brought back: the smoothed rule
-// misses it, its closest place finds it where it was drawn; a panel without it has no place
-// close enough.
+// The play-again edge (two orange columns) drawn at 67 % and brought back: its closest place is
+// where it was drawn; a panel without it has no place close enough.
 TEST(SmoothedMatchTest, AThinEdgeDrawnSmallerIsFoundAtItsClosestPlace) {
   Bitmap templ = filled(7, 25, rgb(254, 226, 2));
   fill(templ, {0, 0, 1, 24}, rgb(255, 150, 0));
@@ -250,8 +249,6 @@ TEST(SmoothedMatchTest, AThinEdgeDrawnSmallerIsFoundAtItsClosestPlace) {
   fill(page, {28, 18, 40, 42}, rgb(254, 226, 2));
   const double scale = 0.67;
   const Bitmap back = resampleGrid(drawnAt(page, scale), {0, 0, scale}, 60, 60);
-  const SmoothedRule rule{SMOOTHED_NEAR, SMOOTHED_FAR, SMOOTHED_NEAR_SHARE};
-  EXPECT_FALSE(findTemplateSmoothed(PixelView::of(back), PixelView::of(templ), rule));
   const auto found =
       findTemplateClosest(PixelView::of(back), PixelView::of(templ), BUTTON_EDGE_MEAN_SMOOTHED);
   ASSERT_TRUE(found.has_value());
