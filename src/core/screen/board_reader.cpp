@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/image/bitmap_cut.h"
 #include "core/screen/capture_rects.h"
 #include "core/screen/game_layout.h"
 
@@ -197,9 +198,14 @@ bool BoardReader::sampleCell(balloon& cell, ScreenPoint centre) {
 bool BoardReader::findFineDetail(const Bitmap& bitmap, int id, ScreenPoint& point) {
   const std::optional<SmoothedRule> rule = capture_.smoothedRule();
   if (!rule) return capture_.findResourceTemplateInBitmap(bitmap, id, point);
-  capture_.setSmoothedRule(SmoothedRule{SMOOTHED_FINE_NEAR, rule->farLimit, rule->nearShare});
-  const bool found = capture_.findResourceTemplateInBitmap(bitmap, id, point);
+  capture_.setSmoothedRule(
+      SmoothedRule{SMOOTHED_FINE_NEAR, rule->farLimit, rule->nearShare, rule->thinDetailLost});
+  bool found = capture_.findResourceTemplateInBitmap(bitmap, id, point);
   capture_.setSmoothedRule(rule);
+  // Drawn below 110 % the crate's window blurs past even that rule: its closest place counts.
+  const Bitmap* templ = capture_.templates().find(id);
+  if (!found && rule->thinDetailLost && templ != nullptr)
+    found = ScreenCapture::findClosestInBitmap(bitmap, *templ, point, CRATE_MEAN_SMOOTHED);
   return found;
 }
 
@@ -216,6 +222,23 @@ void BoardReader::findItemPoints() {
     markAround(capture, p, ITEM_MARK_RADIUS);
   }
   capture_.setMatchTolerance(0);
+  const Bitmap* item = capture_.templates().find(TPL_ITEM);
+  if (!capture_.thinDetailLost() || item == nullptr || item->width() < 3 || item->height() < 3)
+    return;
+  // Drawn below 110 % a sand bag's one-pixel rim melts into the sky, but its inside keeps its
+  // flat colours: the rest are found by the closest place of the inside.
+  const Bitmap inside = cutRegion(*item, 1, 1, item->width() - 2, item->height() - 2);
+  while (ScreenCapture::findClosestInBitmap(capture, inside, p, ITEM_INSIDE_MEAN_SMOOTHED) &&
+         !wasSeen(seen, p)) {
+    seen.push_back(p);
+    // The whole template's centre, as the other sand bags give theirs.
+    records_.itemPoints.push_back(
+        {p.x + region.left + (item->width() / 2 - 1 - inside.width() / 2),
+         p.y + region.top + (item->height() / 2 - 1 - inside.height() / 2)});
+    markAround(capture, p, ITEM_MARK_RADIUS);
+  }
+  std::sort(records_.itemPoints.begin(), records_.itemPoints.end(),
+            [](ScreenPoint a, ScreenPoint b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
 }
 
 void BoardReader::captureBoardPicture(const Rect& rect) {

@@ -1,5 +1,7 @@
 #include "core/screen/button_markers.h"
 
+#include <cstdlib>
+
 #include "core/game/snapshot.h"
 #include "core/screen/capture_rects.h"
 #include "core/screen/game_layout.h"
@@ -16,6 +18,17 @@ ButtonMarkers::ButtonMarkers(ScreenCapture& capture, GameArea& area,
 bool ButtonMarkers::findFirst(std::span<const int> ids, ScreenPoint& point, const Rect& area) {
   for (int id : ids) {
     if (findTemplateIn(capture_, id, point, area)) return true;
+  }
+  return false;
+}
+
+bool ButtonMarkers::findFacebookLettering(ScreenPoint& point, const Rect& area) {
+  if (findFirst(FB_PLAY_AGAIN_TEMPLATES, point, area)) return true;
+  if (!capture_.thinDetailLost()) return false;
+  // Brought back from below 125 %, the small lettering passes only at its closest place.
+  for (int id : FB_PLAY_AGAIN_TEMPLATES) {
+    if (capture_.findClosestResourceTemplate(id, point, area, FB_LETTERING_MEAN_SMOOTHED))
+      return true;
   }
   return false;
 }
@@ -48,7 +61,12 @@ char ButtonMarkers::detectPlayAgain() {
     capture_.setMatchTolerance(BUTTON_ANCHOR_TOLERANCE);
     rect = PLAY_AGAIN_BUTTON_SEARCH.at(a);
     for (int id : BUTTON_ANCHOR_TEMPLATES) {
-      if (!findTemplateIn(capture_, id, p, rect)) continue;
+      if (!findThinTemplateIn(capture_, id, p, rect, BUTTON_EDGE_MEAN_SMOOTHED)) continue;
+      // At a scale the anchor lies exactly where the sky panel puts it; an edge found within the
+      // slack of it is the anchor's own edge, which smoothing may have moved by a pixel.
+      if (capture_.smoothed() && std::abs(p.x - a.x) <= SCALED_ANCHOR_SLACK &&
+          std::abs(p.y - a.y) <= SCALED_ANCHOR_SLACK)
+        p = a;
       // Only the first edge template that matches is put to the test.
       if (area_.passesButtonTest(p)) {
         rect = PLAY_AGAIN_BUTTON_BODY.at(p);
@@ -59,7 +77,7 @@ char ButtonMarkers::detectPlayAgain() {
   }
   if (result == MARK_CLEAR) {
     capture_.setMatchTolerance(PLAY_AGAIN_LETTERING_TOLERANCE);
-    if (window_.facebookHost && findFirst(FB_PLAY_AGAIN_TEMPLATES, p, FB_PLAY_AGAIN_SEARCH.at(a))) {
+    if (window_.facebookHost && findFacebookLettering(p, FB_PLAY_AGAIN_SEARCH.at(a))) {
       rect = FB_PLAY_AGAIN_BODY.at(p);
       result = MARK_SET;
     }

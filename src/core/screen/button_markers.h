@@ -22,6 +22,8 @@ class ButtonMarkers {
  private:
   // The first of the templates, in order, that matches in the area.
   bool findFirst(std::span<const int> ids, ScreenPoint& point, const Rect& area);
+  // The Facebook layout's play-again lettering, at any scale.
+  bool findFacebookLettering(ScreenPoint& point, const Rect& area);
 
   ScreenCapture& capture_;
   GameArea& area_;

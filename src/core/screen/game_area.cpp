@@ -90,7 +90,7 @@ bool GameArea::findButtonAnchor(const Rect& area) {
   records_.playAgainAtLeft = false;
   for (int id : BUTTON_ANCHOR_TEMPLATES) {
     ScreenPoint p;
-    if (!findTemplateIn(capture_, id, p, area)) continue;
+    if (!findThinTemplateIn(capture_, id, p, area, BUTTON_EDGE_MEAN_SMOOTHED)) continue;
     records_.anchorMatch = p;
     // Only the first edge template that matches is put to the test.
     if (!passesButtonTest(p)) return false;

@@ -173,6 +173,23 @@ inline constexpr int SMOOTHED_FAR = 160;
 // same renderings, at 90 % to 133 % up to a third of its pixels lie beyond SMOOTHED_NEAR, all
 // within 119. (The sand bag, as small, would match balloons' highlights at this limit.)
 inline constexpr int SMOOTHED_FINE_NEAR = 100;
+// Thin strokes drawn below 100 % and brought back lose most of their contrast: the play-again
+// button's orange edge (two pixels wide) at 67 % has 14 % of its pixels beyond SMOOTHED_NEAR.
+// Its closest place counts instead, within this mean difference per channel: measured at 67 %
+// to 300 % 3 to 14 at the edge, 38 or more at the closest place of any other page.
+inline constexpr int BUTTON_EDGE_MEAN_SMOOTHED = 20;
+// The Facebook layout's play-again lettering, the same way: 19 to 37 at the button below 125 %,
+// 80 or more where the playing screen shows no button.
+inline constexpr int FB_LETTERING_MEAN_SMOOTHED = 50;
+// The crate's window below 110 %: 27 to 41 at the crate from 67 %, 65 or more at the closest
+// place in the top row of any board without one.
+inline constexpr int CRATE_MEAN_SMOOTHED = 50;
+// A sand bag's inside (the template without its one-pixel rim) below 110 %: 8 to 14 at the sand
+// bags from 67 % to 150 %, 23 or more at the closest place elsewhere in the sky and the board.
+inline constexpr int ITEM_INSIDE_MEAN_SMOOTHED = 18;
+// Below this scale those thin details are looked for at their closest place too (the Facebook
+// lettering was missed up to 112.5 %); above it the smoothed rule finds them all, at no extra cost.
+inline constexpr double THIN_DETAIL_LOST_BELOW = 1.25;
 
 inline constexpr AnchorRect BOARD_PICTURE{-322, -276, -17, -16};
 inline constexpr AnchorRect BOARD_PICTURE_WITH_ITEMS{-315, -374, -26, 24};

@@ -157,8 +157,8 @@ std::optional<GameScale> findGameScale(const Bitmap& picture) {
   return findGameScale(picture, {0, 0, picture.width() - 1, picture.height() - 1});
 }
 
-SmoothedRule smoothedRuleAt(double) {
-  return {SMOOTHED_NEAR, SMOOTHED_FAR, SMOOTHED_NEAR_SHARE};
+SmoothedRule smoothedRuleAt(double factor) {
+  return {SMOOTHED_NEAR, SMOOTHED_FAR, SMOOTHED_NEAR_SHARE, factor < THIN_DETAIL_LOST_BELOW};
 }
 
 Bitmap gamePicture(const Bitmap& windowPicture, const GameScale& scale) {

@@ -22,7 +22,12 @@ std::string RecogTextReader::readText(int font, const Rect& rect, std::uint32_t 
   Bitmap crisp = capture_.windowSnapshot();
   sharpenText(crisp, rect, textColour);
   recog_.setContext(crisp, font);
-  return recog_.readText(rect, textColour, otherColour, tolerance, GLYPH_GAP, TIGHTEN_GLYPHS);
+  const std::string text =
+      recog_.readText(rect, textColour, otherColour, tolerance, GLYPH_GAP, TIGHTEN_GLYPHS);
+  // A glyph that matches no pattern there means strokes ran together: the number is not
+  // guessed from the glyphs that were left (at 67 % 98765432 read as 7), it reads as none.
+  if (text.find_first_not_of("0123456789") != std::string::npos) return {};
+  return text;
 }
 
 NumberReaders::NumberReaders(DigitTextReader& reader, const LocatedGame& game,

@@ -101,6 +101,26 @@ bool ScreenCapture::findResourceTemplateInBitmap(const Bitmap& bitmap, int id, S
   return found;
 }
 
+bool ScreenCapture::findClosestResourceTemplate(int id, ScreenPoint& point, const Rect& rect,
+                                                int meanLimit) {
+  const Bitmap* templ = templates_.find(id);
+  if (templ == nullptr) return false;
+  const Bitmap region = captureRegion(rect.left, rect.top, rect.right, rect.bottom);
+  const auto found = findTemplateClosest(PixelView::of(region), PixelView::of(*templ), meanLimit);
+  if (!found) return false;
+  point = centreOf({found->x + rect.left, found->y + rect.top}, templ->width(), templ->height());
+  if (matchLog_ != nullptr) matchLog_->push_back({id, point, false, templates_.isTaught(id)});
+  return true;
+}
+
+bool ScreenCapture::findClosestInBitmap(const Bitmap& bitmap, const Bitmap& templ,
+                                        ScreenPoint& point, int meanLimit) {
+  const auto found = findTemplateClosest(PixelView::of(bitmap), PixelView::of(templ), meanLimit);
+  if (!found) return false;
+  point = centreOf(*found, templ.width(), templ.height());
+  return true;
+}
+
 int ScreenCapture::countColourPixels(const Bitmap& bitmap, std::uint32_t colour, int tolerance) {
   return vantro::countColourPixels(PixelView::of(bitmap), colour, tolerance);
 }

@@ -61,6 +61,7 @@ class ScreenCapture {
   // searches match by this rule instead of the tolerance.
   void setSmoothedRule(std::optional<SmoothedRule> rule) { smoothedRule_ = rule; }
   bool smoothed() const { return smoothedRule_.has_value(); }
+  bool thinDetailLost() const { return smoothedRule_ && smoothedRule_->thinDetailLost; }
   const std::optional<SmoothedRule>& smoothedRule() const { return smoothedRule_; }
 
   // Finds the template in the image: the topmost, then leftmost, place where every template
@@ -76,6 +77,13 @@ class ScreenCapture {
   bool findResourceTemplate(int id, ScreenPoint& point, int left, int top, int right, int bottom);
   // Matches a carried template in the given bitmap; the point is in the bitmap's coordinates.
   bool findResourceTemplateInBitmap(const Bitmap& bitmap, int id, ScreenPoint& point);
+  // A carried template's closest place in a rectangle of the window picture, by
+  // findTemplateClosest; the point is the template's centre in window-picture coordinates.
+  bool findClosestResourceTemplate(int id, ScreenPoint& point, const Rect& rect, int meanLimit);
+  // The same in the given bitmap, with a template given; the point is the template's centre in
+  // the bitmap's coordinates.
+  static bool findClosestInBitmap(const Bitmap& bitmap, const Bitmap& templ, ScreenPoint& point,
+                                  int meanLimit);
 
   // --- Counting and marking ------------------------------------------------------------------
   // Pixels within `tolerance` of a 0x00BBGGRR colour on every channel.

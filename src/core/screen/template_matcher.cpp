@@ -237,4 +237,42 @@ std::optional<ScreenPoint> findTemplateSmoothed(const PixelView& image, const Pi
   return std::nullopt;
 }
 
+namespace {
+
+// The sum of the byte differences of two rows of `count` bytes.
+long rowDifference(const std::uint8_t* a, const std::uint8_t* b, int count) {
+  long sum = 0;
+  int i = 0;
+#ifdef VANTRO_MATCHER_SSE2
+  for (; i + 16 <= count; i += 16) {
+    const __m128i sad = _mm_sad_epu8(load16(a + i), load16(b + i));
+    sum += _mm_cvtsi128_si32(sad) + _mm_cvtsi128_si32(_mm_srli_si128(sad, 8));
+  }
+#endif
+  for (; i < count; ++i) sum += std::abs(a[i] - b[i]);
+  return sum;
+}
+
+}  // namespace
+
+std::optional<ScreenPoint> findTemplateClosest(const PixelView& image, const PixelView& templ,
+                                               int meanLimit) {
+  if (!sizesAllowMatch(image, templ, meanLimit)) return std::nullopt;
+  // Sums stay exact: a mean within the limit is a sum within limit x channels x pixels.
+  const long limit = static_cast<long>(meanLimit) * 3 * templ.width * templ.height;
+  std::optional<ScreenPoint> best;
+  long bestSum = limit + 1;
+  for (int y = 0; y <= image.height - templ.height; ++y)
+    for (int x = 0; x <= image.width - templ.width; ++x) {
+      long sum = 0;
+      for (int r = 0; r < templ.height && sum < bestSum; ++r)
+        sum += rowDifference(image.row(y + r) + 3 * x, templ.row(r), 3 * templ.width);
+      if (sum < bestSum) {
+        bestSum = sum;
+        best = ScreenPoint{x, y};
+      }
+    }
+  return best;
+}
+
 }  // namespace vantro

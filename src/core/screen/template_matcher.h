@@ -40,8 +40,18 @@ struct SmoothedRule {
   int nearLimit = 0;
   int farLimit = 0;
   double nearShare = 1.0;
+  // Drawn this small, thin strokes (an edge two pixels wide, small lettering, a crate's window,
+  // a sand bag's rim) blur past the rule: those are also looked for at their closest place.
+  bool thinDetailLost = false;
 };
 std::optional<ScreenPoint> findTemplateSmoothed(const PixelView& image, const PixelView& templ,
                                                 const SmoothedRule& rule);
+
+// The rule for a template whose few thin strokes the browser smoothed past the smoothed rule
+// (an edge two pixels wide, small lettering, drawn smaller than 100 %): the candidate whose
+// pixels lie closest to the template (the least sum of channel differences; the first in reading
+// order among equals), when their mean difference per channel is at most `meanLimit`.
+std::optional<ScreenPoint> findTemplateClosest(const PixelView& image, const PixelView& templ,
+                                               int meanLimit);
 
 }  // namespace vantro

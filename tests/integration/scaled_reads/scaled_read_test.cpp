@@ -123,22 +123,17 @@ double onWindow(double pagePixel, double scale, int pageAt) {
   return pageAt + (pagePixel + 0.5) * scale;
 }
 
-// How far the read of a page at a scale goes today. Not exact yet: the crate's window and the
-// sand bag (fine detail) below 110 %, the ordinary result screen's digits below 110 % (strokes
-// and gaps one pixel wide merge when the page is drawn smaller), the Facebook result screen
-// below 125 % (its play-again button is not recognised, so it is read as a board) and the
-// Facebook page's sand bags below 90 %; there the game is found at its scale and the rest of
-// the read is not compared. The ordinary result screen at 67 % is not found at all (the
-// play-again edge, two pixels of orange, is smoothed past the rule): it must then not be
-// located anywhere else.
-enum class Reach { Exact, LocatedOnly, NotFound };
+// How far the read of a page at a scale goes today. Not exact yet: the result screens' digits
+// below 110 % (ordinary) and 125 % (Facebook), whose strokes and gaps one pixel wide merge when
+// the page is drawn smaller: there the rest of the read is compared. The Facebook result screen
+// at 67 %: its play-again button lies farthest right, where the scale measured 0.13 % low puts a
+// click's edge 0.4 pixel outside the button, so only its place is compared.
+enum class Reach { Exact, AllButNumbers, LocatedOnly };
 
 Reach reachOf(const std::string& pageName, double scale) {
-  if (pageName == "result" && scale < 0.7) return Reach::NotFound;
-  if (pageName == "items") return scale >= 1.1 ? Reach::Exact : Reach::LocatedOnly;
-  if (pageName == "result") return scale >= 1.1 ? Reach::Exact : Reach::LocatedOnly;
-  if (pageName == "result-facebook") return scale >= 1.25 ? Reach::Exact : Reach::LocatedOnly;
-  if (pageName == "facebook") return scale >= 0.9 ? Reach::Exact : Reach::LocatedOnly;
+  if (pageName == "result") return scale >= 1.1 ? Reach::Exact : Reach::AllButNumbers;
+  if (pageName == "result-facebook" && scale < 0.7) return Reach::LocatedOnly;
+  if (pageName == "result-facebook") return scale >= 1.25 ? Reach::Exact : Reach::AllButNumbers;
   return Reach::Exact;
 }
 
@@ -153,23 +148,21 @@ void checkPage(const std::string& scaleName, const Page& page) {
   const Seen want = readPage(reference, page.facebook);
   const Seen got = readPage(scaled, page.facebook);
   ASSERT_TRUE(want.located) << describe(want);
-  const Reach reach = reachOf(page.name, scale);
-  if (reach == Reach::NotFound) {
-    EXPECT_FALSE(got.located) << describe(got);
-    return;
-  }
   ASSERT_TRUE(got.located) << describe(got);
   EXPECT_TRUE(want.scale.isUnit());
   EXPECT_NEAR(got.scale.factor, scale, 0.002 * scale);
   EXPECT_EQ(got.anchor, layout::GAME_PICTURE_ANCHOR);
-  if (reach != Reach::Exact) return;
+  const Reach reach = reachOf(page.name, scale);
+  if (reach == Reach::Exact) {
+    EXPECT_EQ(got.score, want.score);
+    EXPECT_EQ(got.tokens, want.tokens);
+    EXPECT_EQ(got.scoreRetaken, want.score);
+    EXPECT_EQ(got.tokensRetaken, want.tokens);
+  }
+  if (reach == Reach::LocatedOnly) return;
   EXPECT_EQ(got.text, want.text) << describe(got) << "\n" << describe(want);
   EXPECT_EQ(got.cells, want.cells);
   EXPECT_EQ(got.pitch, want.pitch);
-  EXPECT_EQ(got.score, want.score);
-  EXPECT_EQ(got.tokens, want.tokens);
-  EXPECT_EQ(got.scoreRetaken, want.score);
-  EXPECT_EQ(got.tokensRetaken, want.tokens);
   ASSERT_EQ(got.items.size(), want.items.size());
   for (std::size_t i = 0; i < want.items.size(); ++i) {
     EXPECT_LE(std::abs(got.items[i].x - want.items[i].x), 1);

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <random>
 
 #include "core/app/view/status_texts.h"
+#include "core/image/bitmap_cut.h"
 #include "core/image/cx_image.h"
 #include "core/image/resample.h"
 #include "core/screen/game_layout.h"
@@ -234,6 +236,74 @@ TEST(SmoothedMatchTest, ToleratesSmoothedEdgesButNotAnotherPicture) {
   // Yellow alone, without the orange edge, is not the template.
   const Bitmap yellow = filled(40, 40, rgb(254, 226, 2));
   EXPECT_FALSE(findTemplateSmoothed(PixelView::of(yellow), PixelView::of(templ), rule));
+}
+
+// The play-again edge (two orange columns) drawn at 67 % and brought back: its closest place is
+// where it was drawn; a panel without it has no place close enough.
+TEST(SmoothedMatchTest, AThinEdgeDrawnSmallerIsFoundAtItsClosestPlace) {
+  Bitmap templ = filled(7, 25, rgb(254, 226, 2));
+  fill(templ, {0, 0, 1, 24}, rgb(255, 150, 0));
+  Bitmap page = filled(60, 60, rgb(20, 30, 70));
+  for (int y = 0; y < 25; ++y)
+    for (int x = 0; x < 7; ++x) page.setPixel(21 + x, 18 + y, templ.pixel(x, y));
+  fill(page, {28, 18, 40, 42}, rgb(254, 226, 2));
+  const double scale = 0.67;
+  const Bitmap back = resampleGrid(drawnAt(page, scale), {0, 0, scale}, 60, 60);
+  const auto found =
+      findTemplateClosest(PixelView::of(back), PixelView::of(templ), BUTTON_EDGE_MEAN_SMOOTHED);
+  ASSERT_TRUE(found.has_value());
+  EXPECT_LE(std::abs(found->x - 21), 1);
+  EXPECT_LE(std::abs(found->y - 18), 1);
+  const Bitmap panel = filled(60, 60, rgb(20, 30, 70));
+  EXPECT_FALSE(
+      findTemplateClosest(PixelView::of(panel), PixelView::of(templ), BUTTON_EDGE_MEAN_SMOOTHED));
+}
+
+// A sand bag (a tan box in a one-pixel brown rim, a darker diagonal) on the sky drawn at 67 %
+// and brought back: its rim melts into the sky, its inside is found at its closest place; a
+// yellow balloon's body is not that close to it.
+TEST(SmoothedMatchTest, ASandBagDrawnSmallerIsFoundByItsInside) {
+  constexpr std::uint32_t TAN = rgb(232, 200, 150), BROWN = rgb(150, 110, 60);
+  Bitmap bag = filled(10, 9, BROWN);
+  fill(bag, {1, 1, 8, 7}, TAN);
+  for (int i = 0; i < 5; ++i) bag.setPixel(2 + i, 6 - i, rgb(200, 165, 110));
+  const Bitmap inside = cutRegion(bag, 1, 1, 8, 7);
+  Bitmap page = filled(60, 40, SKY);
+  for (int y = 0; y < 9; ++y)
+    for (int x = 0; x < 10; ++x) page.setPixel(13 + x, 11 + y, bag.pixel(x, y));
+  fill(page, {36, 5, 55, 35}, rgb(202, 191, 69));
+  const double scale = 0.67;
+  const Bitmap back = resampleGrid(drawnAt(page, scale), {0, 0, scale}, 60, 40);
+  const auto found =
+      findTemplateClosest(PixelView::of(back), PixelView::of(inside), ITEM_INSIDE_MEAN_SMOOTHED);
+  ASSERT_TRUE(found.has_value());
+  EXPECT_LE(std::abs(found->x - 14), 1);
+  EXPECT_LE(std::abs(found->y - 12), 1);
+  const Bitmap balloon = cutRegion(back, 30, 0, 59, 39);
+  EXPECT_FALSE(findTemplateClosest(PixelView::of(balloon), PixelView::of(inside),
+                                   ITEM_INSIDE_MEAN_SMOOTHED));
+}
+
+// Of the places within the limit the closest wins, the first in reading order among equals; a
+// template larger than the image or a negative limit has none.
+TEST(SmoothedMatchTest, TheClosestPlaceIsTheOneWithTheLeastDifference) {
+  const Bitmap templ = filled(2, 2, rgb(100, 100, 100));
+  Bitmap image = filled(8, 4, rgb(130, 130, 130));
+  fill(image, {1, 0, 2, 1}, rgb(110, 110, 110));
+  fill(image, {5, 2, 6, 3}, rgb(104, 104, 104));
+  struct Case {
+    int limit;
+    std::optional<ScreenPoint> want;
+  };
+  for (const Case& c : {Case{30, ScreenPoint{5, 2}}, Case{4, ScreenPoint{5, 2}},
+                        Case{3, std::nullopt}, Case{-1, std::nullopt}}) {
+    SCOPED_TRACE(c.limit);
+    EXPECT_EQ(findTemplateClosest(PixelView::of(image), PixelView::of(templ), c.limit), c.want);
+  }
+  const Bitmap twins = filled(6, 2, rgb(100, 100, 100));
+  EXPECT_EQ(findTemplateClosest(PixelView::of(twins), PixelView::of(templ), 0),
+            (ScreenPoint{0, 0}));
+  EXPECT_FALSE(findTemplateClosest(PixelView::of(templ), PixelView::of(twins), 255));
 }
 
 TEST(SmoothedTextTest, DigitsBecomeTextOrPanelByWhichTheyAreNearer) {
