@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "core/common/geometry.h"
+#include "platform/wayland/pointer_position.h"
 
 using GDBusConnection = struct _GDBusConnection;
 using GMainContext = struct _GMainContext;
@@ -46,9 +47,12 @@ class PortalSession {
   PortalSession(const PortalSession&) = delete;
   PortalSession& operator=(const PortalSession&) = delete;
 
-  // Pixels of the pointer session's stream, which match the shared monitor's one to one. False
-  // when the pointer is not granted or the portal refused the call.
-  bool movePointer(int x, int y);
+  // A position in the logical coordinates of the pointer session's stream (see pointerSpace).
+  // False when the pointer is not granted or the portal refused the call.
+  bool movePointer(PointerPosition position);
+  // The extent of the pointer's coordinates, as the portal reported the pointer session's stream;
+  // zero until the pointer is granted.
+  PixelSize pointerSpace();
   // A Linux input button code (BTN_LEFT 0x110, BTN_RIGHT 0x111, BTN_MIDDLE 0x112).
   bool setButton(int code, bool pressed);
   // Asks the portal, on the handshake's thread, for a fresh PipeWire connection to the shared
@@ -75,6 +79,7 @@ class PortalSession {
   std::mutex pointerMutex_;
   std::string pointerSession_;  // empty until the pointer is granted
   std::uint32_t pointerNode_ = 0;
+  PixelSize pointerSize_;
   std::thread worker_;
 };
 
