@@ -377,19 +377,20 @@ bool notify(GDBusConnection* connection, const char* method, GVariant* parameter
 
 }  // namespace
 
-bool PortalSession::movePointer(PointerPosition position) {
+bool PortalSession::movePointer(DesktopPoint pixel, PixelSize frame) {
   const std::lock_guard lock(pointerMutex_);
   if (pointerSession_.empty()) return false;
+  const PointerMove move = pointerMove(pixel, frame, pointerSize_);
   GVariantBuilder options;
   g_variant_builder_init(&options, G_VARIANT_TYPE_VARDICT);
-  return notify(connection_, "NotifyPointerMotionAbsolute",
-                g_variant_new("(oa{sv}udd)", pointerSession_.c_str(), &options, pointerNode_,
-                              position.x, position.y));
-}
-
-PixelSize PortalSession::pointerSpace() {
-  const std::lock_guard lock(pointerMutex_);
-  return pointerSize_;
+  const bool placed = notify(connection_, "NotifyPointerMotionAbsolute",
+                             g_variant_new("(oa{sv}udd)", pointerSession_.c_str(), &options,
+                                           pointerNode_, move.absolute.x, move.absolute.y));
+  if (!placed || move.relative == PointerPosition{}) return placed;
+  g_variant_builder_init(&options, G_VARIANT_TYPE_VARDICT);
+  return notify(connection_, "NotifyPointerMotion",
+                g_variant_new("(oa{sv}dd)", pointerSession_.c_str(), &options, move.relative.x,
+                              move.relative.y));
 }
 
 bool PortalSession::setButton(int code, bool pressed) {

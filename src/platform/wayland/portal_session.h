@@ -47,12 +47,9 @@ class PortalSession {
   PortalSession(const PortalSession&) = delete;
   PortalSession& operator=(const PortalSession&) = delete;
 
-  // A position in the logical coordinates of the pointer session's stream (see pointerSpace).
-  // False when the pointer is not granted or the portal refused the call.
-  bool movePointer(PointerPosition position);
-  // The extent of the pointer's coordinates, as the portal reported the pointer session's stream;
-  // zero until the pointer is granted.
-  PixelSize pointerSpace();
+  // Puts the pointer on a pixel of the pictures of a monitor `frame` pixels large (see
+  // pointerMove). False when the pointer is not granted or the portal refused a call.
+  bool movePointer(DesktopPoint pixel, PixelSize frame);
   // A Linux input button code (BTN_LEFT 0x110, BTN_RIGHT 0x111, BTN_MIDDLE 0x112).
   bool setButton(int code, bool pressed);
   // Asks the portal, on the handshake's thread, for a fresh PipeWire connection to the shared

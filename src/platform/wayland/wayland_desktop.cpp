@@ -337,7 +337,7 @@ void WaylandDesktop::moveMouseTo(int x, int y) {
     const std::lock_guard lock(mutex_);
     pointer_ = {x, y};
   }
-  portal_->movePointer(pointerPosition({x, y}, screenSize(), portal_->pointerSpace()));
+  portal_->movePointer({x, y}, screenSize());
 }
 
 void WaylandDesktop::pressButton(MouseButton button) {

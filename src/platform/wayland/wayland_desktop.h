@@ -82,7 +82,7 @@ class WaylandDesktop final : public Desktop {
 
   // Where this program last put the pointer: Wayland does not say where the user moved it.
   DesktopPoint cursorPosition() override;
-  // A pixel of the captured monitor; the portal is given it in its stream's logical coordinates.
+  // A pixel of the captured monitor, reached as pointerMove says.
   void moveMouseTo(int x, int y) override;
   void pressButton(MouseButton button) override;
   void releaseButton(MouseButton button) override;

@@ -173,22 +173,32 @@ class WaylandGame {
   async approvePortalDialogs() {
     await this.waitForLog(/status 0 Waiting for your permission to share the screen/, 30000);
     await this.waitForDialog();
-    this.driver('click', ...DIALOG.screenMonitorRow, ...DIALOG.shareButton);
+    this.driver('click', ...DIALOG.screenMonitorRow);
+    // Share is pale until a monitor is chosen.
+    await this.waitForShareButton((sum) => sum < 550, 'the Share button enabled');
+    this.driver('click', ...DIALOG.shareButton);
     await this.waitForLog(/status 0 Waiting for your permission to use the pointer/, 20000);
     await this.waitForDialog();
-    this.driver('click', ...DIALOG.remoteInteractionSwitch, ...DIALOG.shareButton);
+    this.driver('click', ...DIALOG.remoteInteractionSwitch);
+    await sleep(500);
+    this.driver('click', ...DIALOG.shareButton);
   }
 
   // A dialog a moment after its Share button is drawn on the monitor (light, where the desktop
   // behind is dark blue), so that it takes the clicks: on a loaded machine or a scaled monitor it
-  // comes later than the portal says it is asking.
+  // comes later than the portal says it is asking, and takes a while to answer a click.
   async waitForDialog() {
     await sleep(1500);
-    await waitUntil(() => {
-      const [r, g, b] = this.shot().rgb(...DIALOG.shareButton);
-      return r + g + b > 350;
-    }, 20000, 'the portal\'s dialog on the screen');
+    await this.waitForShareButton((sum) => sum > 350, 'the portal\'s dialog on the screen');
     await sleep(300);
+  }
+
+  // Until the sum of the Share button's red, green and blue passes `test`.
+  waitForShareButton(test, what) {
+    return waitUntil(() => {
+      const [r, g, b] = this.shot().rgb(...DIALOG.shareButton);
+      return test(r + g + b);
+    }, 20000, what);
   }
 
   // Presses vantro's AutoPlay button, found by its pixels: the upper right one of the four
