@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "core/common/geometry.h"
-#include "platform/wayland/pointer_position.h"
+#include "platform/wayland/pointer_move.h"
 
 using GDBusConnection = struct _GDBusConnection;
 using GMainContext = struct _GMainContext;

@@ -1,4 +1,4 @@
-#include "platform/wayland/pointer_position.h"
+#include "platform/wayland/pointer_move.h"
 
 #include <gtest/gtest.h>
 
