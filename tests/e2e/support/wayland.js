@@ -169,36 +169,25 @@ class WaylandGame {
   }
 
   // Answers both of the portal's dialogs as a user who allows everything: the screen (the
-  // monitor chosen, "Remember this selection" left on) and remote interaction switched on.
+  // monitor chosen, "Remember this selection" left on) and remote interaction switched on. On a
+  // loaded machine or a scaled monitor a dialog may come up or answer late: the screen's dialog
+  // is answered again (the same monitor chosen) until the portal moves on. The pointer's is
+  // answered once, since a second click on its switch would turn it off again.
   async approvePortalDialogs() {
     await this.waitForLog(/status 0 Waiting for your permission to share the screen/, 30000);
-    await this.waitForDialog();
-    this.driver('click', ...DIALOG.screenMonitorRow);
-    // Share is pale until a monitor is chosen.
-    await this.waitForShareButton((sum) => sum < 550, 'the Share button enabled');
-    this.driver('click', ...DIALOG.shareButton);
-    await this.waitForLog(/status 0 Waiting for your permission to use the pointer/, 20000);
-    await this.waitForDialog();
-    this.driver('click', ...DIALOG.remoteInteractionSwitch);
-    await sleep(500);
-    this.driver('click', ...DIALOG.shareButton);
-  }
-
-  // A dialog a moment after its Share button is drawn on the monitor (light, where the desktop
-  // behind is dark blue), so that it takes the clicks: on a loaded machine or a scaled monitor it
-  // comes later than the portal says it is asking, and takes a while to answer a click.
-  async waitForDialog() {
-    await sleep(1500);
-    await this.waitForShareButton((sum) => sum > 350, 'the portal\'s dialog on the screen');
-    await sleep(300);
-  }
-
-  // Until the sum of the Share button's red, green and blue passes `test`.
-  waitForShareButton(test, what) {
-    return waitUntil(() => {
-      const [r, g, b] = this.shot().rgb(...DIALOG.shareButton);
-      return test(r + g + b);
-    }, 20000, what);
+    for (let attempt = 1; ; attempt++) {
+      await sleep(1500);
+      this.driver('click', ...DIALOG.screenMonitorRow, ...DIALOG.shareButton);
+      try {
+        await this.waitForLog(/status 0 Waiting for your permission to use the pointer/, 10000);
+        break;
+      } catch (error) {
+        if (attempt === 3) throw error;
+        console.log(`the screen's dialog answered once more (${attempt})`);
+      }
+    }
+    await sleep(1500 * Math.max(1, SCALE));
+    this.driver('click', ...DIALOG.remoteInteractionSwitch, ...DIALOG.shareButton);
   }
 
   // Presses vantro's AutoPlay button, found by its pixels: the upper right one of the four
@@ -228,6 +217,21 @@ class WaylandGame {
     const face = rows.filter((r) => r.y - top.y < 30 * SCALE);
     const middle = face[Math.floor(face.length / 2)];
     this.driver('click', middle.x, middle.y);
+  }
+
+  // Turns AutoPlay on with vantro's button, pressed again when vantro did not take the press:
+  // the portal's pointer dialog may still be closing when the game is already seen.
+  async startAutoPlay() {
+    for (let attempt = 1; ; attempt++) {
+      this.pressAutoPlay();
+      try {
+        await this.waitForLog(/ auto-play on/, 10000);
+        return;
+      } catch (error) {
+        if (attempt === 3) throw error;
+        console.log(`AutoPlay pressed once more (${attempt})`);
+      }
+    }
   }
 
   // Vantro's statistics as last logged.

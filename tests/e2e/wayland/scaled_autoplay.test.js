@@ -48,8 +48,7 @@ test(`AutoPlay plays a whole game on a monitor at scale ${SCALE}, every press wh
   await game.waitForLog(new RegExp(`status 0 Monitoring game \\(${percent} %\\)`), 60000);
   console.log(`start-up to the first read of the game: ${game.sinceStart(/status 0 Monitoring game/)} ms`);
 
-  game.pressAutoPlay();
-  await game.waitForLog(/ auto-play on/, 10000);
+  await game.startAutoPlay();
   const started = Date.now();
   await waitUntil(async () => {
     const s = await game.state();
