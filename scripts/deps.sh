@@ -11,8 +11,9 @@ declare -A GROUPS_PACKAGES=(
   # plugin draws vantro's window in a Wayland session without XWayland.
   [wayland]="libpipewire-0.3-dev libglib2.0-dev qt6-wayland"
   # A headless Wayland session for its tests: the compositor, the portals with their GNOME
-  # backend, the PipeWire daemon and its session manager, and a session bus.
-  [wayland-session]="mutter xdg-desktop-portal xdg-desktop-portal-gnome pipewire wireplumber dbus dbus-daemon"
+  # backend, the PipeWire daemon and its session manager, and a session bus; gdbus and gsettings
+  # (with the settings daemon) scale its monitor.
+  [wayland-session]="mutter xdg-desktop-portal xdg-desktop-portal-gnome pipewire wireplumber dbus dbus-daemon libglib2.0-bin dconf-service dconf-gsettings-backend"
   [browser]="xvfb chromium openbox x11-utils xdotool imagemagick fonts-dejavu-core"
   [ui]="qt6-base-dev qt6-multimedia-dev fonts-dejavu-core fonts-liberation2"
   # Node.js runs the end-to-end tests; npm installs their playwright-core. npm is asked for only

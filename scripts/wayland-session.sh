@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs a command inside a headless Wayland session of its own: a private session bus, the
 # PipeWire daemon and its session manager, a headless compositor with one monitor (1280x800 unless
-# VANTRO_WAYLAND_MONITOR says otherwise), and the desktop portals (started by the bus when first
-# asked). The command sees WAYLAND_DISPLAY; everything is stopped when it ends, and its exit
-# status is the script's.
+# VANTRO_WAYLAND_MONITOR says otherwise, at scale 1 unless VANTRO_WAYLAND_SCALE does: 2, or a
+# fractional scale such as 1.5 on a monitor it divides into whole logical pixels), and the desktop
+# portals (started by the bus when first asked). The command sees WAYLAND_DISPLAY; everything is
+# stopped when it ends, and its exit status is the script's.
 #   scripts/wayland-session.sh COMMAND [ARGUMENT...]
 # Needs scripts/deps.sh wayland-session.
 set -euo pipefail
@@ -31,6 +32,8 @@ logs="${VANTRO_WAYLAND_SESSION_LOGS:-$XDG_RUNTIME_DIR}"
 children=()
 # shellcheck source=lib/desktop.sh
 source "$(dirname "$0")/lib/desktop.sh"
+# shellcheck source=lib/monitor_scale.sh
+source "$(dirname "$0")/lib/monitor_scale.sh"
 cleanup() {
   # Last started first; each is waited for (within a bound), so the next session starts clean.
   local reversed=() i
@@ -50,6 +53,9 @@ children+=($!)
 # 2 only from 1920x1080 up (set through org.gnome.Mutter.DisplayConfig.ApplyMonitorsConfig).
 monitor="${VANTRO_WAYLAND_MONITOR:-1280x800}"
 [[ $monitor =~ ^[1-9][0-9]{2,3}x[1-9][0-9]{2,3}$ ]] || { echo "wayland-session: not a monitor size: $monitor" >&2; exit 2; }
+scale="${VANTRO_WAYLAND_SCALE:-1}"
+[[ $scale =~ ^[1-4](\.[0-9]{1,3})?$ ]] || { echo "wayland-session: not a monitor scale: $scale" >&2; exit 2; }
+is_whole_scale "$scale" || allow_fractional_scales
 mutter --headless --wayland --no-x11 --wayland-display="$WAYLAND_DISPLAY" \
   --virtual-monitor "$monitor" >"$logs/mutter.log" 2>&1 &
 children+=($!)
@@ -58,6 +64,11 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [[ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]] || { echo "wayland-session: no compositor" >&2; exit 1; }
+if [[ $scale != 1 ]]; then
+  # The compositor's display configuration answers a little after its socket is there.
+  wait_until 10 display_config GetCurrentState || { echo "wayland-session: no display configuration" >&2; exit 1; }
+  set_monitor_scale "$scale" || exit 1
+fi
 # The portals are started by the bus: they must find the compositor.
 dbus-update-activation-environment XDG_RUNTIME_DIR WAYLAND_DISPLAY XDG_CURRENT_DESKTOP \
   XDG_SESSION_TYPE

@@ -359,6 +359,7 @@ void PortalSession::grantPointer() {
     const std::lock_guard lock(pointerMutex_);
     pointerSession_ = session;
     pointerNode_ = node;
+    pointerSize_ = size;
   }
   report(PortalStage::Ready, {});
 }
@@ -376,14 +377,20 @@ bool notify(GDBusConnection* connection, const char* method, GVariant* parameter
 
 }  // namespace
 
-bool PortalSession::movePointer(int x, int y) {
+bool PortalSession::movePointer(DesktopPoint pixel, PixelSize frame) {
   const std::lock_guard lock(pointerMutex_);
   if (pointerSession_.empty()) return false;
+  const PointerMove move = pointerMove(pixel, frame, pointerSize_);
   GVariantBuilder options;
   g_variant_builder_init(&options, G_VARIANT_TYPE_VARDICT);
-  return notify(connection_, "NotifyPointerMotionAbsolute",
-                g_variant_new("(oa{sv}udd)", pointerSession_.c_str(), &options, pointerNode_,
-                              static_cast<double>(x), static_cast<double>(y)));
+  const bool placed = notify(connection_, "NotifyPointerMotionAbsolute",
+                             g_variant_new("(oa{sv}udd)", pointerSession_.c_str(), &options,
+                                           pointerNode_, move.absolute.x, move.absolute.y));
+  if (!placed || move.relative == PointerPosition{}) return placed;
+  g_variant_builder_init(&options, G_VARIANT_TYPE_VARDICT);
+  return notify(connection_, "NotifyPointerMotion",
+                g_variant_new("(oa{sv}dd)", pointerSession_.c_str(), &options, move.relative.x,
+                              move.relative.y));
 }
 
 bool PortalSession::setButton(int code, bool pressed) {

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "core/common/geometry.h"
+#include "platform/wayland/pointer_move.h"
 
 using GDBusConnection = struct _GDBusConnection;
 using GMainContext = struct _GMainContext;
@@ -46,9 +47,9 @@ class PortalSession {
   PortalSession(const PortalSession&) = delete;
   PortalSession& operator=(const PortalSession&) = delete;
 
-  // Pixels of the pointer session's stream, which match the shared monitor's one to one. False
-  // when the pointer is not granted or the portal refused the call.
-  bool movePointer(int x, int y);
+  // Puts the pointer on a pixel of the pictures of a monitor `frame` pixels large (see
+  // pointerMove). False when the pointer is not granted or the portal refused a call.
+  bool movePointer(DesktopPoint pixel, PixelSize frame);
   // A Linux input button code (BTN_LEFT 0x110, BTN_RIGHT 0x111, BTN_MIDDLE 0x112).
   bool setButton(int code, bool pressed);
   // Asks the portal, on the handshake's thread, for a fresh PipeWire connection to the shared
@@ -75,6 +76,7 @@ class PortalSession {
   std::mutex pointerMutex_;
   std::string pointerSession_;  // empty until the pointer is granted
   std::uint32_t pointerNode_ = 0;
+  PixelSize pointerSize_;
   std::thread worker_;
 };
 

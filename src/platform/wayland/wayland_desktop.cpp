@@ -1,5 +1,7 @@
 #include "platform/wayland/wayland_desktop.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -282,7 +284,9 @@ WindowHandle WaylandDesktop::windowFromPoint(int x, int y) {
 Bitmap WaylandDesktop::captureScreen(const Rect& inclusive) {
   std::shared_ptr<PipeWireCapture> capture;
   bool settled = true;
-  std::chrono::steady_clock::time_point until;
+  bool seen = true;
+  std::chrono::steady_clock::time_point released;
+  std::chrono::milliseconds limit{};
   Rect patch;
   Bitmap pixels;
   {
@@ -290,19 +294,37 @@ Bitmap WaylandDesktop::captureScreen(const Rect& inclusive) {
     capture = capture_;
     settled = pressSettled_;
     pressSettled_ = true;
-    until = releasedAt_ + std::chrono::milliseconds(FRAME_AFTER_PRESS_WAIT_MS);
+    seen = pressSeen_;
+    released = releasedAt_;
+    limit = std::chrono::milliseconds(settleWait_.limitMs());
     patch = pressPatch_;
-    pixels = std::move(pressPixels_);
+    if (!seen) pixels = pressPixels_;
   }
   if (!capture) {
     const std::lock_guard lock(mutex_);
     return cropFrame(meanwhile_, inclusive);
   }
-  while (!settled && std::chrono::steady_clock::now() < until) {
-    if (capture->crop(patch) != pixels) break;
+  const auto changed = [&] { return capture->crop(patch) != pixels; };
+  // Long after the press, a change there is someone else's doing.
+  const auto watchEnds = released + std::chrono::milliseconds(2 * PressSettleWait::MAX_MS);
+  bool appeared = !seen && std::chrono::steady_clock::now() < watchEnds && changed();
+  while (!settled && !appeared && std::chrono::steady_clock::now() < released + limit) {
     std::this_thread::sleep_for(std::chrono::milliseconds(4));
+    appeared = changed();
   }
+  if (appeared) notePressSeen(released);
   return capture->crop(inclusive);
+}
+
+void WaylandDesktop::notePressSeen(std::chrono::steady_clock::time_point released) {
+  const auto delay = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now() - released);
+  const std::lock_guard lock(mutex_);
+  // A release since then started another press's watch.
+  if (pressSeen_ || releasedAt_ != released) return;
+  pressSeen_ = true;
+  pressPixels_ = {};
+  settleWait_.seen(static_cast<std::uint32_t>(std::min<std::int64_t>(delay.count(), UINT32_MAX)));
 }
 
 DesktopPoint WaylandDesktop::cursorPosition() {
@@ -315,7 +337,7 @@ void WaylandDesktop::moveMouseTo(int x, int y) {
     const std::lock_guard lock(mutex_);
     pointer_ = {x, y};
   }
-  portal_->movePointer(x, y);
+  portal_->movePointer({x, y}, screenSize());
 }
 
 void WaylandDesktop::pressButton(MouseButton button) {
@@ -331,6 +353,7 @@ void WaylandDesktop::releaseButton(MouseButton button) {
   pressPatch_ = {pointer_.x - REACH, pointer_.y - REACH, pointer_.x + REACH, pointer_.y + REACH};
   pressPixels_ = capture_->crop(pressPatch_);
   pressSettled_ = false;
+  pressSeen_ = false;
   lastPress_ = {lastPress_.serial + 1, generation_, clock_.tickCount(), capture_->frameCount()};
 }
 

@@ -14,6 +14,7 @@
 #include "core/platform/desktop.h"
 #include "platform/wayland/pipewire_capture.h"
 #include "platform/wayland/portal_session.h"
+#include "platform/wayland/press_settle_wait.h"
 #include "platform/wayland/stream_watchdog.h"
 
 namespace vantro {
@@ -29,7 +30,6 @@ class WaylandDesktop final : public Desktop {
  public:
   // The handle of the shared monitor, the desktop's one window.
   static constexpr WindowHandle MONITOR = 0x57;
-  static constexpr int FRAME_AFTER_PRESS_WAIT_MS = 600;
   // How often the screen stream's health is looked at.
   static constexpr std::uint32_t WATCH_INTERVAL_MS = 250;
 
@@ -72,15 +72,17 @@ class WaylandDesktop final : public Desktop {
 
   PixelSize screenSize() override;
   // Black until the first frame has come. After this program released a button, the first
-  // capture waits (at most FRAME_AFTER_PRESS_WAIT_MS from the release) until the pixels around
+  // capture waits (from the release, as long as PressSettleWait says) until the pixels around
   // the pointer differ from those at the release: the browser and the compositor show a press's
   // effect some frames later, and a read of an older frame would show the board as it was
   // before the press, so the same move would be pressed again. A press that changes nothing
-  // there costs the whole wait once.
+  // there costs the whole wait once. When the wait ran out, later captures still look for the
+  // effect, so that a late one lengthens the next waits.
   Bitmap captureScreen(const Rect& inclusive) override;
 
   // Where this program last put the pointer: Wayland does not say where the user moved it.
   DesktopPoint cursorPosition() override;
+  // A pixel of the captured monitor, reached as pointerMove says.
   void moveMouseTo(int x, int y) override;
   void pressButton(MouseButton button) override;
   void releaseButton(MouseButton button) override;
@@ -99,6 +101,8 @@ class WaylandDesktop final : public Desktop {
   void onScreenShared(int fd, std::uint32_t node, PixelSize size);
   bool shared();
   void watchStream();
+  // The effect of the press released at `released` has shown: its delay goes to settleWait_.
+  void notePressSeen(std::chrono::steady_clock::time_point released);
 
   std::mutex mutex_;
   PortalStage stage_ = PortalStage::Connecting;
@@ -107,11 +111,13 @@ class WaylandDesktop final : public Desktop {
   std::shared_ptr<PipeWireCapture> capture_;
   DesktopPoint pointer_;
   // The pixels around the pointer when a button was last released, until they changed or the
-  // wait ran out.
+  // wait ran out (pressSettled_), and until they changed or the next release (pressSeen_).
   std::chrono::steady_clock::time_point releasedAt_{};
   Rect pressPatch_{};
   Bitmap pressPixels_;
   bool pressSettled_ = true;
+  bool pressSeen_ = true;
+  PressSettleWait settleWait_;
   Clock& clock_;
   StreamWatchdog watchdog_;       // used by the watching thread only
   std::uint64_t generation_ = 0;  // counts the streams received from the portal

@@ -9,7 +9,7 @@ const { spawn, execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { sleep, waitUntil, configText } = require('./desktop');
+const { Desktop, sleep, waitUntil, configText } = require('./desktop');
 const { vantroLog } = require('./vantro_log');
 const { endChildren } = require('./processes');
 
@@ -20,12 +20,18 @@ const DRIVER = path.join(BINARY_DIR, 'bin', 'vantro-mutter-driver');
 const PROBE = path.join(BINARY_DIR, 'bin', 'vantro-wayland-probe');
 const CHROMIUM = process.env.VANTRO_CHROMIUM || '/usr/bin/chromium';
 
-// The portal's dialogs sit in the middle of the 1280x800 monitor the session script makes.
+// The monitor's scale the session script gave it. Its monitor is 1280x800 logical pixels at
+// every scale here (2560x1600 at 2, 1920x1200 at 1.5); the compositor's pictures and its pointer
+// are in the monitor's own pixels, `SCALE` times as many.
+const SCALE = Number(process.env.VANTRO_WAYLAND_SCALE || 1);
+const physical = (logical) => logical.map((v) => Math.round(v * SCALE));
+
+// The portal's dialogs sit in the middle of the monitor.
 const DIALOG = {
-  shareButton: [852, 273],
-  cancelButton: [430, 273],
-  screenMonitorRow: [640, 426],
-  remoteInteractionSwitch: [830, 472],
+  shareButton: physical([852, 273]),
+  cancelButton: physical([430, 273]),
+  screenMonitorRow: physical([640, 426]),
+  remoteInteractionSwitch: physical([830, 472]),
 };
 
 function skipReason() {
@@ -39,7 +45,8 @@ function skipReason() {
 }
 
 // Marks every press the page receives with the game's state before and after it (as the X11
-// tests do), and keeps a small square in the page's corner changing: the compositor sends a
+// tests do), with its point on the game's canvas in the canvas's own pixels (null off the
+// canvas) and the page's scale then, and keeps a small square in the page's corner changing: the compositor sends a
 // frame only when the screen changes.
 function instrumentPage() {
   window.vantroPresses = [];
@@ -47,9 +54,18 @@ function instrumentPage() {
     const s = window.vantroPractice || {};
     return { screen: s.screen, board: s.board, score: s.score, tokens: s.tokens, games: s.games };
   };
+  const onCanvas = (e) => {
+    const canvas = document.querySelector('canvas');
+    if (!canvas) return null;
+    const r = canvas.getBoundingClientRect();
+    const x = (e.clientX - r.left) * (canvas.width / r.width);
+    const y = (e.clientY - r.top) * (canvas.height / r.height);
+    return x >= 0 && y >= 0 && x < canvas.width && y < canvas.height ? { x, y } : null;
+  };
   window.addEventListener('mousedown', (e) => {
     window.vantroPresses.push({
-      x: e.clientX, y: e.clientY, button: e.button, at: Date.now(), focused: document.hasFocus(), before: snapshot(),
+      x: e.clientX, y: e.clientY, button: e.button, at: Date.now(), focused: document.hasFocus(),
+      canvas: onCanvas(e), ratio: window.devicePixelRatio, before: snapshot(),
     });
   }, true);
   window.addEventListener('mousedown', () => {
@@ -123,7 +139,7 @@ class WaylandGame {
     // The compositor centres the browser; vantro's window comes up at the top-left corner.
     // Moved right, the browser leaves vantro's window off the game, as a user would.
     await sleep(1000);
-    this.driver('drag', 760, 60, 870, 60);
+    this.driver('drag', ...physical([760, 60]), ...physical([870, 60]));
     await sleep(500);
   }
 
@@ -153,31 +169,44 @@ class WaylandGame {
   }
 
   // Answers both of the portal's dialogs as a user who allows everything: the screen (the
-  // monitor chosen, "Remember this selection" left on) and remote interaction switched on.
+  // monitor chosen, "Remember this selection" left on) and remote interaction switched on. On a
+  // loaded machine or a scaled monitor a dialog may come up or answer late: the screen's dialog
+  // is answered again (the same monitor chosen) until the portal moves on. The pointer's is
+  // answered once, since a second click on its switch would turn it off again.
   async approvePortalDialogs() {
     await this.waitForLog(/status 0 Waiting for your permission to share the screen/, 30000);
-    await sleep(1500);
-    this.driver('click', ...DIALOG.screenMonitorRow, ...DIALOG.shareButton);
-    await this.waitForLog(/status 0 Waiting for your permission to use the pointer/, 20000);
-    await sleep(1500);
+    for (let attempt = 1; ; attempt++) {
+      await sleep(1500);
+      this.driver('click', ...DIALOG.screenMonitorRow, ...DIALOG.shareButton);
+      try {
+        await this.waitForLog(/status 0 Waiting for your permission to use the pointer/, 10000);
+        break;
+      } catch (error) {
+        if (attempt === 3) throw error;
+        console.log(`the screen's dialog answered once more (${attempt})`);
+      }
+    }
+    await sleep(1500 * Math.max(1, SCALE));
     this.driver('click', ...DIALOG.remoteInteractionSwitch, ...DIALOG.shareButton);
   }
 
   // Presses vantro's AutoPlay button, found by its pixels: the upper right one of the four
-  // green buttons of vantro's window, left of the browser.
+  // green buttons of vantro's window, left of the browser. The compositor draws the window at
+  // the monitor's scale.
   pressAutoPlay() {
     const shot = this.shot();
     const green = (x, y) => {
       const [r, g, b] = shot.rgb(x, y);
       return g > 110 && r < 90 && b < 90 && g - r > 60;
     };
+    const [left, right, bottom, wide] = physical([120, 240, 600, 80]);
     const rows = [];
-    for (let y = 0; y < Math.min(600, shot.height); y++) {
+    for (let y = 0; y < Math.min(bottom, shot.height); y++) {
       let run = 0;
-      for (let x = 120; x < 240; x++) {
+      for (let x = left; x < right; x++) {
         run = green(x, y) ? run + 1 : 0;
-        if (run >= 80) {
-          rows.push({ x: x - 40, y });
+        if (run >= wide) {
+          rows.push({ x: x - Math.round(wide / 2), y });
           break;
         }
       }
@@ -185,9 +214,24 @@ class WaylandGame {
     if (!rows.length) throw new Error(`vantro's AutoPlay button not found\n${this.diagnostics()}`);
     // The top row of the button's face; its middle lies a few pixels lower.
     const top = rows[0];
-    const face = rows.filter((r) => r.y - top.y < 30);
+    const face = rows.filter((r) => r.y - top.y < 30 * SCALE);
     const middle = face[Math.floor(face.length / 2)];
     this.driver('click', middle.x, middle.y);
+  }
+
+  // Turns AutoPlay on with vantro's button, pressed again when vantro did not take the press:
+  // the portal's pointer dialog may still be closing when the game is already seen.
+  async startAutoPlay() {
+    for (let attempt = 1; ; attempt++) {
+      this.pressAutoPlay();
+      try {
+        await this.waitForLog(/ auto-play on/, 10000);
+        return;
+      } catch (error) {
+        if (attempt === 3) throw error;
+        console.log(`AutoPlay pressed once more (${attempt})`);
+      }
+    }
   }
 
   // Vantro's statistics as last logged.
@@ -215,6 +259,8 @@ class WaylandGame {
   }
 }
 Object.assign(WaylandGame.prototype, vantroLog);
+// Where vantro aimed its moves, in the monitor's pixels, as its log says: read as on X11.
+WaylandGame.prototype.clickPoints = Desktop.prototype.clickPoints;
 
 // vantro-wayland-probe: the Wayland desktop started alone, its report read line by line.
 class Probe {
@@ -249,4 +295,4 @@ class Probe {
   }
 }
 
-module.exports = { WaylandGame, Probe, DIALOG, skipReason };
+module.exports = { WaylandGame, Probe, DIALOG, SCALE, skipReason };

@@ -25,8 +25,7 @@ test('AutoPlay plays whole games through the portals and counts them as the page
   await game.waitForLog(/status 0 Monitoring game\.\.\./, 60000);
   console.log(`start-up to the first read of the game: ${game.sinceStart(/status 0 Monitoring game/)} ms`);
 
-  game.pressAutoPlay();
-  await game.waitForLog(/ auto-play on/, 10000);
+  await game.startAutoPlay();
   await waitUntil(async () => {
     const s = await game.state();
     return s.games >= 2 && s.screen === 'play';
