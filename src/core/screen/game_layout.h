@@ -190,6 +190,10 @@ inline constexpr int ITEM_INSIDE_MEAN_SMOOTHED = 18;
 // Below this scale those thin details are looked for at their closest place too (the Facebook
 // lettering was missed up to 112.5 %); above it the smoothed rule finds them all, at no extra cost.
 inline constexpr double THIN_DETAIL_LOST_BELOW = 1.25;
+// Below this scale the result screens' digits, strokes and gaps one pixel wide, run together
+// when the page is drawn smaller (the Facebook layout's up to 112.5 %, the other's up to 90 %),
+// and two of them may read as one that exists: no number is read rather than a wrong one.
+inline constexpr double DIGITS_MERGE_BELOW = 1.2;
 
 inline constexpr AnchorRect BOARD_PICTURE{-322, -276, -17, -16};
 inline constexpr AnchorRect BOARD_PICTURE_WITH_ITEMS{-315, -374, -26, 24};

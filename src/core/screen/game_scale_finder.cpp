@@ -158,7 +158,8 @@ std::optional<GameScale> findGameScale(const Bitmap& picture) {
 }
 
 SmoothedRule smoothedRuleAt(double factor) {
-  return {SMOOTHED_NEAR, SMOOTHED_FAR, SMOOTHED_NEAR_SHARE, factor < THIN_DETAIL_LOST_BELOW};
+  return {SMOOTHED_NEAR, SMOOTHED_FAR, SMOOTHED_NEAR_SHARE, factor < THIN_DETAIL_LOST_BELOW,
+          factor < DIGITS_MERGE_BELOW};
 }
 
 Bitmap gamePicture(const Bitmap& windowPicture, const GameScale& scale) {

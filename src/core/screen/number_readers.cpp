@@ -18,6 +18,9 @@ std::string RecogTextReader::readText(int font, const Rect& rect, std::uint32_t 
     recog_.setContext(capture_.windowSnapshot(), font);
     return recog_.readText(rect, textColour, otherColour, tolerance, GLYPH_GAP, TIGHTEN_GLYPHS);
   }
+  // Drawn this small, two digits may run together into one that exists (98765432 read as
+  // 9876543 at 90 %): the number is not read rather than misread into the statistics.
+  if (capture_.digitsMerge()) return {};
   // Brought back from another scale, the digits are told from their panel by contrast.
   Bitmap crisp = capture_.windowSnapshot();
   sharpenText(crisp, rect, textColour);

@@ -62,6 +62,7 @@ class ScreenCapture {
   void setSmoothedRule(std::optional<SmoothedRule> rule) { smoothedRule_ = rule; }
   bool smoothed() const { return smoothedRule_.has_value(); }
   bool thinDetailLost() const { return smoothedRule_ && smoothedRule_->thinDetailLost; }
+  bool digitsMerge() const { return smoothedRule_ && smoothedRule_->digitsMerge; }
   const std::optional<SmoothedRule>& smoothedRule() const { return smoothedRule_; }
 
   // Finds the template in the image: the topmost, then leftmost, place where every template

@@ -123,17 +123,17 @@ double onWindow(double pagePixel, double scale, int pageAt) {
   return pageAt + (pagePixel + 0.5) * scale;
 }
 
-// How far the read of a page at a scale goes today. Not exact yet: the result screens' digits
-// below 110 % (ordinary) and 125 % (Facebook), whose strokes and gaps one pixel wide merge when
-// the page is drawn smaller: there the rest of the read is compared. The Facebook result screen
-// at 67 %: its play-again button lies farthest right, where the scale measured 0.13 % low puts a
-// click's edge 0.4 pixel outside the button, so only its place is compared.
-enum class Reach { Exact, AllButNumbers, LocatedOnly };
+// How far the read of a page at a scale goes today. Below 120 % the result screens' digits,
+// whose strokes and gaps one pixel wide merge when the page is drawn smaller, are not read (they
+// read as 0, never as another number): there the rest of the read is compared. The Facebook
+// result screen at 67 %: its play-again button lies farthest right, where the scale measured
+// 0.13 % low puts a click's edge 0.4 pixel outside the button, so only its place is compared.
+enum class Reach { Exact, NumbersUnread, LocatedOnly };
 
 Reach reachOf(const std::string& pageName, double scale) {
-  if (pageName == "result") return scale >= 1.1 ? Reach::Exact : Reach::AllButNumbers;
   if (pageName == "result-facebook" && scale < 0.7) return Reach::LocatedOnly;
-  if (pageName == "result-facebook") return scale >= 1.25 ? Reach::Exact : Reach::AllButNumbers;
+  if (pageName == "result" || pageName == "result-facebook")
+    return scale >= 1.2 ? Reach::Exact : Reach::NumbersUnread;
   return Reach::Exact;
 }
 
@@ -158,6 +158,12 @@ void checkPage(const std::string& scaleName, const Page& page) {
     EXPECT_EQ(got.tokens, want.tokens);
     EXPECT_EQ(got.scoreRetaken, want.score);
     EXPECT_EQ(got.tokensRetaken, want.tokens);
+  }
+  if (reach == Reach::NumbersUnread) {
+    EXPECT_EQ(got.score, 0);
+    EXPECT_EQ(got.tokens, 0);
+    EXPECT_EQ(got.scoreRetaken, 0);
+    EXPECT_EQ(got.tokensRetaken, 0);
   }
   if (reach == Reach::LocatedOnly) return;
   EXPECT_EQ(got.text, want.text) << describe(got) << "\n" << describe(want);

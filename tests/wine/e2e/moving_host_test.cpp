@@ -243,11 +243,6 @@ TEST_F(MovingHostEndToEndTest, NeverPressesAnOverlayAndPlaysOnOnceItIsGone) {
 
 // The host drawn at 150 %, smoothed: a whole game played and counted, every press on the game.
 TEST_F(MovingHostEndToEndTest, PlaysAWholeGameDrawnAt150Percent) {
-  // Not run unless VANTRO_E2E_KNOWN_FAULTS is set, until its cause is found: once in four runs
-  // one press popped nothing (statistics still equal).
-  if (std::getenv("VANTRO_E2E_KNOWN_FAULTS") == nullptr) {
-    GTEST_SKIP() << "known fault: a press that popped nothing at 150 %, once in four runs";
-  }
   startPlaying("seed=8&scale=1.5");
   if (HasFatalFailure()) return;
   ASSERT_EQ(host.scale(), 1.5) << host.title();
