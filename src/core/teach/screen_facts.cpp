@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "core/image/bitmap_cut.h"
@@ -129,6 +130,47 @@ std::optional<std::uint32_t> commonestColour(const Bitmap& picture, const Rect& 
 
 }  // namespace
 
+namespace {
+
+using PixelTest = std::function<bool(int, int)>;
+
+// The pixel nearest to `point` that passes `hit`, looking out ring by ring up to `rings`.
+std::optional<ScreenPoint> nearestHit(ScreenPoint point, int rings, const PixelTest& hit) {
+  for (int r = 0; r <= rings; ++r)
+    for (int dy = -r; dy <= r; ++dy)
+      for (int dx = -r; dx <= r; ++dx)
+        if (hit(point.x + dx, point.y + dy)) return ScreenPoint{point.x + dx, point.y + dy};
+  return std::nullopt;
+}
+
+// The bounding box of the patch of pixels that pass `hit` and touch `start`. `hit` keeps the
+// patch within `reachX` and `reachY` of `point`.
+Rect patchBox(ScreenPoint start, ScreenPoint point, int reachX, int reachY, const PixelTest& hit) {
+  const int w = 2 * reachX + 1;
+  std::vector<bool> seen(static_cast<std::size_t>(w * (2 * reachY + 1)), false);
+  auto index = [&](ScreenPoint p) {
+    return static_cast<std::size_t>((p.y - point.y + reachY) * w + (p.x - point.x + reachX));
+  };
+  std::vector<ScreenPoint> stack{start};
+  seen[index(start)] = true;
+  Rect box{start.x, start.y, start.x, start.y};
+  while (!stack.empty()) {
+    const ScreenPoint p = stack.back();
+    stack.pop_back();
+    box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x),
+           std::max(box.bottom, p.y)};
+    for (const ScreenPoint n : {ScreenPoint{p.x + 1, p.y}, ScreenPoint{p.x - 1, p.y},
+                                ScreenPoint{p.x, p.y + 1}, ScreenPoint{p.x, p.y - 1}}) {
+      if (!hit(n.x, n.y) || seen[index(n)]) continue;
+      seen[index(n)] = true;
+      stack.push_back(n);
+    }
+  }
+  return box;
+}
+
+}  // namespace
+
 std::optional<ScreenPoint> playAgainAnchorAt(const Bitmap& capture, ScreenPoint point) {
   if (!capture.contains(point.x, point.y)) return std::nullopt;
   // The body's colour: the commonest near the point, which may lie on the label.
@@ -139,33 +181,9 @@ std::optional<ScreenPoint> playAgainAnchorAt(const Bitmap& capture, ScreenPoint 
            std::abs(y - point.y) <= BODY_REACH_Y &&
            closeTo(capture.pixel(x, y), *body, BODY_TOLERANCE);
   };
-  std::optional<ScreenPoint> start;
-  for (int r = 0; r <= 6 && !start; ++r)
-    for (int dy = -r; dy <= r && !start; ++dy)
-      for (int dx = -r; dx <= r && !start; ++dx)
-        if (inBody(point.x + dx, point.y + dy)) start = ScreenPoint{point.x + dx, point.y + dy};
+  const auto start = nearestHit(point, 6, inBody);
   if (!start) return std::nullopt;
-  const int w = 2 * BODY_REACH_X + 1;
-  std::vector<bool> seen(static_cast<std::size_t>(w * (2 * BODY_REACH_Y + 1)), false);
-  auto index = [&](ScreenPoint p) {
-    return static_cast<std::size_t>((p.y - point.y + BODY_REACH_Y) * w +
-                                    (p.x - point.x + BODY_REACH_X));
-  };
-  std::vector<ScreenPoint> stack{*start};
-  seen[index(*start)] = true;
-  Rect box{start->x, start->y, start->x, start->y};
-  while (!stack.empty()) {
-    const ScreenPoint p = stack.back();
-    stack.pop_back();
-    box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x),
-           std::max(box.bottom, p.y)};
-    for (const ScreenPoint n : {ScreenPoint{p.x + 1, p.y}, ScreenPoint{p.x - 1, p.y},
-                                ScreenPoint{p.x, p.y + 1}, ScreenPoint{p.x, p.y - 1}}) {
-      if (!inBody(n.x, n.y) || seen[index(n)]) continue;
-      seen[index(n)] = true;
-      stack.push_back(n);
-    }
-  }
+  const Rect box = patchBox(*start, point, BODY_REACH_X, BODY_REACH_Y, inBody);
   // A patch that fills the whole reach is a panel or the background, not a button.
   if (box.width() < BODY_MIN_WIDTH || box.height() < BODY_MIN_HEIGHT ||
       box.width() >= 2 * BODY_REACH_X || box.height() >= 2 * BODY_REACH_Y)
@@ -236,32 +254,9 @@ std::optional<ScreenPoint> balloonCentreAt(const Bitmap& capture, ScreenPoint po
            within(capture.pixel(x, y), test->colour, test->tolerance);
   };
   // Start from the hit nearest to the point.
-  std::optional<ScreenPoint> start;
-  for (int r = 0; r <= 10 && !start; ++r)
-    for (int dy = -r; dy <= r && !start; ++dy)
-      for (int dx = -r; dx <= r && !start; ++dx)
-        if (hits(point.x + dx, point.y + dy)) start = ScreenPoint{point.x + dx, point.y + dy};
+  const auto start = nearestHit(point, 10, hits);
   if (!start) return std::nullopt;
-  std::vector<ScreenPoint> stack{*start};
-  std::vector<bool> seen(static_cast<std::size_t>((2 * REACH + 1) * (2 * REACH + 1)), false);
-  auto index = [&](ScreenPoint p) {
-    return static_cast<std::size_t>((p.y - point.y + REACH) * (2 * REACH + 1) +
-                                    (p.x - point.x + REACH));
-  };
-  seen[index(*start)] = true;
-  Rect box{start->x, start->y, start->x, start->y};
-  while (!stack.empty()) {
-    const ScreenPoint p = stack.back();
-    stack.pop_back();
-    box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x),
-           std::max(box.bottom, p.y)};
-    for (const ScreenPoint n : {ScreenPoint{p.x + 1, p.y}, ScreenPoint{p.x - 1, p.y},
-                                ScreenPoint{p.x, p.y + 1}, ScreenPoint{p.x, p.y - 1}}) {
-      if (!hits(n.x, n.y) || seen[index(n)]) continue;
-      seen[index(n)] = true;
-      stack.push_back(n);
-    }
-  }
+  const Rect box = patchBox(*start, point, REACH, REACH, hits);
   return ScreenPoint{(box.left + box.right + 1) / 2, (box.top + box.bottom + 1) / 2};
 }
 
