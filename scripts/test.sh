@@ -63,10 +63,10 @@ run_ctest() {
 if [[ $quick -eq 0 ]]; then
   stage "AddressSanitizer + UndefinedBehaviorSanitizer: build"
   # Only what the unit label runs is built here: its test programs and the programs they start.
-  # -O1 (with assertions kept) runs the unit tests in half the time of -O0, and the sanitizers
-  # still see every access: the optimiser only keeps values in registers and inlines.
+  # At -O1 (assertions kept) the unit tests run faster than at -O0 and the sanitizers still see
+  # every access: the optimiser only keeps values in registers and inlines.
   cmake -S . -B build-asan -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Debug \
-    "-DCMAKE_C_FLAGS_DEBUG=-g -O1" "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" \
+    "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" \
     "-DVANTRO_SANITIZE=address;undefined" -DVANTRO_BUILD_BENCHMARKS=OFF >/dev/null
   cmake --build build-asan -j "$jobs" --target vantro_unit_programs
   stage "AddressSanitizer + UndefinedBehaviorSanitizer: unit tests"
