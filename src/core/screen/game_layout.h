@@ -192,7 +192,8 @@ inline constexpr int ITEM_INSIDE_MEAN_SMOOTHED = 18;
 inline constexpr double THIN_DETAIL_LOST_BELOW = 1.25;
 // Below this scale the result screens' digits, strokes and gaps one pixel wide, run together
 // when the page is drawn smaller (the Facebook layout's up to 112.5 %, the other's up to 90 %),
-// and two of them may read as one that exists: no number is read rather than a wrong one.
+// and two of them may read as one that exists: the glyph cutter is not used there, the glyphs
+// are fitted as drawn at the scale, and a number not fitted surely is not read.
 inline constexpr double DIGITS_MERGE_BELOW = 1.2;
 
 inline constexpr AnchorRect BOARD_PICTURE{-322, -276, -17, -16};

@@ -43,7 +43,8 @@ struct SmoothedRule {
   // Drawn this small, thin strokes (an edge two pixels wide, small lettering, a crate's window,
   // a sand bag's rim) blur past the rule: those are also looked for at their closest place.
   bool thinDetailLost = false;
-  // Drawn smaller still, the result screens' digits run together: numbers are not read.
+  // Drawn smaller still, the result screens' digits run together: numbers are read by fitting
+  // the glyphs as drawn at the scale.
   bool digitsMerge = false;
 };
 std::optional<ScreenPoint> findTemplateSmoothed(const PixelView& image, const PixelView& templ,
