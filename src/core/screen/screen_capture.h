@@ -105,6 +105,7 @@ class ScreenCapture {
 
  private:
   std::optional<ScreenPoint> search(const PixelView& image, const PixelView& templ) const;
+  std::optional<SmoothedRule> ruleFor(int id) const;
 
   Desktop& desktop_;
   TemplateStore templates_;
