@@ -168,7 +168,8 @@ bool keep(const TeachSession& session, const Request& request, std::string& erro
   if (!request.sessionFolder.empty() && !saveTeachProgress(request.sessionFolder, session, error))
     return false;
   if (session.learnedAnything()) {
-    if (!saveTaughtArtwork(request.config, session.templates(), session.patterns(), error))
+    if (!saveTaughtArtwork(request.config, session.templates(), session.patterns(), error,
+                           session.smoothedTemplates()))
       return false;
     std::cout << "Kept " << session.templates().size() << " pieces and the digits in "
               << request.config << ".\n";

@@ -231,6 +231,7 @@ bool GameArea::findScaledAnchor(bool tracking) {
 bool GameArea::anchorAtScale(const Bitmap& window) {
   capture_.setWindowSnapshot(gamePicture(window, game_.scale));
   capture_.setSmoothedRule(smoothedRuleAt(game_.scale.factor));
+  capture_.setGameScale(game_.scale);
   const ScreenPoint expected = GAME_PICTURE_ANCHOR;
   if (!findUnitAnchor(searchRect(SEARCH_PHASE_TRACK, 0, 0, expected))) return false;
   // The sky panel and the anchor must agree on where the game is: the game's own geometry.

@@ -173,6 +173,15 @@ inline constexpr int SMOOTHED_FAR = 160;
 // same renderings, at 90 % to 133 % up to a third of its pixels lie beyond SMOOTHED_NEAR, all
 // within 119. (The sand bag, as small, would match balloons' highlights at this limit.)
 inline constexpr int SMOOTHED_FINE_NEAR = 100;
+// A piece taught from a screen at another scale is smoothed where its colours meet; on a game
+// drawn pixel for pixel it is compared by this rule and its closest place counts. Measured with
+// the pieces of a large board taught at 110 % to 300 %, at their places on the board drawn at
+// 100 %: up to 21 % of their pixels lie beyond the exact rule's 25, none beyond 96. By this rule
+// the tray's corner passed at its own place alone and every piece's closest place was its own;
+// the looser rule of scaled pictures, or the first place to pass, put the corner elsewhere.
+inline constexpr int SMOOTHED_TEMPLATE_NEAR = 32;
+inline constexpr int SMOOTHED_TEMPLATE_FAR = 128;
+inline constexpr double SMOOTHED_TEMPLATE_NEAR_SHARE = 0.8;
 // Thin strokes drawn below 100 % and brought back lose most of their contrast: the play-again
 // button's orange edge (two pixels wide) at 67 % has 14 % of its pixels beyond SMOOTHED_NEAR.
 // Its closest place counts instead, within this mean difference per channel: measured at 67 %
@@ -192,7 +201,8 @@ inline constexpr int ITEM_INSIDE_MEAN_SMOOTHED = 18;
 inline constexpr double THIN_DETAIL_LOST_BELOW = 1.25;
 // Below this scale the result screens' digits, strokes and gaps one pixel wide, run together
 // when the page is drawn smaller (the Facebook layout's up to 112.5 %, the other's up to 90 %),
-// and two of them may read as one that exists: no number is read rather than a wrong one.
+// and two of them may read as one that exists: the glyph cutter is not used there, the glyphs
+// are fitted as drawn at the scale, and a number not fitted surely is not read.
 inline constexpr double DIGITS_MERGE_BELOW = 1.2;
 
 inline constexpr AnchorRect BOARD_PICTURE{-322, -276, -17, -16};

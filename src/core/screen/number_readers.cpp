@@ -1,6 +1,8 @@
 #include "core/screen/number_readers.h"
 
+#include "core/ocr/glyph_shapes.h"
 #include "core/ocr/parse_number.h"
+#include "core/screen/digit_fitter.h"
 #include "core/screen/smoothed_text.h"
 
 namespace vantro {
@@ -19,8 +21,14 @@ std::string RecogTextReader::readText(int font, const Rect& rect, std::uint32_t 
     return recog_.readText(rect, textColour, otherColour, tolerance, GLYPH_GAP, TIGHTEN_GLYPHS);
   }
   // Drawn this small, two digits may run together into one that exists (98765432 read as
-  // 9876543 at 90 %): the number is not read rather than misread into the statistics.
-  if (capture_.digitsMerge()) return {};
+  // 9876543 at 90 %): the glyphs are fitted as the capture drew them, and a number that no row
+  // of glyphs fits clearly best is not read rather than misread into the statistics.
+  if (capture_.digitsMerge()) {
+    const std::optional<FontSection> section = glyphPatternTable().section(font);
+    if (!section) return {};
+    return surelyRead(fitDigits(capture_.windowSnapshot(), rect, textColour, digitShapes(*section),
+                                capture_.gameScale()));
+  }
   // Brought back from another scale, the digits are told from their panel by contrast.
   Bitmap crisp = capture_.windowSnapshot();
   sharpenText(crisp, rect, textColour);

@@ -7,6 +7,7 @@
 #include "core/image/bitmap_cut.h"
 #include "core/image/pixel_view.h"
 #include "core/screen/colour_counter.h"
+#include "core/screen/game_layout.h"
 #include "core/screen/template_matcher.h"
 
 namespace vantro {
@@ -16,6 +17,16 @@ namespace {
 ScreenPoint centreOf(ScreenPoint topLeft, int width, int height) {
   return {topLeft.x + width / 2, topLeft.y + height / 2};
 }
+
+// Lenient enough that the marking ring over a found spot, a few of its pixels, would not spoil
+// the spot by itself: the marking green does.
+const SmoothedRule SMOOTHED_TEMPLATE_RULE{
+    .nearLimit = layout::SMOOTHED_TEMPLATE_NEAR,
+    .farLimit = layout::SMOOTHED_TEMPLATE_FAR,
+    .nearShare = layout::SMOOTHED_TEMPLATE_NEAR_SHARE,
+    .closestAnywhere = true,
+    .spoiltBy =
+        std::array<std::uint8_t, 3>{blueOf(MARK_COLOUR), greenOf(MARK_COLOUR), redOf(MARK_COLOUR)}};
 
 }  // namespace
 
@@ -81,11 +92,21 @@ bool ScreenCapture::findTemplateInRegion(const Bitmap& templ, ScreenPoint& point
   return true;
 }
 
+// A template taught from a screen at another scale is smoothed where its colours meet: on a
+// picture drawn pixel for pixel it is searched by a rule of its own; on a picture brought back
+// from a scale it is as smooth as the picture, and the picture's rule holds.
+std::optional<SmoothedRule> ScreenCapture::ruleFor(int id) const {
+  if (!smoothedRule_ && templates_.isSmoothed(id)) return SMOOTHED_TEMPLATE_RULE;
+  return smoothedRule_;
+}
+
 bool ScreenCapture::findResourceTemplate(int id, ScreenPoint& point, int left, int top, int right,
                                          int bottom) {
   const Bitmap* templ = templates_.find(id);
+  const auto pictureRule = std::exchange(smoothedRule_, ruleFor(id));
   const bool found =
       templ != nullptr && findTemplateInRegion(*templ, point, left, top, right, bottom);
+  smoothedRule_ = pictureRule;
   if (found && matchLog_ != nullptr) {
     matchLog_->push_back({id, point, false, templates_.isTaught(id)});
   }
@@ -94,7 +115,9 @@ bool ScreenCapture::findResourceTemplate(int id, ScreenPoint& point, int left, i
 
 bool ScreenCapture::findResourceTemplateInBitmap(const Bitmap& bitmap, int id, ScreenPoint& point) {
   const Bitmap* templ = templates_.find(id);
+  const auto pictureRule = std::exchange(smoothedRule_, ruleFor(id));
   const bool found = templ != nullptr && matchTemplate(bitmap, *templ, point);
+  smoothedRule_ = pictureRule;
   if (found && matchLog_ != nullptr) {
     matchLog_->push_back({id, point, true, templates_.isTaught(id)});
   }

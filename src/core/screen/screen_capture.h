@@ -10,6 +10,7 @@
 #include "core/image/cx_image.h"
 #include "core/image/pixel_view.h"
 #include "core/platform/desktop.h"
+#include "core/screen/game_scale.h"
 #include "core/screen/template_matcher.h"
 #include "core/screen/template_store.h"
 
@@ -64,6 +65,9 @@ class ScreenCapture {
   bool thinDetailLost() const { return smoothedRule_ && smoothedRule_->thinDetailLost; }
   bool digitsMerge() const { return smoothedRule_ && smoothedRule_->digitsMerge; }
   const std::optional<SmoothedRule>& smoothedRule() const { return smoothedRule_; }
+  // The scale the picture was brought back from, for drawing glyphs as the capture saw them.
+  void setGameScale(const GameScale& scale) { gameScale_ = scale; }
+  const GameScale& gameScale() const { return gameScale_; }
 
   // Finds the template in the image: the topmost, then leftmost, place where every template
   // pixel lies within matchTolerance of the image on blue, green and red.
@@ -101,12 +105,14 @@ class ScreenCapture {
 
  private:
   std::optional<ScreenPoint> search(const PixelView& image, const PixelView& templ) const;
+  std::optional<SmoothedRule> ruleFor(int id) const;
 
   Desktop& desktop_;
   TemplateStore templates_;
   Bitmap windowSnapshot_;
   int matchTolerance_ = 0;
   std::optional<SmoothedRule> smoothedRule_;
+  GameScale gameScale_;
   std::vector<TemplateMatch>* matchLog_ = nullptr;
 };
 

@@ -13,17 +13,6 @@ int channel(std::uint32_t c, int i) {
   return i == 0 ? redOf(c) : i == 1 ? greenOf(c) : blueOf(c);
 }
 
-// How far a colour lies from the panel towards the text colour: 0 the panel, 1 the text.
-double shareOfText(std::uint32_t c, std::uint32_t text, std::uint32_t panel) {
-  double along = 0, length = 0;
-  for (int i = 0; i < 3; ++i) {
-    const double step = channel(text, i) - channel(panel, i);
-    along += (channel(c, i) - channel(panel, i)) * step;
-    length += step * step;
-  }
-  return length > 0 ? along / length : 0;
-}
-
 // Measured on the practice page's digits drawn at 67 % to 300 % and brought back: a stroke one
 // pixel wide keeps as little as a third of its ink, and a one-pixel gap between two strokes
 // takes up to about two thirds. A pixel above both of its neighbours across (a row's or a
@@ -36,11 +25,22 @@ constexpr double STANDS_OUT = 0.04;
 
 }  // namespace
 
-void sharpenText(Bitmap& picture, const Rect& rect, std::uint32_t textColour) {
+double shareOfText(std::uint32_t c, std::uint32_t text, std::uint32_t panel) {
+  double along = 0, length = 0;
+  for (int i = 0; i < 3; ++i) {
+    const double step = channel(text, i) - channel(panel, i);
+    along += (channel(c, i) - channel(panel, i)) * step;
+    length += step * step;
+  }
+  return length > 0 ? along / length : 0;
+}
+
+std::optional<std::uint32_t> panelBehindText(const Bitmap& picture, const Rect& rect,
+                                             std::uint32_t textColour) {
   const int left = std::max(rect.left, 0), top = std::max(rect.top, 0);
   const int right = std::min(rect.right, picture.width() - 1);
   const int bottom = std::min(rect.bottom, picture.height() - 1);
-  if (left > right || top > bottom) return;
+  if (left > right || top > bottom) return std::nullopt;
   std::unordered_map<std::uint32_t, int> counts;
   for (int y = top; y <= bottom; ++y)
     for (int x = left; x <= right; ++x) ++counts[picture.pixel(x, y)];
@@ -52,7 +52,17 @@ void sharpenText(Bitmap& picture, const Rect& rect, std::uint32_t textColour) {
       most = count;
     }
   }
-  if (most == 0) return;
+  if (most == 0) return std::nullopt;
+  return panel;
+}
+
+void sharpenText(Bitmap& picture, const Rect& rect, std::uint32_t textColour) {
+  const std::optional<std::uint32_t> found = panelBehindText(picture, rect, textColour);
+  if (!found) return;
+  const std::uint32_t panel = *found;
+  const int left = std::max(rect.left, 0), top = std::max(rect.top, 0);
+  const int right = std::min(rect.right, picture.width() - 1);
+  const int bottom = std::min(rect.bottom, picture.height() - 1);
   const int width = right - left + 1, height = bottom - top + 1;
   std::vector<double> share(static_cast<std::size_t>(width * height));
   const auto at = [&](int x, int y) -> double& {

@@ -201,6 +201,9 @@ long smoothedDistance(const PixelView& image, const PixelView& templ, int x, int
     const std::uint8_t* i = image.row(y + r) + 3 * x;
     const std::uint8_t* t = templ.row(r);
     for (int c = 0; c < 3 * templ.width; c += 3) {
+      if (rule.spoiltBy && i[c] == (*rule.spoiltBy)[0] && i[c + 1] == (*rule.spoiltBy)[1] &&
+          i[c + 2] == (*rule.spoiltBy)[2])
+        return -1;
       const int d = std::max(
           {std::abs(i[c] - t[c]), std::abs(i[c + 1] - t[c + 1]), std::abs(i[c + 2] - t[c + 2])});
       if (d > rule.farLimit) return -1;
@@ -219,6 +222,19 @@ std::optional<ScreenPoint> findTemplateSmoothed(const PixelView& image, const Pi
   const int pixels = templ.width * templ.height;
   const int allowedFar = static_cast<int>(pixels * (1.0 - rule.nearShare));
   const int lastLeft = image.width - templ.width, lastTop = image.height - templ.height;
+  if (rule.closestAnywhere) {
+    std::optional<ScreenPoint> best;
+    long bestDistance = -1;
+    for (int y = 0; y <= lastTop; ++y)
+      for (int x = 0; x <= lastLeft; ++x) {
+        const long d = smoothedDistance(image, templ, x, y, rule, allowedFar);
+        if (d >= 0 && (bestDistance < 0 || d < bestDistance)) {
+          bestDistance = d;
+          best = ScreenPoint{x, y};
+        }
+      }
+    return best;
+  }
   for (int y = 0; y <= lastTop; ++y)
     for (int x = 0; x <= lastLeft; ++x) {
       if (smoothedDistance(image, templ, x, y, rule, allowedFar) < 0) continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -43,8 +44,16 @@ struct SmoothedRule {
   // Drawn this small, thin strokes (an edge two pixels wide, small lettering, a crate's window,
   // a sand bag's rim) blur past the rule: those are also looked for at their closest place.
   bool thinDetailLost = false;
-  // Drawn smaller still, the result screens' digits run together: numbers are not read.
+  // Drawn smaller still, the result screens' digits run together: numbers are read by fitting
+  // the glyphs as drawn at the scale.
   bool digitsMerge = false;
+  // The answer is the candidate anywhere that passes and lies closest to the template (the first
+  // in reading order among equals), not one near the first to pass: for a smoothed template on a
+  // picture drawn pixel for pixel, where a look-alike above the true place may pass as well.
+  bool closestAnywhere = false;
+  // A candidate with an image pixel of exactly this colour (blue, green, red bytes) fails: the
+  // mark a search loop draws over a found spot, which a lenient rule might otherwise pass again.
+  std::optional<std::array<std::uint8_t, 3>> spoiltBy = std::nullopt;
 };
 std::optional<ScreenPoint> findTemplateSmoothed(const PixelView& image, const PixelView& templ,
                                                 const SmoothedRule& rule);

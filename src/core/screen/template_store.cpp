@@ -41,11 +41,17 @@ std::string TemplateStore::problem(int id) {
 void TemplateStore::add(int id, Bitmap bitmap) {
   decoded_[id] = Entry{std::move(bitmap), {}};
   taught_.erase(id);
+  smoothed_.erase(id);
 }
 
-void TemplateStore::addTaught(int id, Bitmap bitmap) {
+void TemplateStore::addTaught(int id, Bitmap bitmap, bool smoothed) {
   decoded_[id] = Entry{std::move(bitmap), {}};
   taught_.insert(id);
+  if (smoothed) {
+    smoothed_.insert(id);
+  } else {
+    smoothed_.erase(id);
+  }
 }
 
 }  // namespace vantro

@@ -32,10 +32,12 @@ class TemplateStore {
 
   // Adds or replaces a template.
   void add(int id, Bitmap bitmap);
-  // Adds or replaces a template with one taught from the user's own game.
-  void addTaught(int id, Bitmap bitmap);
+  // Adds or replaces a template with one taught from the user's own game; `smoothed` when it
+  // was taught from a screen at another scale, so that its colours blend where they meet.
+  void addTaught(int id, Bitmap bitmap, bool smoothed = false);
   // Whether the template in use was taught rather than built in.
   bool isTaught(int id) const { return taught_.count(id) > 0; }
+  bool isSmoothed(int id) const { return smoothed_.count(id) > 0; }
 
  private:
   struct Entry {
@@ -47,6 +49,7 @@ class TemplateStore {
   std::span<const EmbeddedFile> files_;
   std::map<int, Entry> decoded_;
   std::set<int> taught_;
+  std::set<int> smoothed_;
 };
 
 }  // namespace vantro

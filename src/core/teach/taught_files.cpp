@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* TEMPLATES_FOLDER = "templates";
 constexpr const char* PATTERNS_FILE = "digit-patterns.txt";
+constexpr const char* SMOOTHED_FILE = "smoothed.txt";
 
 std::filesystem::path fsPath(const std::string& utf8) {
   return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
@@ -34,6 +35,26 @@ bool singleColour(const Bitmap& templ, int tolerance) {
   return true;
 }
 
+// The ids the list of smoothed templates names; lines that are not an id are passed over (the
+// template they meant is then read as drawn pixel for pixel, and only found where it is).
+std::set<int> readSmoothedIds(const std::string& path) {
+  std::set<int> ids;
+  const FileText file = readFileText(path);
+  if (file.status != FileReadStatus::Ok) return ids;
+  std::size_t start = 0;
+  while (start < file.text.size()) {
+    std::size_t end = file.text.find('\n', start);
+    if (end == std::string::npos) end = file.text.size();
+    std::string line = file.text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (const TeachPiece* piece = findTeachPiece(std::atoi(line.c_str()));
+        piece != nullptr && line == std::to_string(piece->id))
+      ids.insert(piece->id);
+    start = end + 1;
+  }
+  return ids;
+}
+
 }  // namespace
 
 std::string taughtTemplatePath(const std::string& configFolder, int id) {
@@ -42,6 +63,10 @@ std::string taughtTemplatePath(const std::string& configFolder, int id) {
 
 std::string taughtPatternsPath(const std::string& configFolder) {
   return joinPath(joinPath(configFolder, TEMPLATES_FOLDER), PATTERNS_FILE);
+}
+
+std::string taughtSmoothedPath(const std::string& configFolder) {
+  return joinPath(joinPath(configFolder, TEMPLATES_FOLDER), SMOOTHED_FILE);
 }
 
 std::string taughtTemplateRefusal(int id, const Bitmap& templ) {
@@ -77,6 +102,8 @@ TaughtArtwork loadTaughtArtwork(const std::string& configFolder) {
     }
     taught.templates.emplace(piece.id, std::move(templ));
   }
+  for (int id : readSmoothedIds(taughtSmoothedPath(configFolder)))
+    if (taught.templates.count(id) > 0) taught.smoothed.insert(id);
   const std::string patternsPath = taughtPatternsPath(configFolder);
   const FileText patterns = readFileText(patternsPath);
   if (patterns.status == FileReadStatus::Ok) {
@@ -95,7 +122,8 @@ TaughtArtwork loadTaughtArtwork(const std::string& configFolder) {
 }
 
 bool saveTaughtArtwork(const std::string& configFolder, const std::map<int, Bitmap>& templates,
-                       const TaughtPatterns& patterns, std::string& error) {
+                       const TaughtPatterns& patterns, std::string& error,
+                       const std::set<int>& smoothed) {
   const std::string folder = joinPath(configFolder, TEMPLATES_FOLDER);
   if (configFolder.empty() || !createFolders(folder)) {
     error = "cannot create the folder " + folder;
@@ -108,6 +136,31 @@ bool saveTaughtArtwork(const std::string& configFolder, const std::map<int, Bitm
     const std::string path = taughtTemplatePath(configFolder, id);
     if (!replaceFileAtomically(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()})) {
       error = "cannot write " + path;
+      return false;
+    }
+  }
+  // Templates kept before and not written now keep their mark.
+  const std::string smoothedPath = taughtSmoothedPath(configFolder);
+  std::set<int> smoothedNow = readSmoothedIds(smoothedPath);
+  for (const auto& entry : templates) {
+    if (smoothed.count(entry.first) > 0) {
+      smoothedNow.insert(entry.first);
+    } else {
+      smoothedNow.erase(entry.first);
+    }
+  }
+  std::error_code ignored;
+  if (smoothedNow.empty()) {
+    std::filesystem::remove(fsPath(smoothedPath), ignored);
+    if (std::filesystem::exists(fsPath(smoothedPath), ignored)) {
+      error = "cannot remove " + smoothedPath;
+      return false;
+    }
+  } else {
+    std::string lines;
+    for (int id : smoothedNow) lines += std::to_string(id) + '\n';
+    if (!replaceFileAtomically(smoothedPath, lines)) {
+      error = "cannot write " + smoothedPath;
       return false;
     }
   }
@@ -130,11 +183,13 @@ int resetTaughtArtwork(const std::string& configFolder) {
       ++removed;
   }
   if (std::filesystem::remove(fsPath(taughtPatternsPath(configFolder)), ignored)) ++removed;
+  if (std::filesystem::remove(fsPath(taughtSmoothedPath(configFolder)), ignored)) ++removed;
   return removed;
 }
 
 void useTaughtTemplates(TemplateStore& store, const TaughtArtwork& taught) {
-  for (const auto& [id, templ] : taught.templates) store.addTaught(id, templ);
+  for (const auto& [id, templ] : taught.templates)
+    store.addTaught(id, templ, taught.smoothed.count(id) > 0);
 }
 
 }  // namespace vantro

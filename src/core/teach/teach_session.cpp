@@ -410,6 +410,7 @@ void TeachSession::forgetPiecesShownOn(const Kept& screen, std::ostringstream& o
           << ") also matches on this screen at " << at(*p) << "; show " << screenName(piece->screen)
           << " again.\n";
       step.forgotten.push_back(piece->id);
+      smoothed_.erase(piece->id);
       it = taught_.erase(it);
     } else {
       ++it;
@@ -421,12 +422,14 @@ namespace {
 
 // The offer in the game's own pixels: a game drawn at another scale is brought back to them, and
 // the user's point with it, so that pieces are cut at 100 % whatever the scale shown.
-TeachOffer inGamePixels(const TeachOffer& offer, int& percent) {
+TeachOffer inGamePixels(const TeachOffer& offer, int& percent, bool& broughtBack) {
   TeachOffer game = offer;
   percent = 100;
+  broughtBack = false;
   const auto scale = findGameScale(offer.capture);
   if (!scale || scale->isUnit()) return game;
   percent = scale->percent();
+  broughtBack = true;
   game.capture = gamePicture(offer.capture, *scale);
   if (offer.point) {
     game.point = ScreenPoint{
@@ -445,7 +448,8 @@ TeachStep TeachSession::offer(TeachOffer shown) {
     return step;
   }
   // The offer as shown is what is kept for resuming; the rest works in game pixels.
-  const TeachOffer offer = inGamePixels(shown, step.percent);
+  bool broughtBack = false;
+  const TeachOffer offer = inGamePixels(shown, step.percent, broughtBack);
   std::string why;
   const auto anchor = findAnchor(offer, why, step.wants);
   if (!anchor) {
@@ -470,6 +474,11 @@ TeachStep TeachSession::offer(TeachOffer shown) {
   forgetPiecesShownOn(now, out, step);
   for (auto& [id, templ] : learned) {
     taught_[id] = std::move(templ);
+    if (broughtBack) {
+      smoothed_.insert(id);
+    } else {
+      smoothed_.erase(id);
+    }
     step.learned.push_back(id);
   }
   if (!step.learned.empty()) {

@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,9 @@ class TeachSession {
   std::string progressText() const;
 
   const std::map<int, Bitmap>& templates() const { return taught_; }
+  // The templates taught from a screen at another scale: brought back to the game's own pixels,
+  // they are smoothed where their colours meet.
+  const std::set<int>& smoothedTemplates() const { return smoothed_; }
   const TaughtPatterns& patterns() const { return patterns_; }
   bool learnedAnything() const { return !taught_.empty() || !patterns_.empty(); }
 
@@ -107,6 +111,7 @@ class TeachSession {
 
   std::vector<Kept> kept_;
   std::map<int, Bitmap> taught_;
+  std::set<int> smoothed_;
   TaughtPatterns patterns_;
   std::vector<TeachOffer> accepted_;
 };

@@ -13,6 +13,7 @@
 #include "core/app/support/program_identity.h"
 #include "ui/win32/modeless_dialog.h"
 #include "ui/win32/win32_text.h"
+#include "ui/win32/window_self.h"
 
 namespace vantro {
 
@@ -78,14 +79,8 @@ void onSave(HWND window) {
 }
 
 LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* report = reinterpret_cast<Report*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+  auto* report = windowSelf<Report>(window, message, lParam);
   switch (message) {
-    case WM_NCCREATE: {
-      const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-      ::SetWindowLongPtrW(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-      break;
-    }
     case WM_COMMAND:
       if (LOWORD(wParam) == ID_SAVE) onSave(window);
       if (LOWORD(wParam) == IDCANCEL) ::DestroyWindow(window);

@@ -7,6 +7,7 @@
 
 #include "ui/win32/trans_bmp.h"
 #include "ui/win32/win32_text.h"
+#include "ui/win32/window_self.h"
 
 namespace vantro {
 
@@ -26,10 +27,6 @@ struct Pointing {
   }
 };
 
-Pointing* pointingOf(HWND window) {
-  return reinterpret_cast<Pointing*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
-}
-
 void paint(HWND window, const Pointing& pointing) {
   PAINTSTRUCT ps;
   const HDC context = ::BeginPaint(window, &ps);
@@ -46,21 +43,16 @@ void paint(HWND window, const Pointing& pointing) {
 }
 
 LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  Pointing* pointing = windowSelf<Pointing>(window, message, lParam);
   switch (message) {
-    case WM_NCCREATE: {
-      const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-      ::SetWindowLongPtrW(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-      break;
-    }
     case WM_PAINT:
-      if (Pointing* pointing = pointingOf(window)) {
+      if (pointing != nullptr) {
         paint(window, *pointing);
         return 0;
       }
       break;
     case WM_LBUTTONDOWN:
-      if (Pointing* pointing = pointingOf(window)) {
+      if (pointing != nullptr) {
         RECT client;
         ::GetClientRect(window, &client);
         if (client.right <= 0) return 0;
@@ -75,7 +67,7 @@ LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
       }
       break;
     case WM_NCDESTROY: {
-      std::unique_ptr<Pointing> gone(pointingOf(window));
+      std::unique_ptr<Pointing> gone(pointing);
       ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
       break;
     }

@@ -9,6 +9,7 @@
 #include "ui/win32/modeless_dialog.h"
 #include "ui/win32/point_picture_wnd.h"
 #include "ui/win32/win32_text.h"
+#include "ui/win32/window_self.h"
 
 namespace vantro {
 
@@ -180,14 +181,8 @@ void onCommand(HWND window, Teaching& teaching, int id, int notification) {
 void fitWindow(HWND window, Teaching& teaching, UINT dpi, POINT corner);
 
 LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  Teaching* teaching = teachingOf(window);
+  Teaching* teaching = windowSelf<Teaching>(window, message, lParam);
   switch (message) {
-    case WM_NCCREATE: {
-      const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-      ::SetWindowLongPtrW(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-      break;
-    }
     case WM_COMMAND:
       // A control's command is its click (or the list's choice), not its other notifications.
       if (teaching != nullptr &&

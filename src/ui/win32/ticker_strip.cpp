@@ -1,6 +1,7 @@
 #include "ui/win32/ticker_strip.h"
 
 #include "ui/win32/win32_text.h"
+#include "ui/win32/window_self.h"
 
 namespace vantro {
 
@@ -154,11 +155,7 @@ void TickerStrip::paint() {
 }
 
 LRESULT CALLBACK TickerStrip::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-    ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-  }
-  auto* strip = reinterpret_cast<TickerStrip*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+  auto* strip = windowSelf<TickerStrip>(window, message, lParam);
   if (strip != nullptr) {
     switch (message) {
       case WM_PAINT:

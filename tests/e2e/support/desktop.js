@@ -7,6 +7,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { sleep, waitUntil } = require('./wait');
+const { recordPagePresses } = require('./page_presses');
 const { vantroLog } = require('./vantro_log');
 const { endChildren, onPath, running, startXServer, tail } = require('./processes');
 
@@ -56,37 +57,11 @@ function configText(options) {
   ].join('\n');
 }
 
-// The page records every mouse press it receives with the game's state just before and just
-// after it, so a test can tell a press that popped a group from one that did nothing.
-function recordPresses() {
-  window.vantroPresses = [];
-  const snapshot = () => {
-    const s = window.vantroPractice || {};
-    return { screen: s.screen, board: s.board, score: s.score, tokens: s.tokens, games: s.games };
-  };
-  // The press's point on the game's canvas in the canvas's own pixels (null off the canvas),
-  // and the page's scale then, so that a press can be judged whatever the page is drawn at.
-  const onCanvas = (e) => {
-    const canvas = document.querySelector('canvas');
-    if (!canvas) return null;
-    const r = canvas.getBoundingClientRect();
-    const x = (e.clientX - r.left) * (canvas.width / r.width);
-    const y = (e.clientY - r.top) * (canvas.height / r.height);
-    return x >= 0 && y >= 0 && x < canvas.width && y < canvas.height ? { x: Math.floor(x), y: Math.floor(y) } : null;
-  };
-  window.addEventListener('mousedown', (e) => {
-    window.vantroPresses.push({
-      x: e.screenX, y: e.screenY, button: e.button, canvas: onCanvas(e), ratio: window.devicePixelRatio,
-      before: snapshot() });
-  }, true);
-  // Where the page lies on the screen, learnt from any real pointer motion over it.
+// Where the page lies on the screen, learnt in the page from any real pointer motion over it.
+function notePageOrigin() {
   window.addEventListener('mousemove', (e) => {
     window.vantroPageOrigin = { x: e.screenX - e.clientX, y: e.screenY - e.clientY };
   }, true);
-  window.addEventListener('mousedown', () => {
-    const last = window.vantroPresses[window.vantroPresses.length - 1];
-    if (last) last.after = snapshot();
-  }, false);
 }
 
 // The page's query with more options appended: practiceQuery('seed=7', { motion: 1, burst: 200 }).
@@ -221,7 +196,8 @@ class Desktop {
         `--window-size=${geometry.width},${geometry.height}`,
         ...(deviceScale === 1 ? [] : [`--force-device-scale-factor=${deviceScale}`])],
     });
-    await this.context.addInitScript(recordPresses);
+    await this.context.addInitScript(recordPagePresses);
+    await this.context.addInitScript(notePageOrigin);
     this.page = this.context.pages()[0] || (await this.context.newPage());
     await this.page.goto(`file://${SOURCE_DIR}/practice/index.html?hooks=1&${query}`);
     this.browserWindow = await waitUntil(() => this.windowNamed('Balloon Pop'), 20000, 'the browser window');

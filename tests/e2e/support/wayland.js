@@ -10,6 +10,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { Desktop, sleep, waitUntil, configText } = require('./desktop');
+const { recordPagePresses } = require('./page_presses');
 const { vantroLog } = require('./vantro_log');
 const { endChildren } = require('./processes');
 
@@ -44,34 +45,9 @@ function skipReason() {
   return why || false;
 }
 
-// Marks every press the page receives with the game's state before and after it (as the X11
-// tests do), with its point on the game's canvas in the canvas's own pixels (null off the
-// canvas) and the page's scale then, and keeps a small square in the page's corner changing: the compositor sends a
-// frame only when the screen changes.
-function instrumentPage() {
-  window.vantroPresses = [];
-  const snapshot = () => {
-    const s = window.vantroPractice || {};
-    return { screen: s.screen, board: s.board, score: s.score, tokens: s.tokens, games: s.games };
-  };
-  const onCanvas = (e) => {
-    const canvas = document.querySelector('canvas');
-    if (!canvas) return null;
-    const r = canvas.getBoundingClientRect();
-    const x = (e.clientX - r.left) * (canvas.width / r.width);
-    const y = (e.clientY - r.top) * (canvas.height / r.height);
-    return x >= 0 && y >= 0 && x < canvas.width && y < canvas.height ? { x, y } : null;
-  };
-  window.addEventListener('mousedown', (e) => {
-    window.vantroPresses.push({
-      x: e.clientX, y: e.clientY, button: e.button, at: Date.now(), focused: document.hasFocus(),
-      canvas: onCanvas(e), ratio: window.devicePixelRatio, before: snapshot(),
-    });
-  }, true);
-  window.addEventListener('mousedown', () => {
-    const last = window.vantroPresses[window.vantroPresses.length - 1];
-    if (last) last.after = snapshot();
-  }, false);
+// Keeps a small square in the page's corner changing: the compositor sends a frame only when the
+// screen changes. Runs in the page.
+function keepFramesComing() {
   window.addEventListener('DOMContentLoaded', () => {
     const tick = document.createElement('div');
     tick.style.cssText = 'position:fixed;right:2px;bottom:2px;width:6px;height:6px;z-index:9';
@@ -132,7 +108,8 @@ class WaylandGame {
         '--no-first-run', '--disable-background-networking', '--disable-component-update',
         '--disable-sync', '--password-store=basic', '--window-size=1000,700'],
     });
-    await this.context.addInitScript(instrumentPage);
+    await this.context.addInitScript(recordPagePresses);
+    await this.context.addInitScript(keepFramesComing);
     this.page = this.context.pages()[0] || (await this.context.newPage());
     await this.page.goto(`file://${SOURCE_DIR}/practice/index.html?hooks=1&${query}`);
     await waitUntil(() => this.page.evaluate(() => window.vantroPractice), 20000, 'the game');

@@ -123,17 +123,16 @@ double onWindow(double pagePixel, double scale, int pageAt) {
   return pageAt + (pagePixel + 0.5) * scale;
 }
 
-// How far the read of a page at a scale goes today. Below 120 % the result screens' digits,
-// whose strokes and gaps one pixel wide merge when the page is drawn smaller, are not read (they
-// read as 0, never as another number): there the rest of the read is compared. The Facebook
-// result screen at 67 %: its play-again button lies farthest right, where the scale measured
-// 0.13 % low puts a click's edge 0.4 pixel outside the button, so only its place is compared.
+// How far the read of a page at a scale goes today. The result screens' numbers are read
+// exactly at every scale (below 120 %, where strokes and gaps one pixel wide merge, by fitting
+// the glyphs as drawn at that scale); a scale where they could only be left unread (0, never
+// another number) would be NumbersUnread. The Facebook result screen at 67 %: its play-again
+// button lies farthest right, where the scale measured 0.13 % low puts a click's edge 0.4 pixel
+// outside the button, so its place and numbers are compared, not its buttons.
 enum class Reach { Exact, NumbersUnread, LocatedOnly };
 
 Reach reachOf(const std::string& pageName, double scale) {
   if (pageName == "result-facebook" && scale < 0.7) return Reach::LocatedOnly;
-  if (pageName == "result" || pageName == "result-facebook")
-    return scale >= 1.2 ? Reach::Exact : Reach::NumbersUnread;
   return Reach::Exact;
 }
 
@@ -153,7 +152,7 @@ void checkPage(const std::string& scaleName, const Page& page) {
   EXPECT_NEAR(got.scale.factor, scale, 0.002 * scale);
   EXPECT_EQ(got.anchor, layout::GAME_PICTURE_ANCHOR);
   const Reach reach = reachOf(page.name, scale);
-  if (reach == Reach::Exact) {
+  if (reach == Reach::Exact || reach == Reach::LocatedOnly) {
     EXPECT_EQ(got.score, want.score);
     EXPECT_EQ(got.tokens, want.tokens);
     EXPECT_EQ(got.scoreRetaken, want.score);

@@ -81,7 +81,8 @@ void TeachPresenter::keep() {
   std::string error;
   if (!session_.learnedAnything()) {
     message_ = "Nothing has been learned yet.";
-  } else if (!saveTaughtArtwork(configFolder_, session_.templates(), session_.patterns(), error)) {
+  } else if (!saveTaughtArtwork(configFolder_, session_.templates(), session_.patterns(), error,
+                                session_.smoothedTemplates())) {
     message_ = "Could not keep what was learned: " + error + ".";
   } else {
     unkept_ = false;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -304,6 +305,28 @@ TEST(SmoothedMatchTest, TheClosestPlaceIsTheOneWithTheLeastDifference) {
   EXPECT_EQ(findTemplateClosest(PixelView::of(twins), PixelView::of(templ), 0),
             (ScreenPoint{0, 0}));
   EXPECT_FALSE(findTemplateClosest(PixelView::of(templ), PixelView::of(twins), 255));
+}
+
+// A smoothed template on a picture drawn pixel for pixel: a look-alike above passes first, the
+// closest place anywhere is the one asked for, and a place marked found no longer passes.
+TEST(SmoothedMatchTest, ASmoothedTemplateCountsItsClosestPlaceAndNoMarkedOne) {
+  const Bitmap templ = filled(5, 5, rgb(40, 200, 40));
+  Bitmap image = filled(14, 8, rgb(200, 200, 200));
+  fill(image, {1, 0, 5, 4}, rgb(50, 210, 50));
+  fill(image, {8, 3, 12, 7}, rgb(44, 204, 44));
+  SmoothedRule rule{SMOOTHED_TEMPLATE_NEAR, SMOOTHED_TEMPLATE_FAR, SMOOTHED_TEMPLATE_NEAR_SHARE};
+  EXPECT_EQ(findTemplateSmoothed(PixelView::of(image), PixelView::of(templ), rule),
+            (ScreenPoint{1, 0}));
+  rule.closestAnywhere = true;
+  EXPECT_EQ(findTemplateSmoothed(PixelView::of(image), PixelView::of(templ), rule),
+            (ScreenPoint{8, 3}));
+  // The marking green lies within the rule's reach of a green template.
+  image.setPixel(10, 5, rgb(0, 255, 0));
+  EXPECT_EQ(findTemplateSmoothed(PixelView::of(image), PixelView::of(templ), rule),
+            (ScreenPoint{8, 3}));
+  rule.spoiltBy = std::array<std::uint8_t, 3>{0, 255, 0};
+  EXPECT_EQ(findTemplateSmoothed(PixelView::of(image), PixelView::of(templ), rule),
+            (ScreenPoint{1, 0}));
 }
 
 TEST(SmoothedTextTest, DigitsBecomeTextOrPanelByWhichTheyAreNearer) {

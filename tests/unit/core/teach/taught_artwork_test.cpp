@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,48 @@ TEST(TaughtFilesTest, KeptArtworkLoadsAndEachFileIsCheckedOnLoad) {
   EXPECT_EQ(resetTaughtArtwork(config.path()), 6);
   EXPECT_TRUE(loadTaughtArtwork(config.path()).empty());
   EXPECT_TRUE(std::filesystem::exists(taughtTemplatePath(config.path(), 996)));
+}
+
+TEST(TaughtFilesTest, TemplatesTaughtAtAScaleAreKnownAfterLoadingAndOldFoldersLoadAsCrisp) {
+  TempFolder config;
+  const std::map<int, Bitmap> both{{157, patterned(11, 11)}, {203, patterned(19, 8)}};
+  std::string error;
+  auto smoothedAfterSaving = [&](const std::map<int, Bitmap>& templates,
+                                 const std::set<int>& smoothed) {
+    EXPECT_TRUE(saveTaughtArtwork(config.path(), templates, {}, error, smoothed)) << error;
+    return loadTaughtArtwork(config.path()).smoothed;
+  };
+  EXPECT_EQ(smoothedAfterSaving(both, {157}), (std::set<int>{157}));
+  // Templates not written keep their mark; one taught again pixel for pixel loses it.
+  EXPECT_EQ(smoothedAfterSaving({{203, both.at(203)}}, {203}), (std::set<int>{157, 203}));
+  EXPECT_EQ(smoothedAfterSaving({{157, both.at(157)}}, {}), (std::set<int>{203}));
+
+  TemplateStore store;
+  useTaughtTemplates(store, loadTaughtArtwork(config.path()));
+  EXPECT_TRUE(store.isSmoothed(203));
+  EXPECT_FALSE(store.isSmoothed(157));
+  store.add(203, both.at(203));
+  EXPECT_FALSE(store.isSmoothed(203));
+
+  // A line that names no template loaded is passed over; a folder kept before the list existed
+  // loads every template as taught pixel for pixel.
+  const std::string list = taughtSmoothedPath(config.path());
+  {
+    std::ofstream out(list, std::ios::binary);
+    out << "two hundred\n157\r\n996\n212\n";
+  }
+  EXPECT_EQ(loadTaughtArtwork(config.path()).smoothed, (std::set<int>{157}));
+  std::filesystem::remove(list);
+  const TaughtArtwork old = loadTaughtArtwork(config.path());
+  EXPECT_EQ(old.templates, both);
+  EXPECT_TRUE(old.smoothed.empty());
+  EXPECT_TRUE(old.refused.empty());
+
+  EXPECT_TRUE(smoothedAfterSaving(both, {}).empty());
+  EXPECT_FALSE(std::filesystem::exists(list));
+  smoothedAfterSaving(both, {157, 203});
+  EXPECT_EQ(resetTaughtArtwork(config.path()), 3);
+  EXPECT_FALSE(std::filesystem::exists(list));
 }
 
 TEST(TaughtFilesTest, NoFolderMeansNothingTaught) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -121,7 +122,8 @@ struct WindowRead {
   std::string board;
 };
 
-WindowRead readWindow(const Bitmap& picture, const std::map<int, Bitmap>& taught) {
+WindowRead readWindow(const Bitmap& picture, const std::map<int, Bitmap>& taught,
+                      const std::set<int>& smoothed = {}) {
   FakeDesktop desktop;
   FakeWindow w;
   w.title = "Balloons practice";
@@ -131,7 +133,7 @@ WindowRead readWindow(const Bitmap& picture, const std::map<int, Bitmap>& taught
   desktop.setFocusedWindow(desktop.addWindow(w));
   GameScreenRecords records;
   TemplateStore templates;
-  useTaughtTemplates(templates, TaughtArtwork{taught, {}, {}});
+  useTaughtTemplates(templates, TaughtArtwork{taught, {}, {}, smoothed});
   GameScreen screen{desktop, desktop.clock(), records, 0, std::move(templates)};
   WindowRead read;
   Reading snapshot;
@@ -184,20 +186,49 @@ TEST(TeachAnyDrawingTest, APieceTaughtAt150PercentReadsAtOtherScales) {
   const TaughtAtScale t = teachAt150Percent();
   for (const double scale : {1.25, 2.0}) {
     SCOPED_TRACE(scale);
-    const WindowRead read = readWindow(drawnAt(t.page, scale), t.atScale.templates());
+    const WindowRead read =
+        readWindow(drawnAt(t.page, scale), t.atScale.templates(), t.atScale.smoothedTemplates());
     EXPECT_TRUE(read.located);
     EXPECT_EQ(read.board, t.reference.board);
   }
 }
 
-// A fault not yet mended (see tests/README.md): drawn pixel for pixel, the game is matched
-// exactly, within 25 a channel, and a piece brought back from 150 % is smoothed where its
-// colours meet (some 20 of the tray corner's 121 pixels lie further off), so it is not found.
-TEST(TeachAnyDrawingTest, DISABLED_APieceTaughtAt150PercentReadsAt100Percent) {
+// Drawn pixel for pixel, the game is matched exactly, within 25 a channel, but a piece brought
+// back from 150 % is smoothed where its colours meet (some 20 of the tray corner's 121 pixels
+// lie further off): it is known for that and compared by a rule of its own.
+TEST(TeachAnyDrawingTest, APieceTaughtAt150PercentReadsAt100Percent) {
   const TaughtAtScale t = teachAt150Percent();
-  const WindowRead read = readWindow(t.page, t.atScale.templates());
+  const WindowRead read = readWindow(t.page, t.atScale.templates(), t.atScale.smoothedTemplates());
   EXPECT_TRUE(read.located);
   EXPECT_EQ(read.board, t.reference.board);
+}
+
+TEST(TeachAnyDrawingTest, PiecesTaughtAtAScaleReadAtEveryScale) {
+  const Bitmap page = loadPracticePage("alt-dealt-large");
+  const ScreenPoint topLeft = test_support::PAGE_TOP_LEFT_BALLOON;
+  TeachSession atUnit;
+  ASSERT_TRUE(atUnit.offer({TeachScreen::LargeBoard, page, topLeft, {}, {}}).accepted);
+  const WindowRead reference = readWindow(page, atUnit.templates());
+  ASSERT_TRUE(reference.located);
+  for (const double taughtAt : {1.25, 1.5, 2.0}) {
+    SCOPED_TRACE("taught at " + std::to_string(taughtAt));
+    TeachSession session;
+    const ScreenPoint shownPoint{static_cast<int>(topLeft.x * taughtAt),
+                                 static_cast<int>(topLeft.y * taughtAt)};
+    const TeachStep step =
+        session.offer({TeachScreen::LargeBoard, drawnAt(page, taughtAt), shownPoint, {}, {}});
+    ASSERT_TRUE(step.accepted) << step.message;
+    EXPECT_EQ(session.smoothedTemplates().size(), session.templates().size());
+    for (const double readAt : {1.0, 1.25, 1.5, 2.0}) {
+      SCOPED_TRACE("read at " + std::to_string(readAt));
+      const Bitmap shown = readAt == 1.0 ? page : drawnAt(page, readAt);
+      const WindowRead read = readWindow(shown, session.templates(), session.smoothedTemplates());
+      EXPECT_TRUE(read.located);
+      EXPECT_EQ(read.board, reference.board);
+    }
+  }
+  // Taught pixel for pixel, the pieces are crisp and keep the exact rule.
+  EXPECT_TRUE(atUnit.smoothedTemplates().empty());
 }
 
 }  // namespace
