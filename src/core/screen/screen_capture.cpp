@@ -46,15 +46,20 @@ Bitmap ScreenCapture::captureRegion(int left, int top, int right, int bottom) co
   return cutRegion(windowSnapshot_, left, top, right, bottom);
 }
 
-std::optional<ScreenPoint> ScreenCapture::search(const PixelView& image,
-                                                 const PixelView& templ) const {
-  return smoothedRule_ ? findTemplateSmoothed(image, templ, *smoothedRule_)
-                       : findTemplate(image, templ, matchTolerance_);
+std::optional<ScreenPoint> ScreenCapture::search(const PixelView& image, const PixelView& templ,
+                                                 const std::optional<SmoothedRule>& rule) const {
+  return rule ? findTemplateSmoothed(image, templ, *rule)
+              : findTemplate(image, templ, matchTolerance_);
 }
 
 bool ScreenCapture::matchTemplate(const Bitmap& image, const Bitmap& templ,
                                   ScreenPoint& point) const {
-  const auto found = search(PixelView::of(image), PixelView::of(templ));
+  return matchTemplateBy(smoothedRule_, image, templ, point);
+}
+
+bool ScreenCapture::matchTemplateBy(const std::optional<SmoothedRule>& rule, const Bitmap& image,
+                                    const Bitmap& templ, ScreenPoint& point) const {
+  const auto found = search(PixelView::of(image), PixelView::of(templ), rule);
   if (!found) return false;
   point = centreOf(*found, templ.width(), templ.height());
   return true;
@@ -73,20 +78,26 @@ bool ScreenCapture::matchTemplate(const CxImage& image, const CxImage& templ,
 
 bool ScreenCapture::findTemplateInRegion(const Bitmap& templ, ScreenPoint& point, int left, int top,
                                          int right, int bottom) const {
+  return findTemplateInRegionBy(smoothedRule_, templ, point, left, top, right, bottom);
+}
+
+bool ScreenCapture::findTemplateInRegionBy(const std::optional<SmoothedRule>& rule,
+                                           const Bitmap& templ, ScreenPoint& point, int left,
+                                           int top, int right, int bottom) const {
   const Bitmap& picture = windowSnapshot_;
   const bool insidePicture = left >= 0 && top >= 0 && left <= right && top <= bottom &&
                              right < picture.width() && bottom < picture.height();
   if (!insidePicture) {
     // The cut supplies the black beyond the picture.
     ScreenPoint found;
-    if (!matchTemplate(captureRegion(left, top, right, bottom), templ, found)) return false;
+    if (!matchTemplateBy(rule, captureRegion(left, top, right, bottom), templ, found)) return false;
     point = {found.x + left, found.y + top};
     return true;
   }
   // A rectangle on the picture is searched where it lies; a copy would hold the same pixels.
   const PixelView region{picture.row(top) + 3 * left, picture.stride(), right - left + 1,
                          bottom - top + 1};
-  const auto found = search(region, PixelView::of(templ));
+  const auto found = search(region, PixelView::of(templ), rule);
   if (!found) return false;
   point = centreOf({found->x + left, found->y + top}, templ.width(), templ.height());
   return true;
@@ -103,10 +114,8 @@ std::optional<SmoothedRule> ScreenCapture::ruleFor(int id) const {
 bool ScreenCapture::findResourceTemplate(int id, ScreenPoint& point, int left, int top, int right,
                                          int bottom) {
   const Bitmap* templ = templates_.find(id);
-  const auto pictureRule = std::exchange(smoothedRule_, ruleFor(id));
-  const bool found =
-      templ != nullptr && findTemplateInRegion(*templ, point, left, top, right, bottom);
-  smoothedRule_ = pictureRule;
+  const bool found = templ != nullptr &&
+                     findTemplateInRegionBy(ruleFor(id), *templ, point, left, top, right, bottom);
   if (found && matchLog_ != nullptr) {
     matchLog_->push_back({id, point, false, templates_.isTaught(id)});
   }
@@ -115,9 +124,7 @@ bool ScreenCapture::findResourceTemplate(int id, ScreenPoint& point, int left, i
 
 bool ScreenCapture::findResourceTemplateInBitmap(const Bitmap& bitmap, int id, ScreenPoint& point) {
   const Bitmap* templ = templates_.find(id);
-  const auto pictureRule = std::exchange(smoothedRule_, ruleFor(id));
-  const bool found = templ != nullptr && matchTemplate(bitmap, *templ, point);
-  smoothedRule_ = pictureRule;
+  const bool found = templ != nullptr && matchTemplateBy(ruleFor(id), bitmap, *templ, point);
   if (found && matchLog_ != nullptr) {
     matchLog_->push_back({id, point, true, templates_.isTaught(id)});
   }

@@ -104,7 +104,12 @@ class ScreenCapture {
   void setMatchLog(std::vector<TemplateMatch>* log) { matchLog_ = log; }
 
  private:
-  std::optional<ScreenPoint> search(const PixelView& image, const PixelView& templ) const;
+  std::optional<ScreenPoint> search(const PixelView& image, const PixelView& templ,
+                                    const std::optional<SmoothedRule>& rule) const;
+  bool matchTemplateBy(const std::optional<SmoothedRule>& rule, const Bitmap& image,
+                       const Bitmap& templ, ScreenPoint& point) const;
+  bool findTemplateInRegionBy(const std::optional<SmoothedRule>& rule, const Bitmap& templ,
+                              ScreenPoint& point, int left, int top, int right, int bottom) const;
   std::optional<SmoothedRule> ruleFor(int id) const;
 
   Desktop& desktop_;
