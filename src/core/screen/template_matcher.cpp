@@ -214,6 +214,19 @@ long smoothedDistance(const PixelView& image, const PixelView& templ, int x, int
   return sum;
 }
 
+// The place with the least distance among those offered that the rule let pass (a distance of
+// -1 did not); the first of equals.
+struct ClosestPassing {
+  std::optional<ScreenPoint> place;
+  long distance = -1;
+
+  void offer(long d, int x, int y) {
+    if (d < 0 || (distance >= 0 && d >= distance)) return;
+    distance = d;
+    place = ScreenPoint{x, y};
+  }
+};
+
 }  // namespace
 
 std::optional<ScreenPoint> findTemplateSmoothed(const PixelView& image, const PixelView& templ,
@@ -222,33 +235,23 @@ std::optional<ScreenPoint> findTemplateSmoothed(const PixelView& image, const Pi
   const int pixels = templ.width * templ.height;
   const int allowedFar = static_cast<int>(pixels * (1.0 - rule.nearShare));
   const int lastLeft = image.width - templ.width, lastTop = image.height - templ.height;
+  const auto offer = [&](ClosestPassing& closest, int x, int y) {
+    closest.offer(smoothedDistance(image, templ, x, y, rule, allowedFar), x, y);
+  };
   if (rule.closestAnywhere) {
-    std::optional<ScreenPoint> best;
-    long bestDistance = -1;
+    ClosestPassing closest;
     for (int y = 0; y <= lastTop; ++y)
-      for (int x = 0; x <= lastLeft; ++x) {
-        const long d = smoothedDistance(image, templ, x, y, rule, allowedFar);
-        if (d >= 0 && (bestDistance < 0 || d < bestDistance)) {
-          bestDistance = d;
-          best = ScreenPoint{x, y};
-        }
-      }
-    return best;
+      for (int x = 0; x <= lastLeft; ++x) offer(closest, x, y);
+    return closest.place;
   }
   for (int y = 0; y <= lastTop; ++y)
     for (int x = 0; x <= lastLeft; ++x) {
       if (smoothedDistance(image, templ, x, y, rule, allowedFar) < 0) continue;
-      ScreenPoint best{x, y};
-      long bestDistance = -1;
+      ClosestPassing closest;
       for (int dx = -2; dx <= 2; ++dx) {
-        if (x + dx < 0 || x + dx > lastLeft) continue;
-        const long d = smoothedDistance(image, templ, x + dx, y, rule, allowedFar);
-        if (d >= 0 && (bestDistance < 0 || d < bestDistance)) {
-          bestDistance = d;
-          best = {x + dx, y};
-        }
+        if (x + dx >= 0 && x + dx <= lastLeft) offer(closest, x + dx, y);
       }
-      return best;
+      return closest.place;
     }
   return std::nullopt;
 }
