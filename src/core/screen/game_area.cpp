@@ -167,7 +167,7 @@ bool GameArea::locateGameArea() {
   const Rect area = searchRect(records_.searchPhase, w, h, records_.anchorMatch);
 
   capture_.snapshotGameWindow(game_.gameWindow);
-  capture_.setSmoothedRule(std::nullopt);
+  capture_.setPixelForPixel();
   // The sky panel's width tells the scale: looked at for a new window or size and each time
   // the search starts over.
   if (!tracking && (windowChanged || records_.searchPhase == 1)) {
@@ -189,7 +189,7 @@ bool GameArea::locateGameArea() {
     records_.anchorKind = AnchorKind::None;
     if (!game_.scale.isUnit()) records_.skyScale.reset();
     game_.scale = {};
-    capture_.setSmoothedRule(std::nullopt);
+    capture_.setPixelForPixel();
     game_.anchor = {0, 0};
     records_.locatedLastTime = false;
     return false;
@@ -230,8 +230,7 @@ bool GameArea::findScaledAnchor(bool tracking) {
 
 bool GameArea::anchorAtScale(const Bitmap& window) {
   capture_.setWindowSnapshot(gamePicture(window, game_.scale));
-  capture_.setSmoothedRule(smoothedRuleAt(game_.scale.factor));
-  capture_.setGameScale(game_.scale);
+  capture_.setBroughtBackFrom(game_.scale);
   const ScreenPoint expected = GAME_PICTURE_ANCHOR;
   if (!findUnitAnchor(searchRect(SEARCH_PHASE_TRACK, 0, 0, expected))) return false;
   // The sky panel and the anchor must agree on where the game is: the game's own geometry.
