@@ -70,6 +70,8 @@ class TextRecog {
                                                              int tolerance);
 
   std::int32_t fontId() const { return fontId_; }
+  // The patterns glyphs are looked up in (built in, and any taught).
+  const PatternTable& patterns() const { return *patterns_; }
 
  private:
   char recogniseDescription(const GlyphDescription& description) const;

@@ -198,10 +198,9 @@ bool BoardReader::sampleCell(balloon& cell, ScreenPoint centre) {
 bool BoardReader::findFineDetail(const Bitmap& bitmap, int id, ScreenPoint& point) {
   const std::optional<SmoothedRule> rule = capture_.smoothedRule();
   if (!rule) return capture_.findResourceTemplateInBitmap(bitmap, id, point);
-  capture_.setSmoothedRule(
-      SmoothedRule{SMOOTHED_FINE_NEAR, rule->farLimit, rule->nearShare, rule->thinDetailLost});
-  bool found = capture_.findResourceTemplateInBitmap(bitmap, id, point);
-  capture_.setSmoothedRule(rule);
+  const SmoothedRule fine{SMOOTHED_FINE_NEAR, rule->farLimit, rule->nearShare,
+                          rule->thinDetailLost};
+  bool found = capture_.findResourceTemplateInBitmapBy(fine, bitmap, id, point);
   // Drawn below 110 % the crate's window blurs past even that rule: its closest place counts.
   const Bitmap* templ = capture_.templates().find(id);
   if (!found && rule->thinDetailLost && templ != nullptr)

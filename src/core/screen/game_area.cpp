@@ -108,7 +108,7 @@ bool GameArea::findBoardAnchor(const Rect& area) {
   capture_.setMatchTolerance(BOARD_ANCHOR_TOLERANCE_FIRST);
   for (int id : BOARD_ANCHOR_TEMPLATES_FIRST) {
     ScreenPoint p;
-    if (findTemplateIn(capture_, id, p, area)) {
+    if (findTemplateIn(capture_, id, p, area) && placedExactly(id, p)) {
       records_.anchorMatch = p;
       records_.boardAnchor = p;
       if (id == TPL_FRAMED_CORNER) records_.framedLayout = true;
@@ -118,13 +118,26 @@ bool GameArea::findBoardAnchor(const Rect& area) {
   capture_.setMatchTolerance(BOARD_ANCHOR_TOLERANCE_SECOND);
   for (int id : BOARD_ANCHOR_TEMPLATES_SECOND) {
     ScreenPoint p;
-    if (findTemplateIn(capture_, id, p, area)) {
+    if (findTemplateIn(capture_, id, p, area) && placedExactly(id, p)) {
       records_.anchorMatch = p;
       records_.boardAnchor = p;
       return true;
     }
   }
   return false;
+}
+
+// A piece taught from a screen at another scale is smoothed, and on a game drawn pixel for pixel
+// its closest place may lie a pixel off (measured: a tray corner taught at 150 % one row low).
+// The sky panel's edges then place the game exactly, as at a scale, and must agree with it.
+bool GameArea::placedExactly(int id, ScreenPoint& p) {
+  if (capture_.smoothed() || !capture_.templates().isSmoothed(id)) return true;
+  const auto sky = unitAnchorFromSky(capture_.windowSnapshot(), p);
+  if (!sky || std::abs(sky->x - p.x) > SCALED_ANCHOR_SLACK ||
+      std::abs(sky->y - p.y) > SCALED_ANCHOR_SLACK)
+    return false;
+  p = *sky;
+  return true;
 }
 
 bool GameArea::locateGameArea() {
@@ -167,7 +180,7 @@ bool GameArea::locateGameArea() {
   const Rect area = searchRect(records_.searchPhase, w, h, records_.anchorMatch);
 
   capture_.snapshotGameWindow(game_.gameWindow);
-  capture_.setSmoothedRule(std::nullopt);
+  capture_.setPixelForPixel();
   // The sky panel's width tells the scale: looked at for a new window or size and each time
   // the search starts over.
   if (!tracking && (windowChanged || records_.searchPhase == 1)) {
@@ -189,7 +202,7 @@ bool GameArea::locateGameArea() {
     records_.anchorKind = AnchorKind::None;
     if (!game_.scale.isUnit()) records_.skyScale.reset();
     game_.scale = {};
-    capture_.setSmoothedRule(std::nullopt);
+    capture_.setPixelForPixel();
     game_.anchor = {0, 0};
     records_.locatedLastTime = false;
     return false;
@@ -230,8 +243,7 @@ bool GameArea::findScaledAnchor(bool tracking) {
 
 bool GameArea::anchorAtScale(const Bitmap& window) {
   capture_.setWindowSnapshot(gamePicture(window, game_.scale));
-  capture_.setSmoothedRule(smoothedRuleAt(game_.scale.factor));
-  capture_.setGameScale(game_.scale);
+  capture_.setBroughtBackFrom(game_.scale);
   const ScreenPoint expected = GAME_PICTURE_ANCHOR;
   if (!findUnitAnchor(searchRect(SEARCH_PHASE_TRACK, 0, 0, expected))) return false;
   // The sky panel and the anchor must agree on where the game is: the game's own geometry.

@@ -50,6 +50,7 @@ class GameArea {
  private:
   void resetZoomOfNewWindow();
   bool findButtonAnchor(const Rect& area);
+  bool placedExactly(int id, ScreenPoint& p);
   bool findBoardAnchor(const Rect& area);
   // The anchor search on the window picture as it is: the game drawn pixel for pixel.
   bool findUnitAnchor(const Rect& area);

@@ -153,6 +153,17 @@ std::optional<GameScale> findGameScale(const Bitmap& picture, const Rect& within
   return std::nullopt;
 }
 
+std::optional<ScreenPoint> unitAnchorFromSky(const Bitmap& picture, ScreenPoint near) {
+  const int reach = SCALED_ANCHOR_SLACK + 4;
+  const Rect around{near.x + SKY_RIM_LEFT - reach, near.y + SKY_RIM_TOP - reach,
+                    near.x + SKY_RIM_LEFT + SKY_RIM_WIDTH + reach,
+                    near.y + SKY_RIM_TOP + SKY_CLEAR_DEPTH};
+  const auto panel = measureSkyPanel(picture, around);
+  if (!panel || std::abs(panel->right - panel->left - SKY_RIM_WIDTH) > 1.0) return std::nullopt;
+  return ScreenPoint{static_cast<int>(std::lround(panel->left)) - SKY_RIM_LEFT,
+                     static_cast<int>(std::lround(panel->top)) - SKY_RIM_TOP};
+}
+
 std::optional<GameScale> findGameScale(const Bitmap& picture) {
   return findGameScale(picture, {0, 0, picture.width() - 1, picture.height() - 1});
 }

@@ -31,6 +31,11 @@ std::optional<SkyPanel> measureSkyPanel(const Bitmap& picture, const Rect& withi
 std::optional<GameScale> findGameScale(const Bitmap& picture, const Rect& within);
 std::optional<GameScale> findGameScale(const Bitmap& picture);
 
+// The game's anchor in a picture drawn pixel for pixel, placed by the sky panel's edges near where
+// `near` (an anchor a template found) puts the panel; nothing when no panel of the game's width
+// is seen there.
+std::optional<ScreenPoint> unitAnchorFromSky(const Bitmap& picture, ScreenPoint near);
+
 // The template rule for a game picture brought back from `factor`.
 SmoothedRule smoothedRuleAt(double factor);
 

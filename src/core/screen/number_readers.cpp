@@ -1,9 +1,7 @@
 #include "core/screen/number_readers.h"
 
-#include "core/ocr/glyph_shapes.h"
 #include "core/ocr/parse_number.h"
-#include "core/screen/digit_fitter.h"
-#include "core/screen/smoothed_text.h"
+#include "core/screen/scaled_digits.h"
 
 namespace vantro {
 
@@ -20,25 +18,9 @@ std::string RecogTextReader::readText(int font, const Rect& rect, std::uint32_t 
     recog_.setContext(capture_.windowSnapshot(), font);
     return recog_.readText(rect, textColour, otherColour, tolerance, GLYPH_GAP, TIGHTEN_GLYPHS);
   }
-  // Drawn this small, two digits may run together into one that exists (98765432 read as
-  // 9876543 at 90 %): the glyphs are fitted as the capture drew them, and a number that no row
-  // of glyphs fits clearly best is not read rather than misread into the statistics.
-  if (capture_.digitsMerge()) {
-    const std::optional<FontSection> section = glyphPatternTable().section(font);
-    if (!section) return {};
-    return surelyRead(fitDigits(capture_.windowSnapshot(), rect, textColour, digitShapes(*section),
-                                capture_.gameScale()));
-  }
-  // Brought back from another scale, the digits are told from their panel by contrast.
-  Bitmap crisp = capture_.windowSnapshot();
-  sharpenText(crisp, rect, textColour);
-  recog_.setContext(crisp, font);
-  const std::string text =
-      recog_.readText(rect, textColour, otherColour, tolerance, GLYPH_GAP, TIGHTEN_GLYPHS);
-  // A glyph that matches no pattern there means strokes ran together: the number is not
-  // guessed from the glyphs that were left (at 67 % 98765432 read as 7), it reads as none.
-  if (text.find_first_not_of("0123456789") != std::string::npos) return {};
-  return text;
+  return readBroughtBackDigits(capture_.windowSnapshot(),
+                               {font, rect, textColour, otherColour, tolerance}, recog_.patterns(),
+                               *capture_.smoothedRule(), capture_.gameScale());
 }
 
 NumberReaders::NumberReaders(DigitTextReader& reader, const LocatedGame& game,

@@ -8,6 +8,7 @@
 #include "core/image/pixel_view.h"
 #include "core/screen/colour_counter.h"
 #include "core/screen/game_layout.h"
+#include "core/screen/game_scale_finder.h"
 #include "core/screen/template_matcher.h"
 
 namespace vantro {
@@ -123,12 +124,32 @@ bool ScreenCapture::findResourceTemplate(int id, ScreenPoint& point, int left, i
 }
 
 bool ScreenCapture::findResourceTemplateInBitmap(const Bitmap& bitmap, int id, ScreenPoint& point) {
+  return findInBitmapBy(ruleFor(id), bitmap, id, point);
+}
+
+bool ScreenCapture::findResourceTemplateInBitmapBy(const SmoothedRule& rule, const Bitmap& bitmap,
+                                                   int id, ScreenPoint& point) {
+  return findInBitmapBy(rule, bitmap, id, point);
+}
+
+bool ScreenCapture::findInBitmapBy(const std::optional<SmoothedRule>& rule, const Bitmap& bitmap,
+                                   int id, ScreenPoint& point) {
   const Bitmap* templ = templates_.find(id);
-  const bool found = templ != nullptr && matchTemplateBy(ruleFor(id), bitmap, *templ, point);
+  const bool found = templ != nullptr && matchTemplateBy(rule, bitmap, *templ, point);
   if (found && matchLog_ != nullptr) {
     matchLog_->push_back({id, point, true, templates_.isTaught(id)});
   }
   return found;
+}
+
+void ScreenCapture::setBroughtBackFrom(const GameScale& scale) {
+  smoothedRule_ = smoothedRuleAt(scale.factor);
+  gameScale_ = scale;
+}
+
+void ScreenCapture::setPixelForPixel() {
+  smoothedRule_.reset();
+  gameScale_ = {};
 }
 
 bool ScreenCapture::findClosestResourceTemplate(int id, ScreenPoint& point, const Rect& rect,

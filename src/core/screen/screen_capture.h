@@ -58,15 +58,16 @@ class ScreenCapture {
   // searches and back to 0 afterwards.
   int matchTolerance() const { return matchTolerance_; }
   void setMatchTolerance(int tolerance) { matchTolerance_ = tolerance; }
-  // While set, the picture was brought back from another scale: the templates of the bitmap
-  // searches match by this rule instead of the tolerance.
-  void setSmoothedRule(std::optional<SmoothedRule> rule) { smoothedRule_ = rule; }
+  // The window picture was brought back from `scale`: the templates of the bitmap searches match
+  // by that scale's rule instead of the tolerance, and glyphs are drawn as the capture saw them.
+  void setBroughtBackFrom(const GameScale& scale);
+  // The window picture shows the game pixel for pixel.
+  void setPixelForPixel();
   bool smoothed() const { return smoothedRule_.has_value(); }
   bool thinDetailLost() const { return smoothedRule_ && smoothedRule_->thinDetailLost; }
   bool digitsMerge() const { return smoothedRule_ && smoothedRule_->digitsMerge; }
   const std::optional<SmoothedRule>& smoothedRule() const { return smoothedRule_; }
-  // The scale the picture was brought back from, for drawing glyphs as the capture saw them.
-  void setGameScale(const GameScale& scale) { gameScale_ = scale; }
+  // The scale the picture was brought back from; the unit scale for one drawn pixel for pixel.
   const GameScale& gameScale() const { return gameScale_; }
 
   // Finds the template in the image: the topmost, then leftmost, place where every template
@@ -82,6 +83,9 @@ class ScreenCapture {
   bool findResourceTemplate(int id, ScreenPoint& point, int left, int top, int right, int bottom);
   // Matches a carried template in the given bitmap; the point is in the bitmap's coordinates.
   bool findResourceTemplateInBitmap(const Bitmap& bitmap, int id, ScreenPoint& point);
+  // The same by a rule of the caller's, for a detail finer than the picture's rule allows for.
+  bool findResourceTemplateInBitmapBy(const SmoothedRule& rule, const Bitmap& bitmap, int id,
+                                      ScreenPoint& point);
   // A carried template's closest place in a rectangle of the window picture, by
   // findTemplateClosest; the point is the template's centre in window-picture coordinates.
   bool findClosestResourceTemplate(int id, ScreenPoint& point, const Rect& rect, int meanLimit);
@@ -111,6 +115,8 @@ class ScreenCapture {
   bool findTemplateInRegionBy(const std::optional<SmoothedRule>& rule, const Bitmap& templ,
                               ScreenPoint& point, int left, int top, int right, int bottom) const;
   std::optional<SmoothedRule> ruleFor(int id) const;
+  bool findInBitmapBy(const std::optional<SmoothedRule>& rule, const Bitmap& bitmap, int id,
+                      ScreenPoint& point);
 
   Desktop& desktop_;
   TemplateStore templates_;

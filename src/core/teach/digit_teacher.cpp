@@ -9,6 +9,8 @@
 #include "core/ocr/pattern_table.h"
 #include "core/ocr/text_recog.h"
 #include "core/screen/game_layout.h"
+#include "core/screen/game_scale_finder.h"
+#include "core/screen/scaled_digits.h"
 #include "core/teach/screen_facts.h"
 
 namespace vantro {
@@ -73,8 +75,8 @@ std::optional<char> taughtReading(const GlyphDescription& description, std::int3
 }  // namespace
 
 DigitLesson teachDigits(const Bitmap& capture, ScreenPoint anchor, bool facebook,
-                        std::int64_t typedScore, std::int64_t typedTokens,
-                        TaughtPatterns& patterns) {
+                        std::int64_t typedScore, std::int64_t typedTokens, TaughtPatterns& patterns,
+                        const std::optional<GameScale>& shownAt) {
   DigitLesson lesson;
   if (typedScore < 0 || typedTokens < 0) {
     lesson.message = "Type the score and the tokens as the result screen shows them.";
@@ -104,7 +106,11 @@ DigitLesson teachDigits(const Bitmap& capture, ScreenPoint anchor, bool facebook
                          std::to_string(rows) + " rows by " + std::to_string(width) +
                          " pixels, a size Vantro does not read in that place (" +
                          std::to_string(range->minRows) + " to " + std::to_string(range->maxRows) +
-                         " rows): check that the browser shows the game at its normal zoom.";
+                         (shownAt ? " rows): drawn at " + std::to_string(shownAt->percent()) +
+                                        " %, the digits cannot be learned; show the result "
+                                        "screen at 100 % or larger."
+                                  : " rows): check that the browser shows the game at its normal "
+                                    "zoom.");
         return false;
       }
       if (const auto seen = taughtReading(g.description, spot.place.font, next);
@@ -123,7 +129,9 @@ DigitLesson teachDigits(const Bitmap& capture, ScreenPoint anchor, bool facebook
     }
     return true;
   };
-  for (const NumberSpot& spot : spotsFor(facebook)) {
+  // Brought back from a scale, the digits' edges are blends of ink and panel that the place's
+  // colours would cut into stray glyphs; contrast below finds them instead.
+  for (const NumberSpot& spot : shownAt ? std::vector<NumberSpot>{} : spotsFor(facebook)) {
     const std::vector<ReadGlyph> glyphs = glyphsAt(capture, anchor, spot.place, beforeTable);
     if (glyphs.empty()) continue;
     const std::string typed = std::to_string(spot.isScore ? typedScore : typedTokens);
@@ -168,6 +176,26 @@ DigitLesson teachDigits(const Bitmap& capture, ScreenPoint anchor, bool facebook
                        "\" instead of " + std::to_string(want) +
                        ": two of its digits look too much alike to tell apart.";
       return lesson;
+    }
+  }
+  // What was learned off a picture brought back from a scale must also read at that scale as
+  // the result screen's readers read it (digits fitted where they run together).
+  if (shownAt) {
+    const SmoothedRule rule = smoothedRuleAt(shownAt->factor);
+    for (const auto& [spot, picture] : used) {
+      const layout::NumberPlace& place = spot.place;
+      const std::string text = readBroughtBackDigits(
+          capture,
+          {place.font, place.rect.at(anchor), place.textColour, place.otherColour, place.tolerance},
+          afterTable, rule, *shownAt);
+      const std::int64_t want = spot.isScore ? typedScore : typedTokens;
+      if (text.empty() || parseNumber(text) != want) {
+        lesson.message = "Drawn at " + std::to_string(shownAt->percent()) + " %, the " +
+                         std::string(spot.name) + " does not read surely as " +
+                         std::to_string(want) +
+                         ": show the result screen at 100 % or larger to teach its digits.";
+        return lesson;
+      }
     }
   }
   patterns = std::move(next);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/common/geometry.h"
 #include "core/image/bitmap.h"
+#include "core/screen/game_scale.h"
 #include "core/teach/taught_patterns.h"
 
 namespace vantro {
@@ -19,8 +21,11 @@ struct DigitLesson {
 // the score and the tokens wherever the readers look for them, pairs each glyph with its typed
 // digit, adds a pattern for every glyph the readers do not yet read right, and reads both numbers
 // back with the new patterns. On any refusal `patterns` is left as it was.
+// A capture brought back from the scale `shownAt` has lost the digits' exact colours at their
+// edges: the digits are then told from the panel by contrast, and the numbers must also read
+// back as the readers will read them at that scale.
 DigitLesson teachDigits(const Bitmap& capture, ScreenPoint anchor, bool facebook,
-                        std::int64_t typedScore, std::int64_t typedTokens,
-                        TaughtPatterns& patterns);
+                        std::int64_t typedScore, std::int64_t typedTokens, TaughtPatterns& patterns,
+                        const std::optional<GameScale>& shownAt = std::nullopt);
 
 }  // namespace vantro

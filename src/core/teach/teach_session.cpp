@@ -380,14 +380,14 @@ std::map<int, Bitmap> TeachSession::cutPiecesOf(const TeachOffer& offer, ScreenP
 }
 
 bool TeachSession::learnDigitsOf(const TeachOffer& offer, ScreenPoint anchor,
-                                 std::ostringstream& out) {
+                                 const std::optional<GameScale>& shownAt, std::ostringstream& out) {
   if (offer.screen != TeachScreen::Result && offer.screen != TeachScreen::FacebookResult) {
     return false;
   }
   if (offer.score && offer.tokens) {
     const DigitLesson lesson =
         teachDigits(offer.capture, anchor, offer.screen == TeachScreen::FacebookResult,
-                    *offer.score, *offer.tokens, patterns_);
+                    *offer.score, *offer.tokens, patterns_, shownAt);
     out << (lesson.accepted ? "" : "Digits refused: ") << lesson.message << '\n';
     return lesson.accepted;
   }
@@ -422,14 +422,12 @@ namespace {
 
 // The offer in the game's own pixels: a game drawn at another scale is brought back to them, and
 // the user's point with it, so that pieces are cut at 100 % whatever the scale shown.
-TeachOffer inGamePixels(const TeachOffer& offer, int& percent, bool& broughtBack) {
+TeachOffer inGamePixels(const TeachOffer& offer, std::optional<GameScale>& shownAt) {
   TeachOffer game = offer;
-  percent = 100;
-  broughtBack = false;
+  shownAt.reset();
   const auto scale = findGameScale(offer.capture);
   if (!scale || scale->isUnit()) return game;
-  percent = scale->percent();
-  broughtBack = true;
+  shownAt = scale;
   game.capture = gamePicture(offer.capture, *scale);
   if (offer.point) {
     game.point = ScreenPoint{
@@ -448,8 +446,10 @@ TeachStep TeachSession::offer(TeachOffer shown) {
     return step;
   }
   // The offer as shown is what is kept for resuming; the rest works in game pixels.
-  bool broughtBack = false;
-  const TeachOffer offer = inGamePixels(shown, step.percent, broughtBack);
+  std::optional<GameScale> shownAt;
+  const TeachOffer offer = inGamePixels(shown, shownAt);
+  const bool broughtBack = shownAt.has_value();
+  if (shownAt) step.percent = shownAt->percent();
   std::string why;
   const auto anchor = findAnchor(offer, why, step.wants);
   if (!anchor) {
@@ -463,7 +463,7 @@ TeachStep TeachSession::offer(TeachOffer shown) {
 
   std::ostringstream out;
   std::map<int, Bitmap> learned = cutPiecesOf(offer, *anchor, out);
-  const bool digitsLearned = learnDigitsOf(offer, *anchor, out);
+  const bool digitsLearned = learnDigitsOf(offer, *anchor, shownAt, out);
   if (learned.empty() && !digitsLearned) {
     step.message = out.str().empty() ? "Nothing to learn on this screen." : messageOf(out);
     return step;

@@ -10,6 +10,7 @@
 
 #include "core/common/geometry.h"
 #include "core/image/bitmap.h"
+#include "core/screen/game_scale.h"
 #include "core/teach/taught_patterns.h"
 #include "core/teach/teach_pieces.h"
 #include "core/teach/teach_screens.h"
@@ -106,7 +107,8 @@ class TeachSession {
   // digits; the pieces taught before that this screen shows where it should not.
   std::map<int, Bitmap> cutPiecesOf(const TeachOffer& offer, ScreenPoint anchor,
                                     std::ostringstream& out) const;
-  bool learnDigitsOf(const TeachOffer& offer, ScreenPoint anchor, std::ostringstream& out);
+  bool learnDigitsOf(const TeachOffer& offer, ScreenPoint anchor,
+                     const std::optional<GameScale>& shownAt, std::ostringstream& out);
   void forgetPiecesShownOn(const Kept& screen, std::ostringstream& out, TeachStep& step);
 
   std::vector<Kept> kept_;

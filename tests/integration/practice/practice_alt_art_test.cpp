@@ -195,10 +195,11 @@ int expectExactReadsOfOtherGames(PracticePage& page, const TaughtArtwork& taught
       std::sort(drawn.begin(), drawn.end());
       EXPECT_EQ(read.board, state.board);
       EXPECT_EQ(read.pitch, state.pitch);
-      // At a scale a sand bag taught from another scale is found a game pixel up and left of
-      // where the page drew it (measured at 125 % after teaching at 150 %); pixel for pixel,
-      // exactly where it was drawn.
-      const int slack = scale == 1.0 ? 0 : 1;
+      // A sand bag taught from another scale is found a game pixel up and left of where the
+      // page drew it (measured at 125 % and at 100 % after teaching at 150 %); taught and read
+      // pixel for pixel, exactly where it was drawn.
+      const bool bagSmoothed = taught.smoothed.count(213) > 0;
+      const int slack = scale == 1.0 && !bagSmoothed ? 0 : 1;
       bool itemsRight = read.items.size() == drawn.size();
       for (std::size_t i = 0; itemsRight && i < drawn.size(); ++i)
         itemsRight = std::abs(read.items[i].first - drawn[i].first) <= slack &&
@@ -261,29 +262,40 @@ TEST_F(PracticeAltArtTest, TaughtFromScreenshotsVantroReadsOtherGamesOfTheOtherA
             << " reads of other games in the other artwork were exact\n";
 }
 
-TEST_F(PracticeAltArtTest, BoardsTaughtAt150PercentReadOtherBoardsAt125Percent) {
-  // The board screens shown with the desktop at 150 %, the first placed by the user's click on
+TEST_F(PracticeAltArtTest, EveryScreenTaughtAt150PercentReadsOtherGamesAt100And125Percent) {
+  // Every screen shown with the desktop at 150 %, the first board placed by the user's click on
   // its top-left balloon (in the picture's own pixels): the pieces are kept at the game's own
-  // size, so that they read other games at another scale.
+  // size and known as brought back from a scale, so that they read other games at another scale
+  // and at 100 %, where they are compared by a rule of their own.
   constexpr double TAUGHT_AT = 1.5;
   TeachSession session;
-  bool first = true;
+  bool boardShown = false;
   for (const TeachingShot& shot : teachingShots()) {
-    if (!isBoardScreen(shot.screen)) continue;
     const PracticeRender render = page.render(shot.query + "&art=alt", "", TAUGHT_AT);
     std::optional<ScreenPoint> click;
-    if (first) {
+    if (!boardShown && isBoardScreen(shot.screen)) {
       click = ScreenPoint{static_cast<int>(render.state.origin.x * TAUGHT_AT),
                           static_cast<int>(render.state.origin.y * TAUGHT_AT)};
+      boardShown = true;
     }
-    first = false;
-    const TeachStep step = session.offer({shot.screen, render.picture, click, {}, {}});
+    const TeachStep step =
+        session.offer({shot.screen, render.picture, click, shot.score, shot.tokens});
     EXPECT_TRUE(step.accepted) << screenName(shot.screen) << ": " << step.message;
     EXPECT_EQ(step.percent, 150);
   }
-  const TaughtArtwork taught{session.templates(), session.patterns(), {}};
-  const ReadCase boards[] = {OTHER_GAMES[0], OTHER_GAMES[1], OTHER_GAMES[2]};
-  EXPECT_EQ(expectExactReadsOfOtherGames(page, taught, 1.25, boards), std::ssize(boards));
+  EXPECT_TRUE(session.screensWaiting().empty()) << session.progressText();
+  EXPECT_EQ(session.smoothedTemplates().size(), session.templates().size());
+  const TaughtArtwork taught{
+      session.templates(), session.patterns(), {}, session.smoothedTemplates()};
+  // Not yet read after teaching at a scale: at 100 % the smoothed lettering of the green button
+  // and of the Facebook Play Again button (no place passes the rule for smoothed pieces), and at
+  // 125 % the Facebook result screen's score.
+  const ReadCase at100[] = {OTHER_GAMES[0], OTHER_GAMES[1], OTHER_GAMES[2], OTHER_GAMES[3],
+                            OTHER_GAMES[5]};
+  const ReadCase at125[] = {OTHER_GAMES[0], OTHER_GAMES[1], OTHER_GAMES[2],
+                            OTHER_GAMES[3], OTHER_GAMES[4], OTHER_GAMES[5]};
+  EXPECT_EQ(expectExactReadsOfOtherGames(page, taught, 1.0, at100), std::ssize(at100));
+  EXPECT_EQ(expectExactReadsOfOtherGames(page, taught, 1.25, at125), std::ssize(at125));
 }
 
 // Paints an inclusive rectangle of a picture in one colour.

@@ -14,9 +14,11 @@
 
 #include "core/image/cx_image.h"
 #include "core/image/resample.h"
+#include "core/ocr/pattern_table.h"
 #include "core/screen/game_screen.h"
 #include "core/teach/screen_facts.h"
 #include "core/teach/taught_files.h"
+#include "core/teach/taught_patterns.h"
 #include "core/teach/teach_session.h"
 #include "platform/fake/fake_desktop.h"
 #include "unit/core/teach/practice_pages.h"
@@ -229,6 +231,87 @@ TEST(TeachAnyDrawingTest, PiecesTaughtAtAScaleReadAtEveryScale) {
   }
   // Taught pixel for pixel, the pieces are crisp and keep the exact rule.
   EXPECT_TRUE(atUnit.smoothedTemplates().empty());
+}
+
+// The score and the tokens Vantro reads off one window picture of a result screen, with the
+// digits of `taught` besides its own.
+std::pair<std::int64_t, std::int64_t> readResultNumbers(const Bitmap& picture,
+                                                        const TaughtPatterns& taught) {
+  FakeDesktop desktop;
+  FakeWindow w;
+  w.title = "Balloons practice";
+  w.className = "Chromium";
+  w.rect = {0, 0, picture.width(), picture.height()};
+  w.picture = picture;
+  desktop.setFocusedWindow(desktop.addWindow(w));
+  GameScreenRecords records;
+  const std::vector<std::int32_t> values = mergePatternTables(glyphPatternTable().values(), taught);
+  const PatternTable table(values);
+  GameScreen screen{desktop, desktop.clock(), records, 0, TemplateStore(), table};
+  for (int call = 0; call < 7 && !screen.isGameReady(); ++call) screen.readSnapshot();
+  return {screen.readScore(), screen.readTokensWon()};
+}
+
+// The page with the digits of the score and the tokens drawn one row taller: a font of the game's
+// own that the built-in patterns do not read at any scale.
+Bitmap withTallerDigits(const Bitmap& page) {
+  Bitmap out = page;
+  for (const layout::NumberPlace* place : {&layout::SCORE_WHITE, &layout::TOKENS_WHITE}) {
+    const Rect r = place->rect.at(PAGE_ANCHOR);
+    for (int y = r.bottom; y > r.top; --y)
+      for (int x = r.left; x <= r.right; ++x)
+        if (out.pixel(x, y - 1) == place->textColour) out.setPixel(x, y, place->textColour);
+  }
+  return out;
+}
+
+// The digits of a result screen shown at a scale are learned off the picture brought back to the
+// game's pixels, told from their card by contrast, and only when the numbers also read as the
+// readers read them at that scale; what was learned then reads at other scales too, also where
+// the digits run together and are fitted glyph by glyph from the patterns, taught ones included.
+TEST(TeachAnyDrawingTest, DigitsTaughtAtAScaleReadAtEveryScale) {
+  const Bitmap alt = loadPracticePage("alt-ordinary-result");
+  const ScreenPoint onLabel{PAGE_ANCHOR.x + 70, PAGE_ANCHOR.y};
+  const std::pair<std::int64_t, std::int64_t> shown{ALT_RESULT_SCORE, ALT_RESULT_TOKENS};
+  struct Case {
+    const char* name;
+    Bitmap page;
+  };
+  const Case cases[] = {{"the other artwork", alt},
+                        {"digits one row taller", withTallerDigits(alt)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const double taughtAt : {1.0, 0.8, 0.9, 1.25, 1.5, 2.0, 3.0}) {
+      SCOPED_TRACE("taught at " + std::to_string(taughtAt));
+      TeachSession session;
+      const TeachStep step =
+          session.offer({TeachScreen::Result, taughtAt == 1.0 ? c.page : drawnAt(c.page, taughtAt),
+                         ScreenPoint{static_cast<int>(onLabel.x * taughtAt),
+                                     static_cast<int>(onLabel.y * taughtAt)},
+                         ALT_RESULT_SCORE, ALT_RESULT_TOKENS});
+      ASSERT_TRUE(step.accepted) << step.message;
+      EXPECT_NE(step.message.find("score 1234567, tokens 890"), std::string::npos) << step.message;
+      for (const double readAt : {1.0, 0.8, 1.25, 2.0}) {
+        SCOPED_TRACE("read at " + std::to_string(readAt));
+        EXPECT_EQ(
+            readResultNumbers(readAt == 1.0 ? c.page : drawnAt(c.page, readAt), session.patterns()),
+            shown);
+      }
+    }
+  }
+  const Bitmap page = alt;
+  // At 67 % the big digits run together past telling: nothing is learned, and the user is told
+  // what to do.
+  TeachSession session;
+  const TeachStep small = session.offer(
+      {TeachScreen::Result, drawnAt(page, 0.67),
+       ScreenPoint{static_cast<int>(onLabel.x * 0.67), static_cast<int>(onLabel.y * 0.67)},
+       ALT_RESULT_SCORE, ALT_RESULT_TOKENS});
+  EXPECT_FALSE(small.accepted);
+  EXPECT_EQ(small.percent, 67);
+  EXPECT_NE(small.message.find("show the result screen at 100 % or larger"), std::string::npos)
+      << small.message;
+  EXPECT_TRUE(session.patterns().empty());
 }
 
 }  // namespace
