@@ -109,9 +109,8 @@ stage "All tests"
 # The whole suite's log is kept so that its summary can close the output after the stage table.
 suite_log=$(mktemp /tmp/vantro-suite.XXXXXX)
 status=0
-# One test more than there are cores: the end-to-end files mostly wait on the game's own timing.
-ctest --test-dir build -j "$((jobs + 1))" --output-on-failure --no-label-summary 2>&1 |
-  tee "$suite_log" || status=$?
+ctest --test-dir build -j "$jobs" --output-on-failure --no-label-summary 2>&1 | tee "$suite_log" ||
+  status=$?
 
 echo
 echo "Stage times:"
