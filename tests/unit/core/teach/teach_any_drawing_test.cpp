@@ -118,6 +118,16 @@ TEST(TeachAnyDrawingTest, DigitsAreFoundByContrastWhicheverIsLighter) {
   }
 }
 
+// The picture as the focused browser window of the desktop.
+void showInBrowser(FakeDesktop& desktop, const Bitmap& picture) {
+  FakeWindow w;
+  w.title = "Balloons practice";
+  w.className = "Chromium";
+  w.rect = {0, 0, picture.width(), picture.height()};
+  w.picture = picture;
+  desktop.setFocusedWindow(desktop.addWindow(w));
+}
+
 // What Vantro reads off one window picture with the taught templates.
 struct WindowRead {
   bool located = false;
@@ -127,12 +137,7 @@ struct WindowRead {
 WindowRead readWindow(const Bitmap& picture, const std::map<int, Bitmap>& taught,
                       const std::set<int>& smoothed = {}) {
   FakeDesktop desktop;
-  FakeWindow w;
-  w.title = "Balloons practice";
-  w.className = "Chromium";
-  w.rect = {0, 0, picture.width(), picture.height()};
-  w.picture = picture;
-  desktop.setFocusedWindow(desktop.addWindow(w));
+  showInBrowser(desktop, picture);
   GameScreenRecords records;
   TemplateStore templates;
   useTaughtTemplates(templates, TaughtArtwork{taught, {}, {}, smoothed});
@@ -238,12 +243,7 @@ TEST(TeachAnyDrawingTest, PiecesTaughtAtAScaleReadAtEveryScale) {
 std::pair<std::int64_t, std::int64_t> readResultNumbers(const Bitmap& picture,
                                                         const TaughtPatterns& taught) {
   FakeDesktop desktop;
-  FakeWindow w;
-  w.title = "Balloons practice";
-  w.className = "Chromium";
-  w.rect = {0, 0, picture.width(), picture.height()};
-  w.picture = picture;
-  desktop.setFocusedWindow(desktop.addWindow(w));
+  showInBrowser(desktop, picture);
   GameScreenRecords records;
   const std::vector<std::int32_t> values = mergePatternTables(glyphPatternTable().values(), taught);
   const PatternTable table(values);
