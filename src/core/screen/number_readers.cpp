@@ -7,20 +7,16 @@ namespace vantro {
 
 using namespace layout;
 
-namespace {
-constexpr int GLYPH_GAP = 1;
-constexpr bool TIGHTEN_GLYPHS = true;
-}  // namespace
-
 std::string RecogTextReader::readText(int font, const Rect& rect, std::uint32_t textColour,
                                       std::uint32_t otherColour, int tolerance) {
   if (!capture_.smoothed()) {
     recog_.setContext(capture_.windowSnapshot(), font);
-    return recog_.readText(rect, textColour, otherColour, tolerance, GLYPH_GAP, TIGHTEN_GLYPHS);
+    return recog_.readText(rect, textColour, otherColour, tolerance, DIGIT_GLYPH_GAP,
+                           DIGIT_GLYPHS_TIGHTENED);
   }
   return readBroughtBackDigits(capture_.windowSnapshot(),
                                {font, rect, textColour, otherColour, tolerance}, recog_.patterns(),
-                               *capture_.smoothedRule(), capture_.gameScale());
+                               capture_.gameScale());
 }
 
 NumberReaders::NumberReaders(DigitTextReader& reader, const LocatedGame& game,

@@ -7,7 +7,6 @@
 #include "core/image/bitmap.h"
 #include "core/ocr/pattern_table.h"
 #include "core/screen/game_scale.h"
-#include "core/screen/template_matcher.h"
 
 namespace vantro {
 
@@ -21,12 +20,16 @@ struct DigitLine {
   int tolerance = 0;
 };
 
-// A line of digits in a game picture brought back from `scale` by `rule`, read with the digit
-// patterns of `patterns` (built in and taught) as the result screen's readers read it: fitted
-// glyph by glyph where digits run together, otherwise sharpened and cut into glyphs. Empty when
+// How the result screen's readers cut a line of digits into glyphs: a column of panel between
+// two glyphs, each glyph tightened to its strokes.
+inline constexpr int DIGIT_GLYPH_GAP = 1;
+inline constexpr bool DIGIT_GLYPHS_TIGHTENED = true;
+
+// A line of digits in a game picture brought back from `scale`, read with the digit patterns of
+// `patterns` (built in and taught) as the result screen's readers read it: fitted glyph by glyph
+// where digits run together at that scale, otherwise sharpened and cut into glyphs. Empty when
 // the number cannot be read surely: never a guess.
 std::string readBroughtBackDigits(const Bitmap& gamePicture, const DigitLine& line,
-                                  const PatternTable& patterns, const SmoothedRule& rule,
-                                  const GameScale& scale);
+                                  const PatternTable& patterns, const GameScale& scale);
 
 }  // namespace vantro

@@ -9,7 +9,7 @@
 #include "core/ocr/pattern_table.h"
 #include "core/ocr/text_recog.h"
 #include "core/screen/game_layout.h"
-#include "core/screen/game_scale_finder.h"
+#include "core/screen/game_scale.h"
 #include "core/screen/scaled_digits.h"
 #include "core/teach/screen_facts.h"
 
@@ -42,8 +42,9 @@ std::vector<ReadGlyph> glyphsAt(const Bitmap& capture, ScreenPoint anchor,
                                 const layout::NumberPlace& place, const PatternTable& table) {
   TextRecog recog(table);
   recog.setContext(capture, place.font);
-  std::vector<ReadGlyph> glyphs = recog.readGlyphs(place.rect.at(anchor), place.textColour,
-                                                   place.otherColour, place.tolerance, 1, true);
+  std::vector<ReadGlyph> glyphs =
+      recog.readGlyphs(place.rect.at(anchor), place.textColour, place.otherColour, place.tolerance,
+                       DIGIT_GLYPH_GAP, DIGIT_GLYPHS_TIGHTENED);
   std::erase_if(glyphs, [](const ReadGlyph& g) { return g.description.empty(); });
   return glyphs;
 }
@@ -53,7 +54,7 @@ std::string readAt(const Bitmap& capture, ScreenPoint anchor, const layout::Numb
   TextRecog recog(table);
   recog.setContext(capture, place.font);
   return recog.readText(place.rect.at(anchor), place.textColour, place.otherColour, place.tolerance,
-                        1, true);
+                        DIGIT_GLYPH_GAP, DIGIT_GLYPHS_TIGHTENED);
 }
 
 // What the patterns taught so far make of a glyph, on their own: a glyph that one of them reads
@@ -181,13 +182,12 @@ DigitLesson teachDigits(const Bitmap& capture, ScreenPoint anchor, bool facebook
   // What was learned off a picture brought back from a scale must also read at that scale as
   // the result screen's readers read it (digits fitted where they run together).
   if (shownAt) {
-    const SmoothedRule rule = smoothedRuleAt(shownAt->factor);
     for (const auto& [spot, picture] : used) {
       const layout::NumberPlace& place = spot.place;
       const std::string text = readBroughtBackDigits(
           capture,
           {place.font, place.rect.at(anchor), place.textColour, place.otherColour, place.tolerance},
-          afterTable, rule, *shownAt);
+          afterTable, *shownAt);
       const std::int64_t want = spot.isScore ? typedScore : typedTokens;
       if (text.empty() || parseNumber(text) != want) {
         lesson.message = "Drawn at " + std::to_string(shownAt->percent()) + " %, the " +

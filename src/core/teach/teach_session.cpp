@@ -420,21 +420,25 @@ void TeachSession::forgetPiecesShownOn(const Kept& screen, std::ostringstream& o
 
 namespace {
 
-// The offer in the game's own pixels: a game drawn at another scale is brought back to them, and
-// the user's point with it, so that pieces are cut at 100 % whatever the scale shown.
-TeachOffer inGamePixels(const TeachOffer& offer, std::optional<GameScale>& shownAt) {
-  TeachOffer game = offer;
-  shownAt.reset();
+// The offer in the game's own pixels, and the scale it was shown at when that was not 100 %: a
+// game drawn at another scale is brought back to them, and the user's point with it, so that
+// pieces are cut at 100 % whatever the scale shown.
+struct GamePixelsOffer {
+  TeachOffer offer;
+  std::optional<GameScale> shownAt;
+};
+
+GamePixelsOffer inGamePixels(const TeachOffer& offer) {
   const auto scale = findGameScale(offer.capture);
-  if (!scale || scale->isUnit()) return game;
-  shownAt = scale;
+  if (!scale || scale->isUnit()) return {offer, std::nullopt};
+  TeachOffer game = offer;
   game.capture = gamePicture(offer.capture, *scale);
   if (offer.point) {
     game.point = ScreenPoint{
         static_cast<int>(std::floor((offer.point->x + 0.5 - scale->originX) / scale->factor)),
         static_cast<int>(std::floor((offer.point->y + 0.5 - scale->originY) / scale->factor))};
   }
-  return game;
+  return {std::move(game), scale};
 }
 
 }  // namespace
@@ -446,8 +450,9 @@ TeachStep TeachSession::offer(TeachOffer shown) {
     return step;
   }
   // The offer as shown is what is kept for resuming; the rest works in game pixels.
-  std::optional<GameScale> shownAt;
-  const TeachOffer offer = inGamePixels(shown, shownAt);
+  const GamePixelsOffer inGame = inGamePixels(shown);
+  const TeachOffer& offer = inGame.offer;
+  const std::optional<GameScale>& shownAt = inGame.shownAt;
   const bool broughtBack = shownAt.has_value();
   if (shownAt) step.percent = shownAt->percent();
   std::string why;
