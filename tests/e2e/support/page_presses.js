@@ -11,7 +11,10 @@ function recordPagePresses() {
   window.vantroPresses = [];
   const snapshot = () => {
     const s = window.vantroPractice || {};
-    return { screen: s.screen, board: s.board, score: s.score, tokens: s.tokens, games: s.games };
+    return {
+      screen: s.screen, board: s.board, score: s.score, tokens: s.tokens, games: s.games,
+      moving: s.moving, motionDue: s.motionDue,
+    };
   };
   const onCanvas = (e) => {
     const canvas = document.querySelector('canvas');
