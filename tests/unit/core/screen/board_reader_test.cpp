@@ -7,10 +7,6 @@
 namespace vantro::testing {
 namespace {
 
-constexpr ScreenPoint ANCHOR{700, 620};
-// Column 0's fragment centre: inside the top-row strip, 7 columns of 45 fit.
-constexpr ScreenPoint ORIGIN{ANCHOR.x - 310, ANCHOR.y - 262};
-
 CellGrid fullBoard() {
   CellGrid cells;
   for (int i = 0; i < 49; ++i) cells[static_cast<std::size_t>(i)].colour = i * 7 % 5 + 1;

@@ -19,6 +19,7 @@
 #include "core/screen/smoothed_text.h"
 #include "core/screen/template_matcher.h"
 #include "platform/fake/fake_desktop.h"
+#include "unit/core/image/filled_bitmap.h"
 
 namespace vantro {
 namespace {
@@ -32,12 +33,7 @@ constexpr std::uint32_t GREEN = rgb(71, 216, 81);
 // The anchor of the drawn game page, as the practice page puts it.
 constexpr ScreenPoint PAGE_ANCHOR{352, 400};
 
-Bitmap filled(int width, int height, std::uint32_t colour) {
-  Bitmap b(width, height);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) b.setPixel(x, y, colour);
-  return b;
-}
+using testing::filled;
 
 void fill(Bitmap& b, const Rect& r, std::uint32_t colour) {
   for (int y = r.top; y <= r.bottom; ++y)
@@ -125,7 +121,7 @@ TEST(GameScaleTest, FindsTheScaleBelowALightCaptionWiderThanThePanel) {
   constexpr int CAPTION = 22;
   for (const std::uint32_t caption : {WHITE, rgb(228, 227, 225), rgb(240, 244, 250)}) {
     for (const double scale : {0.8, 1.25, 1.5, 2.0}) {
-      SCOPED_TRACE(testing::Message() << std::hex << caption << std::dec << " at " << scale);
+      SCOPED_TRACE(::testing::Message() << std::hex << caption << std::dec << " at " << scale);
       const Bitmap drawn = drawnAt(gamePage(), scale);
       Bitmap window = filled(drawn.width() + 6, drawn.height() + CAPTION + 3, FRAME);
       fill(window, {0, 0, window.width() - 1, CAPTION - 1}, caption);

@@ -14,6 +14,12 @@
 
 namespace vantro::testing {
 
+// Where the tests compose the game in the window: its anchor, the centre of the board's top-left
+// cell, and a move on the board's second cell in its top row (game-window pixels).
+inline constexpr ScreenPoint ANCHOR{700, 620};
+inline constexpr ScreenPoint ORIGIN{ANCHOR.x - 310, ANCHOR.y - 262};
+inline constexpr ScreenPoint MOVE{ORIGIN.x + 45, ORIGIN.y + 10};
+
 // Nothing else happens on the user-interface thread while the executor's presses wait.
 struct NoEvents final : EventPump {
   void pumpMessages() override {}

@@ -10,10 +10,6 @@
 namespace vantro::testing {
 namespace {
 
-constexpr ScreenPoint ANCHOR{700, 620};
-constexpr ScreenPoint ORIGIN{ANCHOR.x - 310, ANCHOR.y - 262};
-constexpr ScreenPoint MOVE{ORIGIN.x + 45, ORIGIN.y + 10};  // on the board, in game-window pixels
-
 CellGrid boardNumber(int n) {
   CellGrid cells;
   for (int i = 0; i < 49; ++i) cells[static_cast<std::size_t>(i)].colour = (i + n) % 5 + 1;

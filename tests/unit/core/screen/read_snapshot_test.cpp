@@ -8,9 +8,6 @@
 namespace vantro::testing {
 namespace {
 
-constexpr ScreenPoint ANCHOR{700, 620};
-constexpr ScreenPoint ORIGIN{ANCHOR.x - 310, ANCHOR.y - 262};
-
 CellGrid someBoard() {
   CellGrid cells;
   for (int i = 0; i < 49; ++i) cells[static_cast<std::size_t>(i)].colour = i % 5 + 1;

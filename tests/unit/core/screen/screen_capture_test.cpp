@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/fake/fake_desktop.h"
+#include "unit/core/image/filled_bitmap.h"
 
 namespace vantro {
 namespace {
@@ -19,12 +20,7 @@ Bitmap numbered(int width, int height) {
   return b;
 }
 
-Bitmap filled(int width, int height, std::uint32_t colour) {
-  Bitmap b(width, height);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) b.setPixel(x, y, colour);
-  return b;
-}
+using testing::filled;
 
 class ScreenCaptureTest : public ::testing::Test {
  protected:

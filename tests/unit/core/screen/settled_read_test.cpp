@@ -11,9 +11,6 @@
 namespace vantro::testing {
 namespace {
 
-constexpr ScreenPoint ANCHOR{700, 620};
-constexpr ScreenPoint ORIGIN{ANCHOR.x - 310, ANCHOR.y - 262};
-constexpr ScreenPoint MOVE{ORIGIN.x + 45, ORIGIN.y + 10};
 // Light and not of one colour, as the site's advertisements and banners are.
 constexpr std::uint32_t COVER_LIGHT = rgb(250, 248, 240);
 constexpr std::uint32_t COVER_TEXT = rgb(60, 67, 82);

@@ -11,16 +11,12 @@
 #include "core/image/cx_image.h"
 #include "core/screen/screen_capture.h"
 #include "platform/fake/fake_desktop.h"
+#include "unit/core/image/filled_bitmap.h"
 
 namespace vantro {
 namespace {
 
-Bitmap filled(int width, int height, std::uint32_t colour) {
-  Bitmap b(width, height);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) b.setPixel(x, y, colour);
-  return b;
-}
+using testing::filled;
 
 void paste(Bitmap& target, const Bitmap& source, int left, int top) {
   for (int y = 0; y < source.height(); ++y)

@@ -10,31 +10,12 @@
 
 #include "core/image/cx_image.h"
 #include "practice_artwork.h"
+#include "practice_artwork_files.h"
 #include "practice_frame.h"
 #include "practice_game.h"
 
 namespace vantro::practice {
 namespace {
-
-const std::filesystem::path SOURCE(VANTRO_SOURCE_DIR);
-
-std::vector<std::uint8_t> fileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-const PracticeArtwork& artwork(Artwork kind = Artwork::ORDINARY) {
-  const auto cutFromFiles = [](Artwork from) {
-    return cutArtwork(
-        [](const std::string& name) {
-          return fileBytes(SOURCE / "resources/practice-host" / (name + ".png"));
-        },
-        from);
-  };
-  static const PracticeArtwork ordinary = cutFromFiles(Artwork::ORDINARY);
-  static const PracticeArtwork alt = cutFromFiles(Artwork::ALT);
-  return kind == Artwork::ALT ? alt : ordinary;
-}
 
 Bitmap page(const std::filesystem::path& path) {
   CxImage image;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "practice_artwork.h"
+#include "practice_artwork_files.h"
 #include "practice_boards.h"
 #include "practice_frame.h"
 #include "practice_game.h"
@@ -18,17 +19,6 @@
 
 namespace vantro::practice {
 namespace {
-
-const std::filesystem::path SOURCE(VANTRO_SOURCE_DIR);
-
-const PracticeArtwork& artwork() {
-  static const PracticeArtwork art = cutArtwork([](const std::string& name) {
-    std::ifstream in(SOURCE / "resources/practice-host" / (name + ".png"), std::ios::binary);
-    return std::vector<std::uint8_t>{std::istreambuf_iterator<char>(in),
-                                     std::istreambuf_iterator<char>()};
-  });
-  return art;
-}
 
 // The animations a motion plays, in order.
 std::vector<MotionKind> kindsOf(PracticeMotion motion) {

@@ -8,8 +8,6 @@ namespace vantro::testing {
 namespace {
 
 // A search's answer: the point of the board's second cell in its top row, as the board is read.
-constexpr ScreenPoint PUBLISHED{ControllerRig::BOARD_ORIGIN.x + 45,
-                                ControllerRig::BOARD_ORIGIN.y + 10};
 constexpr ScreenPoint CURSOR{800, 600};
 
 // Whether a press landed on the published move (the executor clicks within 3 pixels of it).

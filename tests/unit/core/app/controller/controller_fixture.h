@@ -206,4 +206,8 @@ struct ControllerRig {
 
 class ControllerTest : public ::testing::Test, public ControllerRig {};
 
+// A point a search publishes as its move: on the board's second cell in its top row.
+inline constexpr ScreenPoint PUBLISHED{ControllerRig::BOARD_ORIGIN.x + 45,
+                                       ControllerRig::BOARD_ORIGIN.y + 10};
+
 }  // namespace vantro::testing

@@ -11,8 +11,6 @@ namespace vantro::testing {
 namespace {
 
 // A search's answer: the point of the board's second cell in its top row, as the board is read.
-constexpr ScreenPoint PUBLISHED{ControllerRig::BOARD_ORIGIN.x + 45,
-                                ControllerRig::BOARD_ORIGIN.y + 10};
 // Over the board, clear of the anchor, in screen pixels (the game window is at (100, 50)).
 constexpr PixelBounds OVER_THE_BOARD{450, 350, 700, 600};
 

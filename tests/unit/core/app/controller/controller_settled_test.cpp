@@ -12,8 +12,6 @@
 namespace vantro::testing {
 namespace {
 
-constexpr ScreenPoint PUBLISHED{ControllerRig::BOARD_ORIGIN.x + 45,
-                                ControllerRig::BOARD_ORIGIN.y + 10};
 constexpr std::uint32_t COVER_LIGHT = rgb(250, 248, 240);
 constexpr std::uint32_t COVER_TEXT = rgb(60, 67, 82);
 

@@ -10,8 +10,6 @@ namespace vantro::testing {
 namespace {
 
 // A search's answer: the point of the board's second cell in its top row, as the board is read.
-constexpr ScreenPoint PUBLISHED{ControllerRig::BOARD_ORIGIN.x + 45,
-                                ControllerRig::BOARD_ORIGIN.y + 10};
 constexpr ScreenPoint LOWER_BUTTON_CENTRE{ControllerTest::ANCHOR.x + 30,
                                           ControllerTest::ANCHOR.y + 20};
 
