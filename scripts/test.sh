@@ -73,12 +73,12 @@ if [[ $quick -eq 0 ]]; then
   run_ctest --test-dir build-asan -L unit -j "$jobs"
 
   stage "ThreadSanitizer: build"
-  # Only the unit test program holds concurrency tests, so only it is built here.
+  # Only the concurrency tests run here: their program alone is built.
   cmake -S . -B build-tsan -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DVANTRO_SANITIZE=thread -DVANTRO_BUILD_BENCHMARKS=OFF >/dev/null
-  cmake --build build-tsan -j "$jobs" --target vantro_unit_tests
+  cmake --build build-tsan -j "$jobs" --target vantro_concurrency_tests
   stage "ThreadSanitizer: concurrency tests"
-  TSAN_OPTIONS="halt_on_error=1" run_ctest --test-dir build-tsan -R ConcurrencyTest -j "$jobs"
+  TSAN_OPTIONS="halt_on_error=1" run_ctest --test-dir build-tsan -L concurrency -j "$jobs"
 fi
 
 stage "Build (Release, with tests and benchmarks)"
