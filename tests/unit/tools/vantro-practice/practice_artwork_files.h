@@ -26,9 +26,13 @@ inline const PracticeArtwork& artwork(Artwork kind = Artwork::ORDINARY) {
         },
         from);
   };
+  // Each kind is cut when first asked for: most tests never use the other artwork.
+  if (kind == Artwork::ALT) {
+    static const PracticeArtwork alt = cutFromFiles(Artwork::ALT);
+    return alt;
+  }
   static const PracticeArtwork ordinary = cutFromFiles(Artwork::ORDINARY);
-  static const PracticeArtwork alt = cutFromFiles(Artwork::ALT);
-  return kind == Artwork::ALT ? alt : ordinary;
+  return ordinary;
 }
 
 }  // namespace vantro::practice
